@@ -1,0 +1,180 @@
+#pragma once
+
+#include <memory>
+#include <random>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/subsystem.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+// The runtime every scene runs on. One is current at a time (the game's, or a
+// test's); static facades (Time, Random, the finds) reach it.
+//
+// One frame (Step): input and services begin the frame -> as many fixed steps
+// as are due (pending Starts, FixedUpdate, then services' fixed step: physics
+// and its events) -> pending Starts, Update -> asynchronous loads advance ->
+// due scheduled calls, then routines -> LateUpdate -> deferred destroys and
+// synchronous loads -> services end the frame (the store flushes).
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // Runs one frame; realDelta seconds of real time passed since the last one.
+  void Step(float realDelta = 1.0f / 60.0f);
+  void RunFrames(int frames, float realDelta = 1.0f / 60.0f);
+  // Frames of `frameDelta` until `seconds` of real time have passed.
+  void Advance(float seconds, float frameDelta = 1.0f / 60.0f);
+  bool InFrame() const { return inFrame_; }
+
+  SceneManager& Scenes() { return scenes_; }
+  const TimeState& GetTime() const { return time_; }
+  TimeState& MutableTime() { return time_; }
+  Scheduler& GetScheduler() { return scheduler_; }
+  std::mt19937& Rng() { return rng_; }
+
+  // Services, created on first use and driven at fixed points of the frame.
+  template <typename S>
+  S& Get() {
+    auto it = services_.find(typeid(S));
+    if (it != services_.end()) return static_cast<S&>(*it->second);
+    auto owned = std::make_unique<S>();
+    S& ref = *owned;
+    services_.emplace(typeid(S), owned.get());
+    serviceOrder_.push_back(std::move(owned));
+    return ref;
+  }
+  template <typename S>
+  S* Find() {
+    auto it = services_.find(typeid(S));
+    return it == services_.end() ? nullptr : static_cast<S*>(it->second);
+  }
+
+  // App pause (minimised, or the phone's home button) and focus.
+  void SetApplicationPaused(bool paused);
+  void SetApplicationFocus(bool focused);
+  bool applicationPaused() const { return paused_; }
+  bool applicationFocused() const { return focused_; }
+  void Quit();
+  bool quitRequested() const { return quitRequested_; }
+
+  // While a build is open, Awake and OnEnable wait until it closes, so a
+  // builder can wire fields after AddComponent. Builds nest.
+  void BeginBuild() { ++buildDepth_; }
+  void EndBuild();
+  bool Building() const { return buildDepth_ > 0; }
+
+  // Routines, owned by components.
+  RoutineId StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(Component& owner, RoutineId id);
+  void StopAllRoutines(Component& owner);
+  size_t RoutineCount() const;
+
+  // Every live component, in creation order.
+  template <typename F>
+  void ForEachComponent(F&& fn) const {
+    for (Component* c : components_)
+      if (c && !c->destroyed()) fn(*c);
+  }
+  Component* FindComponentByType(std::string_view typeName, bool includeInactive = false) const;
+  template <typename T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (Component* c : components_)
+      if (auto* t = dynamic_cast<T*>(c); t && Usable(*c, includeInactive)) return t;
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+      if (auto* t = dynamic_cast<T*>(c); t && Usable(*c, includeInactive)) out.push_back(t);
+    return out;
+  }
+
+  // Called by GameObject and Component.
+  void Register(Component& c);
+  void ActivateComponent(Component& c);
+  void DeactivateComponent(Component& c);
+  void RequestDestroy(GameObject& o);
+  void RequestDestroyAt(GameObject& o, double gameTime);
+  void RequestDestroy(Component& c);
+  void DestroyNow(GameObject& o);
+  void DestroyComponentNow(Component& c);
+
+ private:
+  struct RoutineEntry {
+    RoutineId id;
+    Component* owner;
+    std::shared_ptr<Life> life;
+    Routine::Handle handle;
+    uint64_t lastFrame;
+    bool stopped = false;
+  };
+  static bool Usable(const Component& c, bool includeInactive);
+  void RunPendingStarts();
+  void FixedSteps();
+  template <typename F>
+  void ForActive(F&& fn);
+  void RunRoutines();
+  void SweepRoutines();
+  bool IsRunning(RoutineId id) const;
+  void ReleaseIfOver(RoutineId id);
+  void ProcessDestroys();
+  void Compact();
+
+  TimeState time_;
+  SceneManager scenes_;
+  Scheduler scheduler_;
+  std::mt19937 rng_{12345};
+  std::vector<Component*> components_;
+  size_t deadComponents_ = 0;
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<Ref<Component>> pendingAwake_;
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<std::pair<Ref<GameObject>, double>> delayedDestroys_;
+  std::vector<Ref<Component>> componentDestroyQueue_;
+  std::vector<RoutineEntry> routines_;
+  RoutineId nextRoutineId_ = 1;
+  std::vector<RoutineId> running_;  // routines on the stack now
+  std::unordered_map<std::type_index, Subsystem*> services_;
+  std::vector<std::unique_ptr<Subsystem>> serviceOrder_;
+  double fixedAccumulator_ = 0;
+  int buildDepth_ = 0;
+  bool inFrame_ = false;
+  bool paused_ = false;
+  bool focused_ = true;
+  bool quitRequested_ = false;
+  Engine* previous_ = nullptr;
+};
+
+// Shorthands over the current engine.
+inline GameObject* Find(std::string_view name) { return Engine::Current().Scenes().Find(name); }
+
+// A template for objects made at run time: Instantiate runs the builder on a
+// fresh object inside a build, then places it.
+struct Prefab {
+  std::string name;
+  std::function<void(GameObject&)> build;
+};
+GameObject& Instantiate(const Prefab& prefab, Scene& scene, GameObject* parent = nullptr);
+GameObject& Instantiate(const Prefab& prefab, Scene& scene, const Vector3& position,
+                        const Quaternion& rotation, GameObject* parent = nullptr);
+
+}  // namespace engine

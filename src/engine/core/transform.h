@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class GameObject;
+
+enum class Space { Self, World };
+
+// Position, rotation and scale relative to the parent. World values are
+// worked out through the parent chain on every read.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+  Vector3 localPosition{0, 0, 0};
+  Quaternion localRotation{1, 0, 0, 0};
+  Vector3 localScale{1, 1, 1};
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform* Parent() const;
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  size_t ChildCount() const;
+  Transform* GetChild(size_t index) const;
+  // A child by name, or by a path of names separated by '/'.
+  Transform* Find(std::string_view path) const;
+
+  Vector3 Position() const;
+  void SetPosition(const Vector3& world);
+  Quaternion Rotation() const;
+  void SetRotation(const Quaternion& world);
+  Vector3 EulerAngles() const;
+  void SetEulerAngles(const Vector3& deg) { SetRotation(Euler(deg)); }
+  Vector3 LocalEulerAngles() const;
+  void SetLocalEulerAngles(const Vector3& deg) { localRotation = Euler(deg); }
+  Vector3 LossyScale() const;
+
+  Vector3 Forward() const { return Rotation() * kForward; }
+  Vector3 Right() const { return Rotation() * kRight; }
+  Vector3 Up() const { return Rotation() * kUp; }
+
+  Matrix4 LocalMatrix() const;
+  Matrix4 LocalToWorldMatrix() const;
+  Matrix4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+  Vector3 TransformPoint(const Vector3& p) const;
+  Vector3 InverseTransformPoint(const Vector3& p) const;
+  Vector3 TransformDirection(const Vector3& d) const { return Rotation() * d; }
+  Vector3 InverseTransformDirection(const Vector3& d) const {
+    return glm::inverse(Rotation()) * d;
+  }
+
+  void Translate(const Vector3& delta, Space space = Space::Self);
+  void Rotate(const Vector3& eulerDeg, Space space = Space::Self);
+  void LookAt(const Vector3& worldTarget, const Vector3& worldUp = kUp);
+
+ private:
+  GameObject* owner_;
+};
+
+// Euler angles in degrees (X, Y, Z) of a rotation built as Euler() builds it.
+Vector3 ToEuler(const Quaternion& q);
+
+}  // namespace engine
