@@ -1,6 +1,10 @@
 #include <cstdio>
+#include <string_view>
 
-int main() {
-  std::puts("turboramp");
-  return 0;
+#include "app/qa/qa_main.h"
+#include "app/window/window_main.h"
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "qa") return qa::Main(argc - 1, argv + 1);
+  return window::Main(argc, argv);
 }

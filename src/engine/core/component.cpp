@@ -9,11 +9,17 @@ const TypeInfo& Component::StaticType() {
   return info;
 }
 
-Component::~Component() { life_->alive = false; }
+Component::~Component() {
+  life_->alive = false;
+}
 
-Transform& Component::transform() const { return gameObject_->transform; }
+Transform& Component::transform() const {
+  return gameObject_->transform;
+}
 
-bool Component::isActiveAndEnabled() const { return enableCalled_; }
+bool Component::isActiveAndEnabled() const {
+  return enableCalled_;
+}
 
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
@@ -54,11 +60,15 @@ void Component::InvokeRepeating(std::string_view op, float delay, float rate) {
   Engine::Current().GetScheduler().Schedule(*this, std::string(op), delay, rate, Clock::Game);
 }
 
-void Component::CancelInvoke() { Engine::Current().GetScheduler().Cancel(*this); }
+void Component::CancelInvoke() {
+  Engine::Current().GetScheduler().Cancel(*this);
+}
 void Component::CancelInvoke(std::string_view op) {
   Engine::Current().GetScheduler().Cancel(*this, op);
 }
-bool Component::IsInvoking() const { return Engine::Current().GetScheduler().IsPending(*this); }
+bool Component::IsInvoking() const {
+  return Engine::Current().GetScheduler().IsPending(*this);
+}
 bool Component::IsInvoking(std::string_view op) const {
   return Engine::Current().GetScheduler().IsPending(*this, op);
 }
@@ -66,8 +76,12 @@ bool Component::IsInvoking(std::string_view op) const {
 RoutineId Component::StartRoutine(Routine routine) {
   return Engine::Current().StartRoutine(*this, std::move(routine));
 }
-void Component::StopRoutine(RoutineId id) { Engine::Current().StopRoutine(*this, id); }
-void Component::StopAllRoutines() { Engine::Current().StopAllRoutines(*this); }
+void Component::StopRoutine(RoutineId id) {
+  Engine::Current().StopRoutine(*this, id);
+}
+void Component::StopAllRoutines() {
+  Engine::Current().StopAllRoutines(*this);
+}
 
 bool Component::Call(std::string_view op, const Arg& arg) {
   const Operation* o = Type().FindOperation(op);

@@ -8,7 +8,9 @@ Engine* g_current = nullptr;
 constexpr double kEpsilon = 1e-6;
 }  // namespace
 
-Engine::Engine() : previous_(g_current) { g_current = this; }
+Engine::Engine() : previous_(g_current) {
+  g_current = this;
+}
 
 Engine::~Engine() {
   Engine* outer = g_current;
@@ -25,8 +27,12 @@ Engine::~Engine() {
   g_current = (outer == this) ? previous_ : outer;
 }
 
-Engine& Engine::Current() { return *g_current; }
-bool Engine::HasCurrent() { return g_current != nullptr; }
+Engine& Engine::Current() {
+  return *g_current;
+}
+bool Engine::HasCurrent() {
+  return g_current != nullptr;
+}
 
 // ---- frame ---------------------------------------------------------------
 
@@ -316,17 +322,18 @@ void Engine::Quit() {
 RoutineId Engine::StartRoutine(Component& owner, Routine routine) {
   if (routine.Done()) return 0;
   if (owner.destroyed() || !owner.gameObject().activeInHierarchy()) {
-    Log::Errorf("A routine of {} could not start: its object '{}' is inactive",
-                owner.Type().Name(), owner.gameObject().name);
+    Log::Errorf("A routine of {} could not start: its object '{}' is inactive", owner.Type().Name(),
+                owner.gameObject().name);
     return 0;
   }
   const RoutineId id = nextRoutineId_++;
   Routine::Handle h = routine.Release();
+  const size_t index = routines_.size();  // entries only move in the sweep
   routines_.push_back({id, &owner, owner.LifeToken(), h, time_.frameCount});
   running_.push_back(id);
   h.resume();
   running_.pop_back();
-  ReleaseIfOver(id);
+  ReleaseIfOver(index);
   return id;
 }
 
@@ -345,15 +352,12 @@ bool Engine::IsRunning(RoutineId id) const {
   return std::find(running_.begin(), running_.end(), id) != running_.end();
 }
 
-void Engine::ReleaseIfOver(RoutineId id) {
-  for (RoutineEntry& r : routines_) {
-    if (r.id != id) continue;
-    if (r.handle && (r.stopped || r.handle.done())) {
-      r.stopped = true;
-      r.handle.destroy();
-      r.handle = {};
-    }
-    return;
+void Engine::ReleaseIfOver(size_t index) {
+  RoutineEntry& r = routines_[index];
+  if (r.handle && (r.stopped || r.handle.done())) {
+    r.stopped = true;
+    r.handle.destroy();
+    r.handle = {};
   }
 }
 
@@ -389,7 +393,6 @@ void Engine::RunRoutines() {
       running_.push_back(r.id);
     }
     // Entries may move while the routine runs (it may start others): re-index.
-    const RoutineId id = routines_[i].id;
     Routine::Handle h = routines_[i].handle;
     if (Routine::Ready(h) && !routines_[i].stopped) {
       routines_[i].lastFrame = time_.frameCount;
@@ -397,7 +400,7 @@ void Engine::RunRoutines() {
       h.resume();
     }
     running_.pop_back();
-    ReleaseIfOver(id);
+    ReleaseIfOver(i);
   }
 }
 

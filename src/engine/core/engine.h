@@ -135,7 +135,7 @@ class Engine {
   void RunRoutines();
   void SweepRoutines();
   bool IsRunning(RoutineId id) const;
-  void ReleaseIfOver(RoutineId id);
+  void ReleaseIfOver(size_t index);
   void ProcessDestroys();
   void Compact();
 
@@ -165,7 +165,9 @@ class Engine {
 };
 
 // Shorthands over the current engine.
-inline GameObject* Find(std::string_view name) { return Engine::Current().Scenes().Find(name); }
+inline GameObject* Find(std::string_view name) {
+  return Engine::Current().Scenes().Find(name);
+}
 
 // A template for objects made at run time: Instantiate runs the builder on a
 // fresh object inside a build, then places it.

@@ -23,7 +23,9 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
-bool GameObject::IsDead(const Component& c) { return c.destroyed(); }
+bool GameObject::IsDead(const Component& c) {
+  return c.destroyed();
+}
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
@@ -144,6 +146,8 @@ void Destroy(Component* component) {
   if (component) Engine::Current().RequestDestroy(*component);
 }
 
-void DontDestroyOnLoad(GameObject& object) { Engine::Current().Scenes().KeepAcrossLoads(object); }
+void DontDestroyOnLoad(GameObject& object) {
+  Engine::Current().Scenes().KeepAcrossLoads(object);
+}
 
 }  // namespace engine

@@ -31,7 +31,9 @@ void Log::Write(LogLevel level, std::string_view text) {
   }
 }
 
-const std::vector<LogLine>& Log::Lines() { return State().lines; }
+const std::vector<LogLine>& Log::Lines() {
+  return State().lines;
+}
 
 bool Log::Contains(std::string_view exactText) {
   for (const LogLine& l : State().lines)
@@ -45,9 +47,15 @@ bool Log::ContainsPrefix(std::string_view prefix) {
   return false;
 }
 
-void Log::Clear() { State().lines.clear(); }
-void Log::SetEchoLevel(LogLevel level) { State().echoLevel = level; }
-void Log::SetEcho(bool on) { State().echo = on; }
+void Log::Clear() {
+  State().lines.clear();
+}
+void Log::SetEchoLevel(LogLevel level) {
+  State().echoLevel = level;
+}
+void Log::SetEcho(bool on) {
+  State().echo = on;
+}
 
 const char* Log::LevelName(LogLevel level) {
   switch (level) {

@@ -25,10 +25,16 @@ inline Quaternion Euler(float xDeg, float yDeg, float zDeg) {
   const Quaternion qz = glm::angleAxis(glm::radians(zDeg), kForward);
   return qy * qx * qz;
 }
-inline Quaternion Euler(const Vector3& deg) { return Euler(deg.x, deg.y, deg.z); }
+inline Quaternion Euler(const Vector3& deg) {
+  return Euler(deg.x, deg.y, deg.z);
+}
 
-inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+inline float Clamp01(float v) {
+  return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
 inline float MoveTowards(float current, float target, float maxDelta) {
   if (target - current > maxDelta) return current + maxDelta;
   if (current - target > maxDelta) return current - maxDelta;

@@ -4,9 +4,13 @@
 
 namespace engine {
 
-std::mt19937& Random::Generator() { return Engine::Current().Rng(); }
+std::mt19937& Random::Generator() {
+  return Engine::Current().Rng();
+}
 
-void Random::Seed(uint32_t seed) { Generator().seed(seed); }
+void Random::Seed(uint32_t seed) {
+  Generator().seed(seed);
+}
 
 int Random::Range(int min, int maxExclusive) {
   if (maxExclusive <= min) return min;
@@ -18,6 +22,8 @@ float Random::Range(float min, float max) {
   return std::uniform_real_distribution<float>(min, max)(Generator());
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+  return Range(0.0f, 1.0f);
+}
 
 }  // namespace engine

@@ -23,8 +23,8 @@ class Ref {
   Ref(T& target) : Ref(&target) {}
 
   template <typename U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : ptr_(other.Raw()), life_(other.Token()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+      : ptr_(other.Raw()), life_(other.Token()) {}
 
   T* Get() const { return (life_ && life_->alive) ? ptr_ : nullptr; }
   explicit operator bool() const { return Get() != nullptr; }

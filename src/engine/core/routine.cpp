@@ -70,9 +70,13 @@ WaitAwaiter WaitRealtime(float seconds) {
   return {Routine::RealTimeWait{Engine::Current().GetTime().unscaledTime + seconds}};
 }
 
-WaitAwaiter NextFrame() { return {Routine::FrameWait{}}; }
+WaitAwaiter NextFrame() {
+  return {Routine::FrameWait{}};
+}
 
-WaitAwaiter WaitUntil(std::function<bool()> ready) { return {Routine::UntilWait{std::move(ready)}}; }
+WaitAwaiter WaitUntil(std::function<bool()> ready) {
+  return {Routine::UntilWait{std::move(ready)}};
+}
 
 WaitAwaiter operator co_await(std::shared_ptr<AsyncOperation> op) {
   return {Routine::OperationWait{std::move(op)}};

@@ -36,9 +36,8 @@ class Routine {
   struct ChildWait {
     Handle child;
   };
-  using WaitState =
-      std::variant<std::monostate, GameTimeWait, RealTimeWait, FrameWait, UntilWait, OperationWait,
-                   ChildWait>;
+  using WaitState = std::variant<std::monostate, GameTimeWait, RealTimeWait, FrameWait, UntilWait,
+                                 OperationWait, ChildWait>;
 
   struct promise_type {
     WaitState wait;

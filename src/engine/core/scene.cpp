@@ -18,6 +18,8 @@ std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* root) {
   return out;
 }
 
-void Scene::AdoptRoot(std::unique_ptr<GameObject> root) { roots_.push_back(std::move(root)); }
+void Scene::AdoptRoot(std::unique_ptr<GameObject> root) {
+  roots_.push_back(std::move(root));
+}
 
 }  // namespace engine

@@ -6,12 +6,13 @@
 
 namespace engine {
 
-SceneManager::SceneManager()
-    : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
+SceneManager::SceneManager() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
 
 SceneManager::~SceneManager() = default;
 
-int SceneManager::BuildIndexOf(std::string_view name) const { return ResolveIndex(name); }
+int SceneManager::BuildIndexOf(std::string_view name) const {
+  return ResolveIndex(name);
+}
 
 int SceneManager::ResolveIndex(std::string_view name) const {
   for (size_t i = 0; i < buildList_.size(); ++i)
@@ -224,9 +225,8 @@ GameObject* SceneManager::Find(std::string_view name) const {
     GameObject* g = root ? root->FindChild(name.substr(slash + 1)) : nullptr;
     return g && g->activeInHierarchy() ? g : nullptr;
   }
-  return SearchAll(scenes_, *persistent_, [&](const GameObject& g) {
-    return g.name == name && g.activeInHierarchy();
-  });
+  return SearchAll(scenes_, *persistent_,
+                   [&](const GameObject& g) { return g.name == name && g.activeInHierarchy(); });
 }
 
 GameObject* SceneManager::FindAny(std::string_view name) const {
@@ -234,9 +234,8 @@ GameObject* SceneManager::FindAny(std::string_view name) const {
 }
 
 GameObject* SceneManager::FindWithTag(std::string_view tag) const {
-  return SearchAll(scenes_, *persistent_, [&](const GameObject& g) {
-    return g.tag == tag && g.activeInHierarchy();
-  });
+  return SearchAll(scenes_, *persistent_,
+                   [&](const GameObject& g) { return g.tag == tag && g.activeInHierarchy(); });
 }
 
 std::vector<GameObject*> SceneManager::FindGameObjectsWithTag(std::string_view tag) const {

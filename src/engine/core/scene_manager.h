@@ -55,7 +55,7 @@ class SceneManager {
   void KeepAcrossLoads(GameObject& object);
 
   // Finds over every loaded scene, persistent objects included.
-  GameObject* Find(std::string_view name) const;  // active objects only
+  GameObject* Find(std::string_view name) const;     // active objects only
   GameObject* FindAny(std::string_view name) const;  // active or not
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;

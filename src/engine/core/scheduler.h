@@ -45,9 +45,7 @@ class Scheduler {
     double due;
     uint64_t seq;
     uint32_t slot;
-    bool operator>(const HeapItem& o) const {
-      return due != o.due ? due > o.due : seq > o.seq;
-    }
+    bool operator>(const HeapItem& o) const { return due != o.due ? due > o.due : seq > o.seq; }
   };
   using Heap = std::priority_queue<HeapItem, std::vector<HeapItem>, std::greater<>>;
 

@@ -4,17 +4,33 @@
 
 namespace engine {
 
-static const TimeState& T() { return Engine::Current().GetTime(); }
+static const TimeState& T() {
+  return Engine::Current().GetTime();
+}
 
-float Time::time() { return static_cast<float>(T().time); }
-float Time::deltaTime() { return T().inFixedStep ? T().fixedDeltaTime : T().deltaTime; }
-float Time::unscaledTime() { return static_cast<float>(T().unscaledTime); }
-float Time::unscaledDeltaTime() { return T().unscaledDeltaTime; }
-float Time::fixedDeltaTime() { return T().fixedDeltaTime; }
-float Time::timeScale() { return T().timeScale; }
+float Time::time() {
+  return static_cast<float>(T().time);
+}
+float Time::deltaTime() {
+  return T().inFixedStep ? T().fixedDeltaTime : T().deltaTime;
+}
+float Time::unscaledTime() {
+  return static_cast<float>(T().unscaledTime);
+}
+float Time::unscaledDeltaTime() {
+  return T().unscaledDeltaTime;
+}
+float Time::fixedDeltaTime() {
+  return T().fixedDeltaTime;
+}
+float Time::timeScale() {
+  return T().timeScale;
+}
 void Time::SetTimeScale(float scale) {
   Engine::Current().MutableTime().timeScale = scale < 0 ? 0 : scale;
 }
-uint64_t Time::frameCount() { return T().frameCount; }
+uint64_t Time::frameCount() {
+  return T().frameCount;
+}
 
 }  // namespace engine

@@ -17,7 +17,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   owner_->SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
 }
 
-size_t Transform::ChildCount() const { return owner_->Children().size(); }
+size_t Transform::ChildCount() const {
+  return owner_->Children().size();
+}
 
 Transform* Transform::GetChild(size_t index) const {
   const auto& c = owner_->Children();
@@ -49,8 +51,12 @@ void Transform::SetRotation(const Quaternion& world) {
   localRotation = p ? glm::normalize(glm::inverse(p->Rotation()) * world) : world;
 }
 
-Vector3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
-Vector3 Transform::LocalEulerAngles() const { return ToEuler(localRotation); }
+Vector3 Transform::EulerAngles() const {
+  return ToEuler(Rotation());
+}
+Vector3 Transform::LocalEulerAngles() const {
+  return ToEuler(localRotation);
+}
 
 Vector3 Transform::LossyScale() const {
   const Transform* p = Parent();

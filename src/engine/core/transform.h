@@ -48,9 +48,7 @@ class Transform {
   Vector3 TransformPoint(const Vector3& p) const;
   Vector3 InverseTransformPoint(const Vector3& p) const;
   Vector3 TransformDirection(const Vector3& d) const { return Rotation() * d; }
-  Vector3 InverseTransformDirection(const Vector3& d) const {
-    return glm::inverse(Rotation()) * d;
-  }
+  Vector3 InverseTransformDirection(const Vector3& d) const { return glm::inverse(Rotation()) * d; }
 
   void Translate(const Vector3& delta, Space space = Space::Self);
   void Rotate(const Vector3& eulerDeg, Space space = Space::Self);

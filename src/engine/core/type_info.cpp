@@ -25,11 +25,13 @@ bool TypeInfo::IsA(std::string_view typeName) const {
 
 namespace detail {
 
-void StartRoutineOn(Component& c, Routine r) { c.StartRoutine(std::move(r)); }
+void StartRoutineOn(Component& c, Routine r) {
+  c.StartRoutine(std::move(r));
+}
 
 void ReportBadArgument(const Component& c, std::string_view op, ArgKind wanted, const Arg& got) {
-  Log::Errorf("{}.{} takes a {} argument, not '{}' ({})", c.Type().Name(), op,
-              ArgKindName(wanted), got.ToString(), ArgKindName(got.Kind()));
+  Log::Errorf("{}.{} takes a {} argument, not '{}' ({})", c.Type().Name(), op, ArgKindName(wanted),
+              got.ToString(), ArgKindName(got.Kind()));
 }
 
 }  // namespace detail

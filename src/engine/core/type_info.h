@@ -140,8 +140,9 @@ class OpList {
 
   // For operations that are not a plain member function.
   void AddCustom(std::string name, ArgKind kind, std::function<void(T&, const Arg&)> fn) {
-    ops_.push_back({std::move(name), kind,
-                    [fn = std::move(fn)](Component& c, const Arg& a) { fn(static_cast<T&>(c), a); }});
+    ops_.push_back({std::move(name), kind, [fn = std::move(fn)](Component& c, const Arg& a) {
+                      fn(static_cast<T&>(c), a);
+                    }});
   }
 
   // Publishes where the type's process-wide single instance lives.
@@ -158,25 +159,27 @@ class OpList {
 }  // namespace engine
 
 // In a component class body: TR_COMPONENT(ClassName, BaseClass)
-#define TR_COMPONENT(T, BaseT)                                               \
- public:                                                                     \
-  using Super = BaseT;                                                       \
-  static const ::engine::TypeInfo& StaticType();                             \
-  const ::engine::TypeInfo& Type() const override { return StaticType(); }   \
-                                                                             \
- private:                                                                    \
-  static void RegisterOperations(::engine::OpList<T>& ops);                  \
-  friend struct ::engine::TypeInfoBuilder;                                   \
-                                                                             \
+#define TR_COMPONENT(T, BaseT)                              \
+ public:                                                    \
+  using Super = BaseT;                                      \
+  static const ::engine::TypeInfo& StaticType();            \
+  const ::engine::TypeInfo& Type() const override {         \
+    return StaticType();                                    \
+  }                                                         \
+                                                            \
+ private:                                                   \
+  static void RegisterOperations(::engine::OpList<T>& ops); \
+  friend struct ::engine::TypeInfoBuilder;                  \
+                                                            \
  public:
 
 // In the component's source file, followed by the body that lists operations:
 //   TR_DEFINE_COMPONENT(ClassName) { ops.Add("Play", &ClassName::Play); }
-#define TR_DEFINE_COMPONENT(T)                                                                \
-  const ::engine::TypeInfo& T::StaticType() {                                                 \
-    static const ::engine::TypeInfo info = ::engine::TypeInfoBuilder::Build<T>(#T);           \
-    return info;                                                                              \
-  }                                                                                           \
+#define TR_DEFINE_COMPONENT(T)                                                      \
+  const ::engine::TypeInfo& T::StaticType() {                                       \
+    static const ::engine::TypeInfo info = ::engine::TypeInfoBuilder::Build<T>(#T); \
+    return info;                                                                    \
+  }                                                                                 \
   void T::RegisterOperations([[maybe_unused]] ::engine::OpList<T>& ops)
 
 namespace engine {

@@ -104,9 +104,9 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndClearsHandles) {
   engine.Step();
   EXPECT_FALSE(ref);
   EXPECT_FALSE(childRef);
-  EXPECT_EQ(journal, (std::vector<std::string>{"a:Update", "b:Update", "a:LateUpdate",
-                                               "b:LateUpdate", "a:OnDisable", "b:OnDisable",
-                                               "a:OnDestroy", "b:OnDestroy"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate",
+                                      "a:OnDisable", "b:OnDisable", "a:OnDestroy", "b:OnDestroy"}));
   EXPECT_EQ(engine.Scenes().FindAny("A"), nullptr);
 }
 
