@@ -1,0 +1,251 @@
+#include "app/harness/game_host.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "app/harness/json_writer.h"
+#include "app/qa/qa_extensions.h"
+#include "content/build_list.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+
+namespace app {
+namespace {
+
+std::filesystem::path MakeTempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "turboramp-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
+void WriteColor(JsonWriter& j, const engine::Color& c) {
+  j.BeginArray().Number(c.r).Number(c.g).Number(c.b).Number(c.a).EndArray();
+}
+
+void WriteObject(JsonWriter& j, const std::string& name, engine::GameObject* g) {
+  j.Key(name).BeginObject();
+  j.Key("exists").Bool(g != nullptr);
+  if (g) {
+    j.Key("active").Bool(g->activeSelf());
+    j.Key("activeInHierarchy").Bool(g->activeInHierarchy());
+    if (auto* t = g->GetComponent<engine::Text>()) {
+      j.Key("text").String(t->text);
+      j.Key("textColor");
+      WriteColor(j, t->color);
+    }
+    if (auto* i = g->GetComponent<engine::Image>()) {
+      j.Key("color");
+      WriteColor(j, i->color);
+      j.Key("fill").Number(i->fillAmount);
+      j.Key("picture").String(i->picture);
+      j.Key("imageEnabled").Bool(i->enabled());
+    }
+    if (auto* s = g->GetComponent<engine::Slider>()) j.Key("value").Number(s->value());
+    if (auto* b = g->GetComponent<engine::Button>()) j.Key("interactable").Bool(b->interactable);
+  }
+  j.EndObject();
+}
+
+}  // namespace
+
+GameHost::GameHost(HostOptions options) : options_(std::move(options)) {
+  dataDir_ = options_.dataDir;
+  if (dataDir_.empty()) {
+    dataDir_ = MakeTempDir();
+    ownsDataDir_ = !dataDir_.empty();
+  }
+  engine_ = std::make_unique<engine::Engine>();
+  engine::Random::Seed(options_.seed);
+
+  engine::Device& d = engine_->Get<engine::Device>();
+  d.profile.systemMemoryMB = options_.memoryMB;
+  d.profile.model = options_.model;
+  d.profile.os = options_.os;
+  d.profile.network = options_.network;
+  d.profile.screenWidth = options_.screenWidth;
+  d.profile.screenHeight = options_.screenHeight;
+
+  engine_->Get<engine::Store>().Open(dataDir_.empty() ? std::filesystem::path()
+                                                      : dataDir_ / "saves.db");
+  engine_->Scenes().SetBuildList(options_.buildList.empty() ? content::BuildList()
+                                                            : options_.buildList);
+  for (auto& configure : options_.configure) configure(*engine_);
+}
+
+GameHost::~GameHost() {
+  engine_->Get<engine::Store>().Flush();
+  engine_.reset();
+  if (ownsDataDir_) {
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+  }
+}
+
+engine::Store& GameHost::store() {
+  return engine_->Get<engine::Store>();
+}
+engine::Device& GameHost::device() {
+  return engine_->Get<engine::Device>();
+}
+
+void GameHost::Boot() {
+  engine_->Scenes().LoadScene(0);
+}
+
+HostResult GameHost::Start(std::string_view scene) {
+  if (engine_->Scenes().BuildIndexOf(scene) < 0)
+    return HostResult::Fail(fmt::format("unknown scene '{}'", scene));
+  engine_->Scenes().LoadScene(scene);
+  return {};
+}
+
+void GameHost::Wait(float seconds) {
+  engine_->Advance(seconds);
+}
+void GameHost::Frames(int frames) {
+  engine_->RunFrames(frames);
+}
+
+engine::Component* GameHost::FindInstance(std::string_view typeName) {
+  engine::Component* any = engine_->FindComponentByType(typeName, true);
+  if (!any) return nullptr;
+  if (engine::Component* single = any->Type().SingleInstance(); single && !single->destroyed())
+    return single;
+  if (engine::Component* active = engine_->FindComponentByType(typeName, false)) return active;
+  return any;
+}
+
+HostResult GameHost::Call(std::string_view typeDotOp, const engine::Arg& arg) {
+  const size_t dot = typeDotOp.rfind('.');
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 == typeDotOp.size())
+    return HostResult::Fail(fmt::format("'{}' is not Type.Operation", typeDotOp));
+  const std::string_view type = typeDotOp.substr(0, dot);
+  const std::string_view op = typeDotOp.substr(dot + 1);
+  engine::Component* target = FindInstance(type);
+  if (!target) return HostResult::Fail(fmt::format("no live component of type '{}'", type));
+  const engine::Operation* operation = target->Type().FindOperation(op);
+  if (!operation) return HostResult::Fail(fmt::format("{} has no operation '{}'", type, op));
+  if (operation->arg != engine::ArgKind::None) {
+    if (arg.IsNone())
+      return HostResult::Fail(
+          fmt::format("{}.{} needs a {} argument", type, op, engine::ArgKindName(operation->arg)));
+    const bool fits = [&] {
+      switch (operation->arg) {
+        case engine::ArgKind::Int:
+          return arg.AsInt().has_value();
+        case engine::ArgKind::Float:
+          return arg.AsFloat().has_value();
+        case engine::ArgKind::Bool:
+          return arg.AsBool().has_value();
+        case engine::ArgKind::Object:
+          return static_cast<bool>(arg.AsObject());
+        default:
+          return true;
+      }
+    }();
+    if (!fits) {
+      if (operation->arg == engine::ArgKind::Object)
+        return HostResult::Fail(fmt::format("unknown object '{}'", arg.ToString()));
+      return HostResult::Fail(fmt::format("{}.{} takes a {} argument, not '{}'", type, op,
+                                          engine::ArgKindName(operation->arg), arg.ToString()));
+    }
+  }
+  operation->call(*target, arg);
+  return {};
+}
+
+HostResult GameHost::Press(std::string_view objectName) {
+  engine::GameObject* g = engine_->Scenes().Find(objectName);
+  if (!g) return HostResult::Fail(fmt::format("no active object named '{}'", objectName));
+  auto* button = g->GetComponent<engine::Button>();
+  if (!button) return HostResult::Fail(fmt::format("object '{}' has no button", objectName));
+  if (!button->Click()) engine::Log::Warningf("press: button '{}' is not interactable", objectName);
+  return {};
+}
+
+HostResult GameHost::SetSlider(std::string_view objectName, float value) {
+  engine::GameObject* g = engine_->Scenes().Find(objectName);
+  if (!g) return HostResult::Fail(fmt::format("no active object named '{}'", objectName));
+  auto* slider = g->GetComponent<engine::Slider>();
+  if (!slider) return HostResult::Fail(fmt::format("object '{}' has no slider", objectName));
+  slider->SetValue(value);
+  return {};
+}
+
+void GameHost::SetInt(std::string_view key, int value) {
+  store().SetInt(key, value);
+}
+void GameHost::SetFloat(std::string_view key, float value) {
+  store().SetFloat(key, value);
+}
+
+void GameHost::Pause() {
+  engine_->SetApplicationPaused(true);
+}
+void GameHost::Resume() {
+  engine_->SetApplicationPaused(false);
+}
+void GameHost::Focus() {
+  engine_->SetApplicationFocus(true);
+}
+void GameHost::Blur() {
+  engine_->SetApplicationFocus(false);
+}
+
+void GameHost::Back() {
+  // A key press spans a frame, as on a device.
+  auto& input = engine_->Get<engine::Input>();
+  input.KeyDown(engine::KeyCode::Escape);
+  engine_->Step();
+  input.KeyUp(engine::KeyCode::Escape);
+  engine_->Step();
+}
+
+std::string GameHost::DumpJson(const std::vector<std::string>& objectNames) {
+  engine::Engine& e = *engine_;
+  JsonWriter j;
+  j.BeginObject();
+  j.Key("time").Number(e.GetTime().time);
+  j.Key("realtime").Number(e.GetTime().unscaledTime);
+  j.Key("timeScale").Number(e.GetTime().timeScale);
+  j.Key("listenerVolume").Number(engine::AudioListener::volume());
+  j.Key("audioPaused").Bool(engine::AudioListener::pause());
+  j.Key("scenes").BeginArray();
+  for (engine::Scene* s : e.Scenes().LoadedScenes()) j.String(s->Name());
+  j.EndArray();
+  j.Key("store").BeginObject();
+  for (const engine::Store::Entry& entry : store().All()) {
+    j.Key(entry.key).BeginObject();
+    j.Key("type").String(entry.isFloat ? "float" : "int");
+    j.Key("value");
+    if (entry.isFloat)
+      j.Number(entry.floatValue);
+    else
+      j.Int(entry.intValue);
+    j.EndObject();
+  }
+  j.EndObject();
+  std::vector<qa::DumpSection> sections;
+  qa::AddExtraDumpSections(sections);
+  for (const qa::DumpSection& s : sections) j.Key(s.key).Raw(s.json(e));
+  j.Key("links").BeginArray();
+  for (const std::string& link : device().OpenedLinks()) j.String(link);
+  j.EndArray();
+  j.Key("log").BeginArray();
+  for (const engine::LogLine& l : engine::Log::Lines()) j.String(l.text);
+  j.EndArray();
+  j.Key("objects").BeginObject();
+  for (const std::string& name : objectNames) WriteObject(j, name, e.Scenes().FindAny(name));
+  j.EndObject();
+  j.EndObject();
+  return j.str();
+}
+
+}  // namespace app

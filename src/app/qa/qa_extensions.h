@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/harness/game_host.h"
+
+namespace qa {
+
+// A command-line option of `turboramp qa` beyond the driver's own.
+struct OptionSpec {
+  std::string flag;  // "--ads-fill"
+  bool takesValue = true;
+  std::string help;
+  // Applies the option; false with `error` set for a bad value.
+  std::function<bool(std::string_view value, app::HostOptions& options, std::string& error)> apply;
+};
+
+// A key of the `dump` object beyond the driver's own; `json` returns the value.
+struct DumpSection {
+  std::string key;
+  std::function<std::string(engine::Engine& engine)> json;
+};
+
+// Subsystem options (advertising, consent, analytics) and dump sections.
+void AddExtraOptions(std::vector<OptionSpec>& options);
+void AddExtraDumpSections(std::vector<DumpSection>& sections);
+
+}  // namespace qa

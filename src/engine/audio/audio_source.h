@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+class Audio;
+
+// Plays a clip by name. A non-looping clip stops by itself once its length
+// has passed. Switching the source or its object off stops it; switching it
+// on plays it again when playOnAwake is set.
+class AudioSource : public Component {
+  TR_COMPONENT(AudioSource, Component)
+ public:
+  std::string clip;
+  float volume = 1.0f;  // 0..1; read clamped
+  bool loop = false;
+  bool playOnAwake = true;
+  bool mute = false;
+
+  // Starts the clip from the beginning.
+  void Play();
+  void Stop();  // also ends the source's one-shots
+  void Pause();
+  void UnPause();
+  // Plays a clip once on top of whatever plays, at volume x volumeScale.
+  void PlayOneShot(const std::string& clipName, float volumeScale = 1.0f);
+  void SetVolume(float v) { volume = v; }
+  void SetMute(bool m) { mute = m; }
+
+  // True while the clip or one of its one-shots plays, also while paused by the listener.
+  bool isPlaying() const;
+  bool isPaused() const { return paused_; }
+  float time() const { return time_; }
+  uint64_t voiceId() const { return voiceId_; }
+  float ClampedVolume() const;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class Audio;
+  bool CanPlay(const char* what) const;
+  void Advance(float dt);
+
+  bool playing_ = false;
+  bool paused_ = false;
+  float time_ = 0;
+  float length_ = 0;
+  uint64_t voiceId_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/ui/pointer_handler.h"
+
+namespace engine {
+
+// Tints the renderer multiplies into a widget's colour for each state.
+struct ColorBlock {
+  Color normalColor{1, 1, 1, 1};
+  Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+  Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+};
+
+// A widget the player works: a button or a slider.
+class Selectable : public Component, public PointerHandler {
+  TR_COMPONENT(Selectable, Component)
+ public:
+  bool interactable = true;
+  ColorBlock colors;
+
+  // Interactable, switched on and in an active object.
+  bool IsInteractable() const;
+  // Held down by a pointer now (drawn with the pressed tint).
+  bool pressed() const { return pressed_; }
+  // The tint for the current state: disabled, pressed or normal.
+  Color CurrentTint() const;
+  void SetInteractable(bool on);
+
+  void OnPointerDown(const PointerEventData& e) override;
+  void OnPointerUp(const PointerEventData& e) override;
+  void OnDisable() override { pressed_ = false; }
+
+ private:
+  bool pressed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/subsystem.h"
+#include "engine/ui/pointer_handler.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+class Canvas;
+class Component;
+class GameObject;
+class Selectable;
+struct PointerEvent;
+
+// One rectangle to draw, with where it lands on screen.
+struct UiElement {
+  GameObject* object = nullptr;
+  RectTransform* rect = nullptr;
+  Canvas* canvas = nullptr;  // its root canvas
+  Rect screenRect;
+  int depth = 0;  // 0 for the canvas's own object
+};
+
+// The UI's event system and the order it is drawn in.
+//
+// Draw order: root canvases by sortingOrder (then the order they woke in), each
+// canvas's tree depth first with later siblings on top. Only active objects
+// take part; a switched-off Canvas hides its tree. Screen coordinates are
+// pixels with the origin at the bottom-left, y up.
+//
+// Each frame, after Input has applied the frame's events, the pointer changes
+// go to pointer handlers (buttons, sliders, event triggers, or any component
+// that is a PointerHandler).
+class UiSystem : public Subsystem {
+ public:
+  // Input comes first, so its frame has begun when ours does.
+  UiSystem();
+
+  // The running engine's UI; null, with a logged error, when none runs.
+  static UiSystem* Current(std::string_view caller);
+  // The device's screen size.
+  static Vector2 ScreenSize();
+
+  // Root canvases, back to front.
+  std::vector<Canvas*> RootCanvases() const;
+  // Called by Canvas when it wakes.
+  void Track(Canvas& canvas);
+  // Every rectangle to draw, back to front.
+  std::vector<UiElement> DrawList(const Vector2& screenSize) const;
+  // The topmost raycast target under the point: an enabled Graphic with
+  // raycastTarget, or a pointer handler's own rectangle. Null over nothing.
+  GameObject* RaycastTop(const Vector2& point, const Vector2& screenSize) const;
+  // The nearest pointer handler at or above the topmost raycast target.
+  Component* HandlerAt(const Vector2& point, const Vector2& screenSize) const;
+  // The topmost Button or Slider under the point, when it is interactable;
+  // null when none is there or something above it catches the pointer.
+  Selectable* TopmostAt(const Vector2& point, const Vector2& screenSize) const;
+  bool IsPointerOverUi(const Vector2& point) const;
+  // At the mouse position, on the device's screen.
+  bool IsPointerOverUi() const;
+
+  float dragThreshold = 10;  // pixels
+
+  void OnBeginFrame() override;
+
+ private:
+  struct Press {
+    int pointer = 0;
+    Ref<Component> handler;
+    Vector2 pressPosition{0, 0};
+    Vector2 position{0, 0};
+    bool dragging = false;
+  };
+  void Visit(GameObject& object, const UiFrame& parent, Canvas& canvas, int depth,
+             std::vector<UiElement>& out) const;
+  void Handle(const PointerEvent& e, const Vector2& screenSize);
+  void Down(const PointerEvent& e, const Vector2& screenSize);
+  void Move(const PointerEvent& e, const Vector2& screenSize);
+  void Up(const PointerEvent& e, const Vector2& screenSize);
+  Press* FindPress(int pointer);
+  static PointerEventData DataOf(const Press& p, const Vector2& delta, const Vector2& screenSize);
+
+  std::vector<Press> presses_;
+  mutable std::vector<Ref<Canvas>> canvases_;  // in the order they woke
+};
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+// The automation driver in-process: a small build list of its own, so these
+// tests pin the driver and not the game's content.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/harness/game_host.h"
+#include "app/qa/script_runner.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+
+using namespace engine;
+using nlohmann::json;
+
+namespace {
+
+class Counter : public Component {
+  TR_COMPONENT(Counter, Component)
+ public:
+  static Ref<Counter> instance;
+  int hits = 0;
+  float level = 0;
+  std::string said;
+  Ref<GameObject> picked;
+  void Awake() override { instance = this; }
+  void Hit() { ++hits; }
+  void SetLevel(float v) { level = v; }
+  void Say(std::string s) { said = std::move(s); }
+  void Pick(GameObject* g) { picked = g; }
+};
+Ref<Counter> Counter::instance;
+TR_DEFINE_COMPONENT(Counter) {
+  ops.Add("Hit", &Counter::Hit);
+  ops.Add("SetLevel", &Counter::SetLevel);
+  ops.Add("Say", &Counter::Say);
+  ops.Add("Pick", &Counter::Pick);
+  ops.SetSingleInstance([] { return Counter::instance.Get(); });
+}
+
+void BuildTestScene(Scene& s) {
+  GameObject& root = s.CreateObject("Root");
+  Counter& c = root.AddComponent<Counter>();
+  GameObject& button = root.AddChild("HitButton");
+  button.AddComponent<Button>().onClick.push_back({Ref<Component>(&c), "Hit", {}});
+  GameObject& slider = root.AddChild("LevelSlider");
+  slider.AddComponent<Slider>().onValueChanged.push_back({Ref<Component>(&c), "SetLevel", {}});
+  GameObject& label = root.AddChild("Label");
+  label.AddComponent<Text>().text = "hello";
+  GameObject& hidden = root.AddChild("Hidden");
+  hidden.AddComponent<Image>().fillAmount = 0.25f;
+  hidden.SetActive(false);
+}
+
+struct QaScriptTest : ::testing::Test {
+  app::GameHost host{[] {
+    app::HostOptions o;
+    o.buildList = {{"Test", BuildTestScene}, {"Other", [](Scene& s) { s.CreateObject("O"); }}};
+    return o;
+  }()};
+  std::ostringstream out;
+  qa::ScriptRunner runner{host, out, false};
+
+  int Run(const std::string& script) {
+    std::istringstream in(script);
+    return runner.Run(in, "t.qa");
+  }
+  json LastDump() {
+    std::string text = out.str();
+    text.pop_back();
+    return json::parse(text.substr(text.rfind('\n') + 1));
+  }
+};
+
+TEST_F(QaScriptTest, CallsPressesSlidesAndDumps) {
+  ASSERT_EQ(Run("start Test\n"
+                "call Counter.Hit\n"
+                "press HitButton   # a comment\n"
+                "slider LevelSlider 0.5\n"
+                "call Counter.Say two words\n"
+                "call Counter.Pick Label\n"
+                "set int Coins 700\n"
+                "set float Volume 0.5\n"
+                "wait 0.5\n"
+                "dump Label Hidden Missing\n"),
+            0)
+      << runner.error();
+  Counter* c = Counter::instance.Get();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->hits, 2);
+  EXPECT_FLOAT_EQ(c->level, 0.5f);
+  EXPECT_EQ(c->said, "two words");
+  EXPECT_EQ(c->picked->name, "Label");
+
+  const json d = LastDump();
+  EXPECT_NEAR(d["time"].get<double>(), 0.5, 0.02);
+  EXPECT_EQ(d["scenes"], json::array({"Test"}));
+  EXPECT_EQ(d["store"]["Coins"]["type"], "int");
+  EXPECT_EQ(d["store"]["Coins"]["value"], 700);
+  EXPECT_EQ(d["store"]["Volume"]["type"], "float");
+  EXPECT_EQ(d["objects"]["Label"]["text"], "hello");
+  EXPECT_EQ(d["objects"]["Hidden"]["exists"], true);
+  EXPECT_EQ(d["objects"]["Hidden"]["active"], false);
+  EXPECT_DOUBLE_EQ(d["objects"]["Hidden"]["fill"].get<double>(), 0.25);
+  EXPECT_EQ(d["objects"]["Missing"]["exists"], false);
+  for (const char* key :
+       {"realtime", "timeScale", "listenerVolume", "audioPaused", "events", "links", "log"})
+    EXPECT_TRUE(d.contains(key)) << key;
+}
+
+TEST_F(QaScriptTest, ErrorsNameWhatIsUnknown) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"start Test\nfly away\n", "t.qa:2: unknown command 'fly'"},
+      {"start Nowhere\n", "t.qa:1: unknown scene 'Nowhere'"},
+      {"start Test\ncall Ghost.Hit\n", "t.qa:2: no live component of type 'Ghost'"},
+      {"start Test\ncall Counter.Jump\n", "t.qa:2: Counter has no operation 'Jump'"},
+      {"start Test\ncall Counter.SetLevel high\n",
+       "t.qa:2: Counter.SetLevel takes a float argument, not 'high'"},
+      {"start Test\ncall Counter.Pick Nobody\n", "t.qa:2: unknown object 'Nobody'"},
+      {"start Test\npress Nobody\n", "t.qa:2: no active object named 'Nobody'"},
+      {"start Test\npress Hidden\n", "t.qa:2: no active object named 'Hidden'"},
+      {"start Test\npress Label\n", "t.qa:2: object 'Label' has no button"},
+      {"start Test\nslider HitButton 1\n", "t.qa:2: object 'HitButton' has no slider"},
+      {"set int Coins lots\n", "t.qa:1: set int: 'lots' is not an integer"},
+      {"wait soon\n", "t.qa:1: wait: 'soon' is not a number of seconds"},
+  };
+  for (const Case& c : cases) {
+    qa::ScriptRunner fresh(host, out, false);
+    std::istringstream in(c.script);
+    EXPECT_EQ(fresh.Run(in, "t.qa"), 2) << c.script;
+    EXPECT_EQ(fresh.error(), c.message);
+  }
+}
+
+TEST_F(QaScriptTest, QuitStopsTheScript) {
+  EXPECT_EQ(Run("start Test\nquit\ncall Counter.Hit\n"), 0);
+  EXPECT_EQ(Counter::instance->hits, 0);
+}
+
+TEST_F(QaScriptTest, PauseAndFocusReachComponents) {
+  struct Watcher : Component {
+    std::vector<std::string> seen;
+    void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+    void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
+  };
+  ASSERT_EQ(Run("start Test\n"), 0);
+  auto& w = Find("Root")->AddComponent<Watcher>();
+  ASSERT_EQ(Run("pause\nresume\nblur\nfocus\n"), 0);
+  EXPECT_EQ(w.seen, (std::vector<std::string>{"pause", "resume", "blur", "focus"}));
+}
+
+}  // namespace
