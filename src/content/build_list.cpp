@@ -1,11 +1,35 @@
 #include "content/build_list.h"
 
 #include "content/demo/demo_scene.h"
+#include "content/placeholders/placeholder_scene.h"
+#include "content/startup/startup_scene.h"
 
 namespace content {
 
+// Index 0 starts the game and index 1 is the main menu: the start-up scene
+// loads the menu by index. The other scenes are loaded by name.
 std::vector<engine::BuildEntry> BuildList() {
   return {
+      {"Startup", BuildStartupScene},
+      {"MainMenu", BuildMainMenuPlaceholder},
+      {"Game", BuildStuntPlaceholder},
+      {"HurdelMode", TitlePlaceholder("HurdelMode")},
+      {"SecondMode", BuildRacePlaceholder},
+      {"DerbyMode", TitlePlaceholder("DerbyMode")},
+      {"OpenWorld", TitlePlaceholder("OpenWorld")},
+      {"Day TimeGreenLand", TitlePlaceholder("Day TimeGreenLand")},
+      {"NightRaceTrack", TitlePlaceholder("NightRaceTrack")},
+      {"BikeMode", TitlePlaceholder("BikeMode")},
+      {"BikeFreeMode", TitlePlaceholder("BikeFreeMode")},
+      {"Scene Day Bike", TitlePlaceholder("Scene Day Bike")},
+      {"CarFreeMode", TitlePlaceholder("CarFreeMode")},
+      {"SelectPack", TitlePlaceholder("SelectPack")},
+      {"SelectLevel", TitlePlaceholder("SelectLevel")},
+      {"Main", TitlePlaceholder("Main")},
+      {"LoadingScene", TitlePlaceholder("LoadingScene")},
+      {"FirstModeLevelFinishAnim", TitlePlaceholder("FirstModeLevelFinishAnim")},
+      {"DriftLevelNu", TitlePlaceholder("DriftLevelNu")},
+      {"ParkingLevelNu", TitlePlaceholder("ParkingLevelNu")},
       {"Demo", BuildDemoScene},
   };
 }

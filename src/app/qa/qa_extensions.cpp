@@ -1,12 +1,241 @@
 #include "app/qa/qa_extensions.h"
 
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "app/harness/json_writer.h"
+#include "game/shell/event_delivery.h"
+#include "kits/adnet/ad_network.h"
+#include "kits/analytics/analytics_platform.h"
+
 namespace qa {
 
-void AddExtraOptions(std::vector<OptionSpec>& /*options*/) {}
+namespace {
+
+using Configure = std::function<void(engine::Engine&)>;
+
+void AddHook(app::HostOptions& options, Configure hook) {
+  options.configure.push_back(std::move(hook));
+}
+
+adnet::AdNetworkSettings& Ads(engine::Engine& e) {
+  return e.Get<adnet::AdNetwork>().settings;
+}
+
+// "all", "none" or a comma-separated list of advert kinds.
+bool ParseFill(std::string_view value, std::array<bool, adnet::kAdKindCount>& fill,
+               std::string& error) {
+  if (value == "all" || value == "none") {
+    fill.fill(value == "all");
+    return true;
+  }
+  fill.fill(false);
+  size_t start = 0;
+  while (start <= value.size()) {
+    const size_t comma = std::min(value.find(',', start), value.size());
+    const std::string_view name = value.substr(start, comma - start);
+    const auto kind = adnet::ParseAdKind(name);
+    if (!kind) {
+      error = fmt::format(
+          "--ads-fill: '{}' is not an advert kind (banner, interstitial, rewarded, "
+          "rewardedinterstitial, appopen)",
+          name);
+      return false;
+    }
+    fill[static_cast<int>(*kind)] = true;
+    start = comma + 1;
+  }
+  return true;
+}
+
+std::optional<adnet::ConsentStatus> ParseConsent(std::string_view value) {
+  using adnet::ConsentStatus;
+  for (ConsentStatus s : {ConsentStatus::Unknown, ConsentStatus::NotRequired,
+                          ConsentStatus::Required, ConsentStatus::Obtained})
+    if (value == adnet::ConsentStatusName(s)) return s;
+  return std::nullopt;
+}
+
+template <typename T>
+bool ParseNumber(std::string_view text, T& out) {
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && p == text.data() + text.size();
+}
+
+void WriteAds(app::JsonWriter& j, const adnet::AdNetwork& net) {
+  const adnet::AdRecords& r = net.records();
+  j.BeginObject();
+  j.Key("initialised").Bool(net.initialized());
+  j.Key("initialisations").Int(r.initialisations);
+  j.Key("requests").BeginArray();
+  for (const adnet::RequestRecord& q : r.requests) {
+    j.BeginObject();
+    j.Key("kind").String(adnet::AdKindName(q.kind));
+    j.Key("unitId").String(q.unitId);
+    j.Key("keywords").BeginArray();
+    for (const std::string& k : q.keywords) j.String(k);
+    j.EndArray();
+    j.Key("extras").BeginObject();
+    for (const auto& [key, value] : q.extras) j.Key(key).String(value);
+    j.EndObject();
+    j.Key("time").Number(q.time);
+    j.EndObject();
+  }
+  j.EndArray();
+  j.Key("shows").BeginArray();
+  for (const adnet::ShowRecord& s : r.shows) {
+    j.BeginObject();
+    j.Key("kind").String(adnet::AdKindName(s.kind));
+    j.Key("unitId").String(s.unitId);
+    j.Key("time").Number(s.time);
+    j.EndObject();
+  }
+  j.EndArray();
+  j.Key("banners").BeginArray();
+  for (const adnet::BannerRecord& b : r.banners) {
+    j.BeginObject();
+    j.Key("id").Int(b.id);
+    j.Key("unitId").String(b.unitId);
+    j.Key("size").String(adnet::AdSizeName(b.size));
+    j.Key("position").String(adnet::AdPositionName(b.position));
+    j.Key("loaded").Bool(b.loaded);
+    j.Key("visible").Bool(b.visible);
+    j.Key("destroyed").Bool(b.destroyed);
+    j.EndObject();
+  }
+  j.EndArray();
+  j.Key("presented");
+  if (auto shown = net.Presented()) {
+    j.BeginObject();
+    j.Key("kind").String(adnet::AdKindName(shown->kind));
+    j.Key("unitId").String(shown->unitId);
+    j.Key("timeLeft").Number(shown->timeLeft);
+    j.EndObject();
+  } else {
+    j.Null();
+  }
+  j.Key("consent").BeginObject();
+  j.Key("status").String(adnet::ConsentStatusName(net.Consent().GetConsentStatus()));
+  j.Key("formShowing").Bool(net.ConsentFormShowing());
+  j.Key("updates").BeginArray();
+  for (const adnet::ConsentUpdateRecord& u : r.consentUpdates) {
+    j.BeginObject();
+    j.Key("tagForUnderAgeOfConsent").Bool(u.tagForUnderAgeOfConsent);
+    j.Key("error").String(u.error);
+    j.Key("time").Number(u.time);
+    j.EndObject();
+  }
+  j.EndArray();
+  auto forms = [&](const char* key, const std::vector<adnet::ConsentFormRecord>& list) {
+    j.Key(key).BeginArray();
+    for (const adnet::ConsentFormRecord& f : list) {
+      j.BeginObject();
+      j.Key("error").String(f.error);
+      j.Key("time").Number(f.time);
+      j.EndObject();
+    }
+    j.EndArray();
+  };
+  forms("formLoads", r.formLoads);
+  forms("formShows", r.formShows);
+  j.EndObject();
+  j.EndObject();
+}
+
+}  // namespace
+
+void AddExtraOptions(std::vector<OptionSpec>& options) {
+  options.push_back({"--ads-fill", true,
+                     "all|none|KIND,KIND...  advert kinds the network fills (default all)",
+                     [](std::string_view v, app::HostOptions& h, std::string& err) {
+                       std::array<bool, adnet::kAdKindCount> fill{};
+                       if (!ParseFill(v, fill, err)) return false;
+                       AddHook(h, [fill](engine::Engine& e) { Ads(e).fill = fill; });
+                       return true;
+                     }});
+  options.push_back({"--ads-latency", true, "SECONDS  real time an advert load takes (default 0.5)",
+                     [](std::string_view v, app::HostOptions& h, std::string& err) {
+                       float seconds = 0;
+                       if (!ParseNumber(v, seconds) || !std::isfinite(seconds) || seconds < 0) {
+                         err = fmt::format("--ads-latency: '{}' is not a number of seconds", v);
+                         return false;
+                       }
+                       AddHook(h, [seconds](engine::Engine& e) { Ads(e).loadLatency = seconds; });
+                       return true;
+                     }});
+  options.push_back({"--ads-init-fail", false, " the ads platform fails to initialise",
+                     [](std::string_view, app::HostOptions& h, std::string&) {
+                       AddHook(h, [](engine::Engine& e) { Ads(e).initFails = true; });
+                       return true;
+                     }});
+  options.push_back(
+      {"--consent", true,
+       "required|notrequired|obtained|unknown  what the consent service finds (default "
+       "notrequired)",
+       [](std::string_view v, app::HostOptions& h, std::string& err) {
+         const auto status = ParseConsent(v);
+         if (!status) {
+           err =
+               fmt::format("--consent: '{}' is not required, notrequired, obtained or unknown", v);
+           return false;
+         }
+         AddHook(h, [s = *status](engine::Engine& e) { Ads(e).consentStatus = s; });
+         return true;
+       }});
+  options.push_back({"--consent-error", true, "TEXT  the consent information update fails so",
+                     [](std::string_view v, app::HostOptions& h, std::string& err) {
+                       if (v.empty()) {
+                         err = "--consent-error: the error text is empty";
+                         return false;
+                       }
+                       AddHook(h, [text = std::string(v)](engine::Engine& e) {
+                         Ads(e).consentUpdateError = text;
+                       });
+                       return true;
+                     }});
+  options.push_back({"--analytics-status", true,
+                     "N  status of the analytics dependency check (0 available)",
+                     [](std::string_view v, app::HostOptions& h, std::string& err) {
+                       int status = 0;
+                       if (!ParseNumber(v, status)) {
+                         err = fmt::format("--analytics-status: '{}' is not an integer", v);
+                         return false;
+                       }
+                       AddHook(h, [status](engine::Engine& e) {
+                         e.Get<analytics::AnalyticsPlatform>().settings.dependencyStatus = status;
+                       });
+                       return true;
+                     }});
+  options.push_back({"--event-log", true, "FILE  append each analytics event to FILE as JSON",
+                     [](std::string_view v, app::HostOptions& h, std::string& err) {
+                       if (v.empty()) {
+                         err = "--event-log: the file name is empty";
+                         return false;
+                       }
+                       AddHook(h, [file = std::string(v)](engine::Engine& e) {
+                         e.Get<game::EventDelivery>().logFile = file;
+                       });
+                       return true;
+                     }});
+}
 
 void AddExtraDumpSections(std::vector<DumpSection>& sections) {
-  // No analytics sink yet: nothing is reported.
-  sections.push_back({"events", [](engine::Engine&) { return std::string("[]"); }});
+  sections.push_back({"ads", [](engine::Engine& e) {
+                        app::JsonWriter j;
+                        WriteAds(j, e.Get<adnet::AdNetwork>());
+                        return j.str();
+                      }});
+  sections.push_back({"events", [](engine::Engine& e) {
+                        app::JsonWriter j;
+                        j.BeginArray();
+                        if (const auto* d = e.Find<game::EventDelivery>())
+                          for (const std::string& name : d->reported()) j.String(name);
+                        j.EndArray();
+                        return j.str();
+                      }});
 }
 
 }  // namespace qa

@@ -1,0 +1,27 @@
+#include "game/modes/derby_race/race_mode_igm.h"
+
+#include "engine/store/player_prefs.h"
+#include "game/shell/saved_keys.h"
+
+namespace game {
+
+engine::Ref<RaceModeIGM> RaceModeIGM::ins;
+
+TR_DEFINE_COMPONENT(RaceModeIGM) {
+  ops.SetSingleInstance([] { return RaceModeIGM::ins.Get(); });
+  ops.Add("Doubling_Coinsafter_Reward", &RaceModeIGM::Doubling_Coinsafter_Reward);
+}
+
+void RaceModeIGM::Awake() {
+  if (!ins) ins = engine::Ref<RaceModeIGM>(*this);
+}
+
+void RaceModeIGM::Doubling_Coinsafter_Reward() {
+  points *= 2;
+  const int balance = engine::PlayerPrefs::GetInt(keys::kTotalPoints) + points;
+  engine::PlayerPrefs::SetInt(keys::kTotalPoints, balance);
+  if (TotalPoints) TotalPoints->SetText(std::to_string(balance));
+  if (currentPoints) currentPoints->SetText(std::to_string(points));
+}
+
+}  // namespace game

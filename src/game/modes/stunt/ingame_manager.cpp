@@ -1,0 +1,27 @@
+#include "game/modes/stunt/ingame_manager.h"
+
+#include "engine/store/player_prefs.h"
+#include "game/shell/saved_keys.h"
+
+namespace game {
+
+engine::Ref<IngameManager> IngameManager::gm;
+
+TR_DEFINE_COMPONENT(IngameManager) {
+  ops.SetSingleInstance([] { return IngameManager::gm.Get(); });
+  ops.Add("Doubling_Coinsafter_Reward", &IngameManager::Doubling_Coinsafter_Reward);
+}
+
+void IngameManager::Awake() {
+  gm = engine::Ref<IngameManager>(*this);
+}
+
+void IngameManager::Doubling_Coinsafter_Reward() {
+  points *= 2;
+  const int balance = engine::PlayerPrefs::GetInt(keys::kTotalPoints) + points;
+  engine::PlayerPrefs::SetInt(keys::kTotalPoints, balance);
+  if (TotalPoints) TotalPoints->SetText(std::to_string(balance));
+  if (currentPoints) currentPoints->SetText(std::to_string(points));
+}
+
+}  // namespace game

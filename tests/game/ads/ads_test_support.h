@@ -1,0 +1,43 @@
+#pragma once
+
+#include <algorithm>
+
+#include "game/ads/admanager.h"
+#include "game/ads/admob_ads.h"
+#include "game/shell/shell_host.h"
+
+// The game booted to its main menu, with the ads network as a test sets it.
+struct AdsHost : ShellHost {
+  // The advertising object wakes 7 s after boot and the platform starts
+  // 0.1 s later; first loads follow 2, 4 and 7 s after that.
+  static constexpr float kMenuReached = 7.3f;
+  static constexpr float kEverythingLoaded = 15.5f;
+
+  app::GameHost& BootToMenu(float seconds = kMenuReached) {
+    Boot().Wait(seconds);
+    return *host;
+  }
+  game::AdmobAds& Service() { return *game::AdmobAds::instance; }
+  game::admanager& Facade() { return *game::admanager::Instance; }
+
+  int Requests(adnet::AdKind kind) {
+    const auto& r = Net().records().requests;
+    return static_cast<int>(
+        std::count_if(r.begin(), r.end(), [&](const auto& q) { return q.kind == kind; }));
+  }
+  int Shows(adnet::AdKind kind) {
+    const auto& r = Net().records().shows;
+    return static_cast<int>(
+        std::count_if(r.begin(), r.end(), [&](const auto& q) { return q.kind == kind; }));
+  }
+  const adnet::BannerRecord* Banner(const std::string& unitId) {
+    for (const auto& b : Net().records().banners)
+      if (b.unitId == unitId && !b.destroyed) return &b;
+    return nullptr;
+  }
+  bool BannerVisible(const std::string& unitId) {
+    const adnet::BannerRecord* b = Banner(unitId);
+    return b && b->visible;
+  }
+  int Coins() { return host->store().GetInt("TotalPoints"); }
+};
