@@ -1,0 +1,107 @@
+#include "kits/vehicle/vehicle_camera.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "engine/graphics/camera.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "kits/vehicle/vehicle_settings.h"
+
+namespace vehicle {
+
+using engine::Vector3;
+
+TR_DEFINE_COMPONENT(VehicleCamera) {
+  ops.Add("SetTarget", &VehicleCamera::SetTarget);
+  ops.Add("SetFollowing", &VehicleCamera::SetFollowing);
+  ops.Add("SetAutoFocus", &VehicleCamera::SetAutoFocus);
+  ops.Add("ApplyTemplate", &VehicleCamera::ApplyTemplate);
+  ops.Add("Snap", &VehicleCamera::Snap);
+}
+
+VehicleCamera::VehicleCamera() {
+  if (engine::Engine::HasCurrent()) ApplyTemplate();
+}
+
+void VehicleCamera::ApplyTemplate() {
+  const VehicleCameraTemplate& t = VehicleSettings::Current().cameraTemplate;
+  distance = t.distance;
+  height = t.height;
+  pitch = t.pitch;
+  rotationDamping = t.rotationDamping;
+  minFieldOfView = t.minFieldOfView;
+  maxFieldOfView = t.maxFieldOfView;
+  autoFocus = t.autoFocus;
+}
+
+void VehicleCamera::SetTarget(engine::GameObject* car) {
+  target = car;
+  placed_ = false;
+}
+
+float VehicleCamera::TargetSpeed() const {
+  const engine::GameObject* g = target.Get();
+  if (!g) return 0;
+  const auto* rb = g->GetComponent<engine::Rigidbody>();
+  return rb ? glm::length(rb->velocity()) * 3.6f : 0;
+}
+
+void VehicleCamera::Snap() {
+  if (!target) return;
+  const Vector3 f = target->transform.Forward();
+  yaw_ = glm::degrees(std::atan2(f.x, f.z));
+  Place(1);
+  placed_ = true;
+}
+
+void VehicleCamera::Place(float yawBlend) {
+  const engine::Transform& t = target->transform;
+  const Vector3 f = t.Forward();
+  if (std::abs(f.x) + std::abs(f.z) > 1e-4f) {
+    const float wantYaw = glm::degrees(std::atan2(f.x, f.z));
+    float delta = std::fmod(wantYaw - yaw_ + 540.0f, 360.0f) - 180.0f;
+    yaw_ += delta * yawBlend;
+  }
+  const engine::Quaternion heading = engine::Euler(0, yaw_, 0);
+  const Vector3 focus = t.Position();
+  transform().SetPosition(focus + heading * Vector3{0, 0, -distance} + Vector3{0, height, 0});
+  transform().SetRotation(engine::Euler(pitch, yaw_, 0));
+}
+
+void VehicleCamera::LateUpdate() {
+  if (!following || !target) return;
+  if (autoFocus) {
+    // Fit the framing to the car's size.
+    engine::Bounds b;
+    bool any = false;
+    for (engine::Collider* c : target->GetComponentsInChildren<engine::Collider>()) {
+      if (c->isTrigger()) continue;
+      const engine::Bounds cb = c->bounds();
+      if (any)
+        b.Encapsulate(cb);
+      else
+        b = cb;
+      any = true;
+    }
+    if (any) {
+      const float size = glm::length(b.Size());
+      const float k = engine::Clamp01(engine::Time::deltaTime() * 2);
+      distance += (size * 1.2f - distance) * k;
+      height += (b.Size().y * 1.1f + 0.6f - height) * k;
+    }
+  }
+  if (!placed_) {
+    Snap();
+  } else {
+    const float dt = engine::Time::deltaTime();
+    Place(rotationDamping <= 0 ? 0 : engine::Clamp01(1.0f - std::exp(-rotationDamping * dt)));
+  }
+  if (auto* cam = GetComponent<engine::Camera>()) {
+    const float k = engine::Clamp01(TargetSpeed() / 200.0f);
+    cam->fieldOfView = minFieldOfView + (maxFieldOfView - minFieldOfView) * k;
+  }
+}
+
+}  // namespace vehicle

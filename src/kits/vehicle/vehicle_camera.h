@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace vehicle {
+
+// A chase camera behind a car: `distance` behind and `height` above its
+// target, looking down by `pitch`, turning after the car's heading at
+// `rotationDamping` (0 keeps its heading). The field of view widens with
+// speed up to maxFieldOfView. Auto-focus fits distance and height to the
+// target's size. With following off (or no target) it stays where it is,
+// so it can be parented and placed by hand. It starts from the global
+// settings' camera template.
+class VehicleCamera : public engine::Component {
+  TR_COMPONENT(VehicleCamera, engine::Component)
+ public:
+  VehicleCamera();
+
+  engine::Ref<engine::GameObject> target;
+  float distance = 6;
+  float height = 2;
+  float pitch = 7;  // degrees down
+  float rotationDamping = 3;
+  float minFieldOfView = 55;
+  float maxFieldOfView = 65;
+  bool autoFocus = false;
+  bool following = true;
+
+  void SetTarget(engine::GameObject* car);
+  void SetFollowing(bool on) { following = on; }
+  void SetAutoFocus(bool on) { autoFocus = on; }
+  // Takes the global settings' camera template again.
+  void ApplyTemplate();
+  // Puts the camera at its resting place behind the target at once.
+  void Snap();
+
+  void LateUpdate() override;
+
+ private:
+  void Place(float yawBlend);
+  float TargetSpeed() const;
+
+  float yaw_ = 0;  // degrees, the heading the camera looks along
+  bool placed_ = false;
+};
+
+}  // namespace vehicle

@@ -1,0 +1,3 @@
+#include "physics_fixture.h"
+
+TR_DEFINE_COMPONENT(ContactLog) {}
