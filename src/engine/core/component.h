@@ -93,12 +93,55 @@ class Component {
   GameObject* gameObject_ = nullptr;
   std::shared_ptr<Life> life_ = std::make_shared<Life>();
   size_t registryIndex_ = 0;
+  // Which per-frame hooks the concrete type overrides (see FrameHooksOf),
+  // and this component's place in the engine's list for each.
+  unsigned char frameHooks_ = 0xff;
+  size_t hookIndex_[3] = {0, 0, 0};
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enableCalled_ = false;
   bool destroyPending_ = false;
 };
+
+enum FrameHook : unsigned char { kHookFixedUpdate = 0, kHookUpdate = 1, kHookLateUpdate = 2 };
+
+namespace detail {
+// True unless T (or a class between it and Component) overrides the hook.
+// A hook overridden out of reach (private) counts as overridden.
+template <typename T>
+constexpr bool InheritsUpdate() {
+  if constexpr (requires { &T::Update; })
+    return std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+  else
+    return false;
+}
+template <typename T>
+constexpr bool InheritsLateUpdate() {
+  if constexpr (requires { &T::LateUpdate; })
+    return std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+  else
+    return false;
+}
+template <typename T>
+constexpr bool InheritsFixedUpdate() {
+  if constexpr (requires { &T::FixedUpdate; })
+    return std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+  else
+    return false;
+}
+}  // namespace detail
+
+// The per-frame hooks a component type really has, so the frame loop never
+// calls an empty one (scenes hold thousands of colliders and UI pieces).
+template <typename T>
+constexpr unsigned char FrameHooksOf() {
+  unsigned char m = 0;
+  if (!detail::InheritsFixedUpdate<T>()) m |= 1u << kHookFixedUpdate;
+  if (!detail::InheritsUpdate<T>()) m |= 1u << kHookUpdate;
+  if (!detail::InheritsLateUpdate<T>()) m |= 1u << kHookLateUpdate;
+  return m;
+}
 
 }  // namespace engine
 

@@ -50,12 +50,12 @@ void Engine::Step(float realDelta) {
   FixedSteps();
 
   RunPendingStarts();
-  ForActive([](Component& c) { c.Update(); });
+  ForActive(kHookUpdate, [](Component& c) { c.Update(); });
 
   scenes_.AdvanceAsyncLoads();
   scheduler_.RunDue(time_);
   RunRoutines();
-  ForActive([](Component& c) { c.LateUpdate(); });
+  ForActive(kHookLateUpdate, [](Component& c) { c.LateUpdate(); });
 
   for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
     if (!it->first) {
@@ -85,10 +85,11 @@ void Engine::Advance(float seconds, float frameDelta) {
 }
 
 template <typename F>
-void Engine::ForActive(F&& fn) {
-  const size_t n = components_.size();
+void Engine::ForActive(FrameHook hook, F&& fn) {
+  std::vector<Component*>& list = hooked_[hook];
+  const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (c && c->started_ && c->enableCalled_ && !c->destroyed()) fn(*c);
   }
 }
@@ -101,7 +102,7 @@ void Engine::FixedSteps() {
     fixedAccumulator_ -= step;
     RunPendingStarts();
     time_.inFixedStep = true;
-    ForActive([](Component& c) { c.FixedUpdate(); });
+    ForActive(kHookFixedUpdate, [](Component& c) { c.FixedUpdate(); });
     for (auto& s : serviceOrder_) s->OnFixedStep(time_.fixedDeltaTime);
     time_.inFixedStep = false;
     time_.fixedTime += step;
@@ -131,6 +132,11 @@ void Engine::RunPendingStarts() {
 void Engine::Register(Component& c) {
   c.registryIndex_ = components_.size();
   components_.push_back(&c);
+  for (int h = 0; h < 3; ++h) {
+    if (!(c.frameHooks_ & (1u << h))) continue;
+    c.hookIndex_[h] = hooked_[h].size();
+    hooked_[h].push_back(&c);
+  }
   if (Building()) {
     pendingAwake_.emplace_back(&c);
     return;
@@ -233,10 +239,7 @@ void Engine::DestroyNow(GameObject& o) {
       scheduler_.Cancel(*c);
       StopAllRoutines(*c);
       c->life_->alive = false;
-      if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c.get()) {
-        components_[c->registryIndex_] = nullptr;
-        ++deadComponents_;
-      }
+      Unregister(*c);
     }
     g.life_->alive = false;
     for (auto& k : g.children_) kill(*k);
@@ -262,13 +265,22 @@ void Engine::DestroyComponentNow(Component& c) {
   scheduler_.Cancel(c);
   StopAllRoutines(c);
   c.life_->alive = false;
+  Unregister(c);
+  auto& list = c.gameObject_->components_;
+  list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; }),
+             list.end());
+}
+
+void Engine::Unregister(Component& c) {
   if (c.registryIndex_ < components_.size() && components_[c.registryIndex_] == &c) {
     components_[c.registryIndex_] = nullptr;
     ++deadComponents_;
   }
-  auto& list = c.gameObject_->components_;
-  list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; }),
-             list.end());
+  for (int h = 0; h < 3; ++h) {
+    std::vector<Component*>& list = hooked_[h];
+    if (c.hookIndex_[h] < list.size() && list[c.hookIndex_[h]] == &c)
+      list[c.hookIndex_[h]] = nullptr;
+  }
 }
 
 void Engine::Compact() {
@@ -281,6 +293,16 @@ void Engine::Compact() {
     components_[w++] = c;
   }
   components_.resize(w);
+  for (int h = 0; h < 3; ++h) {
+    std::vector<Component*>& list = hooked_[h];
+    size_t k = 0;
+    for (Component* c : list) {
+      if (!c) continue;
+      c->hookIndex_[h] = k;
+      list[k++] = c;
+    }
+    list.resize(k);
+  }
   deadComponents_ = 0;
 }
 

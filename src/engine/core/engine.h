@@ -131,7 +131,8 @@ class Engine {
   void RunPendingStarts();
   void FixedSteps();
   template <typename F>
-  void ForActive(F&& fn);
+  void ForActive(FrameHook hook, F&& fn);
+  void Unregister(Component& c);
   void RunRoutines();
   void SweepRoutines();
   bool IsRunning(RoutineId id) const;
@@ -144,6 +145,7 @@ class Engine {
   Scheduler scheduler_;
   std::mt19937 rng_{12345};
   std::vector<Component*> components_;
+  std::vector<Component*> hooked_[3];  // by FrameHook, creation order
   size_t deadComponents_ = 0;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<Component>> pendingAwake_;

@@ -55,8 +55,9 @@ void GameObject::PropagateActivation(bool nowActive) {
     if (k && k->activeSelf_) k->PropagateActivation(nowActive);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+void GameObject::Attach(std::unique_ptr<Component> c, unsigned char frameHooks) {
   c->gameObject_ = this;
+  c->frameHooks_ = frameHooks;
   Component& ref = *c;
   components_.push_back(std::move(c));
   Engine::Current().Register(ref);

@@ -14,6 +14,8 @@ namespace engine {
 class Component;
 class Scene;
 class TypeInfo;
+template <typename T>
+constexpr unsigned char FrameHooksOf();  // component.h
 
 // A named scene object with a tag, a layer, an active flag, a transform,
 // components and owned children. Only activeInHierarchy counts for hooks.
@@ -38,7 +40,7 @@ class GameObject {
   T& AddComponent(A&&... args) {
     auto owned = std::make_unique<T>(std::forward<A>(args)...);
     T& ref = *owned;
-    Attach(std::move(owned));
+    Attach(std::move(owned), FrameHooksOf<T>());
     return ref;
   }
 
@@ -100,7 +102,7 @@ class GameObject {
     for (const auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
   }
   static bool IsDead(const Component& c);
-  void Attach(std::unique_ptr<Component> c);
+  void Attach(std::unique_ptr<Component> c, unsigned char frameHooks);
   void PropagateActivation(bool nowActive);
   void MoveToScene(Scene* scene);
 

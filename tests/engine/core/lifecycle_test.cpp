@@ -192,3 +192,35 @@ TEST_F(LifecycleTest, ReparentingKeepsWorldPose) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame loop only calls hooks a type overrides: overrides inherited
+// from a middle class, or hidden in a private section, must still run.
+struct MiddleUpdater : engine::Component {
+  int updates = 0;
+  void Update() override { ++updates; }
+};
+struct LeafOfMiddle : MiddleUpdater {};
+class PrivateLateUpdater : public engine::Component {
+ public:
+  int lateUpdates = 0;
+
+ private:
+  void LateUpdate() override { ++lateUpdates; }
+};
+
+TEST(FrameHooks, InheritedAndPrivateOverridesStillRun) {
+  engine::Engine engine;
+  engine::Scene& scene = engine.Scenes().CreateScene("Hooks");
+  engine::GameObject& g = scene.CreateObject("G");
+  auto& leaf = g.AddComponent<LeafOfMiddle>();
+  auto& hidden = g.AddComponent<PrivateLateUpdater>();
+  engine.RunFrames(3);
+  EXPECT_EQ(leaf.updates, 3);
+  EXPECT_EQ(hidden.lateUpdates, 3);
+  static_assert(engine::FrameHooksOf<engine::Component>() == 0);
+  static_assert(engine::FrameHooksOf<LeafOfMiddle>() == (1u << engine::kHookUpdate));
+}
+
+}  // namespace
