@@ -20,7 +20,11 @@ std::optional<BlobShadow::Placement> BlobShadow::Place() const {
   return Placement{hit->point + hit->normal * 0.03f, hit->normal, glm::normalize(forward), alpha};
 }
 
-void BlobShadow::OnEnable() { Graphics::Current().shadows.Add(*this); }
-void BlobShadow::OnDisable() { Graphics::Current().shadows.Remove(*this); }
+void BlobShadow::OnEnable() {
+  Graphics::Current().shadows.Add(*this);
+}
+void BlobShadow::OnDisable() {
+  Graphics::Current().shadows.Remove(*this);
+}
 
 }  // namespace engine

@@ -90,7 +90,11 @@ Camera* Camera::main() {
   return deepest;
 }
 
-void Camera::OnEnable() { Graphics::Current().cameras.Add(*this); }
-void Camera::OnDisable() { Graphics::Current().cameras.Remove(*this); }
+void Camera::OnEnable() {
+  Graphics::Current().cameras.Add(*this);
+}
+void Camera::OnDisable() {
+  Graphics::Current().cameras.Remove(*this);
+}
 
 }  // namespace engine

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-Graphics& Graphics::Current() { return Engine::Current().Get<Graphics>(); }
+Graphics& Graphics::Current() {
+  return Engine::Current().Get<Graphics>();
+}
 
 void Graphics::RegisterTexture(std::shared_ptr<Texture> texture) {
   if (!texture || texture->name.empty()) {

@@ -7,9 +7,15 @@ namespace engine {
 
 TR_DEFINE_COMPONENT(Light) {}
 
-Vector3 Light::Direction() const { return transform().Forward(); }
+Vector3 Light::Direction() const {
+  return transform().Forward();
+}
 
-void Light::OnEnable() { Graphics::Current().lights.Add(*this); }
-void Light::OnDisable() { Graphics::Current().lights.Remove(*this); }
+void Light::OnEnable() {
+  Graphics::Current().lights.Add(*this);
+}
+void Light::OnDisable() {
+  Graphics::Current().lights.Remove(*this);
+}
 
 }  // namespace engine

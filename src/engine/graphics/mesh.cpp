@@ -159,7 +159,9 @@ class Builder {
   std::shared_ptr<Mesh> mesh_;
 };
 
-int AtLeast(int v, int min) { return v < min ? min : v; }
+int AtLeast(int v, int min) {
+  return v < min ? min : v;
+}
 
 }  // namespace
 

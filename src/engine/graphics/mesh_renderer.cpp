@@ -73,8 +73,12 @@ std::optional<GroundHit> MeshRenderer::Raycast(const Ray& worldRay, float maxDis
   return hit;
 }
 
-void MeshRenderer::OnEnable() { Graphics::Current().renderers.Add(*this); }
-void MeshRenderer::OnDisable() { Graphics::Current().renderers.Remove(*this); }
+void MeshRenderer::OnEnable() {
+  Graphics::Current().renderers.Add(*this);
+}
+void MeshRenderer::OnDisable() {
+  Graphics::Current().renderers.Remove(*this);
+}
 
 namespace {
 GameObject& Dress(GameObject& g, PrimitiveType type, std::shared_ptr<Material> material) {

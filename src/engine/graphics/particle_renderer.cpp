@@ -7,7 +7,11 @@ namespace engine {
 
 TR_DEFINE_COMPONENT(ParticleRenderer) {}
 
-void ParticleRenderer::OnEnable() { Graphics::Current().particles.Add(*this); }
-void ParticleRenderer::OnDisable() { Graphics::Current().particles.Remove(*this); }
+void ParticleRenderer::OnEnable() {
+  Graphics::Current().particles.Add(*this);
+}
+void ParticleRenderer::OnDisable() {
+  Graphics::Current().particles.Remove(*this);
+}
 
 }  // namespace engine

@@ -31,13 +31,17 @@ void QualitySettings::Set(int level) {
   current_ = level;
 }
 
-int QualitySettings::GetQualityLevel() { return Graphics::Current().quality.Level(); }
+int QualitySettings::GetQualityLevel() {
+  return Graphics::Current().quality.Level();
+}
 
 void QualitySettings::SetQualityLevel(int level, bool /*applyExpensiveChanges*/) {
   Graphics::Current().quality.Set(level);
 }
 
-std::vector<std::string> QualitySettings::names() { return Graphics::Current().quality.Names(); }
+std::vector<std::string> QualitySettings::names() {
+  return Graphics::Current().quality.Names();
+}
 
 const QualityLevel& QualitySettings::Current() {
   return Graphics::Current().quality.CurrentLevel();

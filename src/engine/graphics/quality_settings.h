@@ -14,9 +14,9 @@ struct QualityLevel {
   float drawDistanceScale = 1.0f;
   bool particles = true;
   int maxParticles = 2000;
-  bool screenEffects = true;  // radial blur and the like
-  bool reflections = true;    // reflective shaders show the sky; off draws them lit only
-  bool textureFiltering = true;  // trilinear; off is bilinear without mipmaps
+  bool screenEffects = true;     // radial blur and the like
+  bool reflections = true;       // reflective shaders show the sky; off draws them lit only
+  bool textureFiltering = true;  // trilinear; off takes the nearest mipmap level
 };
 
 // The numbered levels and the current one. Level numbers are the game's:

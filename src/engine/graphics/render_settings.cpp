@@ -53,8 +53,12 @@ Color RenderSettings::SkyColor(const Vector3& direction) const {
   return LerpColor(c.horizon, c.ground, SmoothStep(0.0f, 0.08f, -y));
 }
 
-RenderSettings& RenderSettings::Current() { return Graphics::Current().renderSettings; }
+RenderSettings& RenderSettings::Current() {
+  return Graphics::Current().renderSettings;
+}
 
-void RenderSettings::Reset() { Current() = RenderSettings{}; }
+void RenderSettings::Reset() {
+  Current() = RenderSettings{};
+}
 
 }  // namespace engine

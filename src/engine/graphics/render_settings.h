@@ -39,7 +39,8 @@ struct RenderSettings {
   // directional light does.
   Ref<Light> sun;
 
-  // Fog amount 0..1 at a distance from the camera, as the front end applies it.
+  // Fog amount 0..1 at a depth in front of the camera (along its view), as
+  // the front end applies it.
   float FogFactor(float distance) const;
 
   // The sky's three colours after the skybox material's own have their say.

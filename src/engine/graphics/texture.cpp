@@ -12,8 +12,8 @@ namespace engine {
 bool Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
   if (width <= 0 || height <= 0 ||
       rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
-    Log::Errorf("Texture '{}': {} bytes do not make a {}x{} RGBA picture", name, rgba.size(),
-                width, height);
+    Log::Errorf("Texture '{}': {} bytes do not make a {}x{} RGBA picture", name, rgba.size(), width,
+                height);
     return false;
   }
   width_ = width;
@@ -101,8 +101,8 @@ std::shared_ptr<Texture> Texture::Stripes(std::string name, int width, int heigh
   });
 }
 
-std::shared_ptr<Texture> Texture::Noise(std::string name, int size, const Color& base,
-                                        float amount, uint32_t seed) {
+std::shared_ptr<Texture> Texture::Noise(std::string name, int size, const Color& base, float amount,
+                                        uint32_t seed) {
   std::mt19937 rng(seed);
   std::uniform_real_distribution<float> grain(-amount, amount);
   return Paint(std::move(name), size, size, [&](int, int) {

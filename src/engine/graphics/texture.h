@@ -47,8 +47,8 @@ class Texture {
                                           const Color& base, const Color& stripe,
                                           float stripeWidth);
   // A base colour with seeded grain: asphalt, grass, sand.
-  static std::shared_ptr<Texture> Noise(std::string name, int size, const Color& base,
-                                        float amount, uint32_t seed);
+  static std::shared_ptr<Texture> Noise(std::string name, int size, const Color& base, float amount,
+                                        uint32_t seed);
   // Top to bottom blend, for skies and fades.
   static std::shared_ptr<Texture> Gradient(std::string name, int height, const Color& top,
                                            const Color& bottom);

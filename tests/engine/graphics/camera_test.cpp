@@ -112,8 +112,8 @@ TEST(FrustumTest, KeepsWhatTheCameraSeesAndDropsTheRest) {
     Vector3 center;
     bool seen;
   } cases[] = {
-      {{0, 0, 10}, true},     {{0, 0, -10}, false},  {{0, 0, 150}, false},
-      {{60, 0, 10}, false},   {{0, 40, 10}, false},  {{0, 0, 100.5f}, true},  // reaches in
+      {{0, 0, 10}, true},   {{0, 0, -10}, false}, {{0, 0, 150}, false},
+      {{60, 0, 10}, false}, {{0, 40, 10}, false}, {{0, 0, 100.5f}, true},  // reaches in
       {{10, 0, 10}, true},
   };
   for (const auto& c : cases)

@@ -105,7 +105,8 @@ TEST(MaterialTest, RendererRepeatsItsLastMaterialAndSwapsTheFirst) {
   auto red = Material::Create("Red", {1, 0, 0, 1});
   auto black = Material::Create("Black", {0, 0, 0, 1});
   r.SetMaterial(red);
-  r.materials.push_back(Material::Create("Glass", {1, 1, 1, 0.3f}, Shader::Find("Transparent/Diffuse")));
+  r.materials.push_back(
+      Material::Create("Glass", {1, 1, 1, 0.3f}, Shader::Find("Transparent/Diffuse")));
   EXPECT_EQ(r.MaterialFor(5)->name, "Glass");
   EXPECT_FALSE(r.IsOpaque());
   r.SetMaterial(black);

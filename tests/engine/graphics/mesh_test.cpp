@@ -36,16 +36,14 @@ constexpr double kPi = 3.14159265358979;
 
 INSTANTIATE_TEST_SUITE_P(
     Unit, PrimitiveTest,
-    ::testing::Values(PrimitiveCase{PrimitiveType::Cube, "Cube", 1.0, 1e-5, {1, 1, 1}},
-                      PrimitiveCase{PrimitiveType::Wedge, "Wedge", 0.5, 1e-5, {1, 1, 1}},
-                      PrimitiveCase{PrimitiveType::Cylinder, "Cylinder", kPi * 0.25, 0.02,
-                                    {1, 1, 1}},
-                      PrimitiveCase{PrimitiveType::Sphere, "Sphere", kPi * 4 / 3 * 0.125, 0.03,
-                                    {1, 1, 1}},
-                      PrimitiveCase{PrimitiveType::Torus, "Torus", 2 * kPi * kPi * 0.5 * 0.01,
-                                    0.008, {1.2f, 0.2f, 1.2f}},
-                      PrimitiveCase{PrimitiveType::Tube, "Tube", kPi * (0.25 - 0.16), 0.01,
-                                    {1, 1, 1}}),
+    ::testing::Values(
+        PrimitiveCase{PrimitiveType::Cube, "Cube", 1.0, 1e-5, {1, 1, 1}},
+        PrimitiveCase{PrimitiveType::Wedge, "Wedge", 0.5, 1e-5, {1, 1, 1}},
+        PrimitiveCase{PrimitiveType::Cylinder, "Cylinder", kPi * 0.25, 0.02, {1, 1, 1}},
+        PrimitiveCase{PrimitiveType::Sphere, "Sphere", kPi * 4 / 3 * 0.125, 0.03, {1, 1, 1}},
+        PrimitiveCase{
+            PrimitiveType::Torus, "Torus", 2 * kPi* kPi * 0.5 * 0.01, 0.008, {1.2f, 0.2f, 1.2f}},
+        PrimitiveCase{PrimitiveType::Tube, "Tube", kPi*(0.25 - 0.16), 0.01, {1, 1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(PrimitiveTest, IsClosedWindsOutwardAndHasTheDocumentedSize) {
@@ -110,7 +108,11 @@ TEST(MeshTest, ValidateNamesWhatIsWrong) {
       {"index past the vertices", [](Mesh& m) { m.indices[4] = 999; }, "names no vertex"},
       {"half a triangle", [](Mesh& m) { m.indices.pop_back(); }, "whole triangles"},
       {"missing normals", [](Mesh& m) { m.normals.pop_back(); }, "normals"},
-      {"sub-mesh too long", [](Mesh& m) { m.subMeshes = {{30, 10}}; }, "runs past"},
+      {"sub-mesh too long",
+       [](Mesh& m) {
+         m.subMeshes = {{30, 10}};
+       },
+       "runs past"},
   };
   for (const Case& c : cases) {
     auto mesh = Mesh::Box({1, 1, 1});

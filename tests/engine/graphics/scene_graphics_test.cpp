@@ -105,7 +105,7 @@ TEST_F(GraphicsSceneTest, BlobShadowFollowsTheSlopeOfARamp) {
   const auto on = Obj("Car").GetComponent<BlobShadow>()->Place();
   ASSERT_TRUE(on);
   EXPECT_NEAR(on->center.y, 1.0f, 0.05f);
-  EXPECT_LT(on->normal.z, -0.2f);  // leaning back toward the foot of the ramp
+  EXPECT_LT(on->normal.z, -0.2f);            // leaning back toward the foot of the ramp
   EXPECT_NEAR(on->forward.y, 0.24f, 0.02f);  // heading up the slope
 }
 

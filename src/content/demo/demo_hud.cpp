@@ -1,0 +1,52 @@
+#include "content/demo/demo_hud.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/ui/text.h"
+#include "kits/vehicle/car_controller.h"
+
+namespace content {
+
+TR_DEFINE_COMPONENT(DemoHud) {
+  ops.Add("NextPaint", &DemoHud::NextPaint);
+  ops.Add("BackToStart", &DemoHud::BackToStart);
+}
+
+void DemoHud::NextPaint() {
+  if (paints.empty() || !carPaint) return;
+  paintIndex = (paintIndex + 1) % static_cast<int>(paints.size());
+  carPaint->SetColor(paints[static_cast<size_t>(paintIndex)]);
+  if (paintText) paintText->SetText("Paint " + std::to_string(paintIndex + 1));
+  if (auto* sound = GetComponent<engine::AudioSource>()) sound->PlayOneShot("click");
+}
+
+void DemoHud::Start() {
+  if (!car) return;
+  startPosition_ = car->transform().Position();
+  startRotation_ = car->transform().Rotation();
+}
+
+void DemoHud::BackToStart() {
+  if (!car) return;
+  // Dropped from a little above the line, at rest, facing down the straight.
+  car->transform().SetPosition(startPosition_ + engine::Vector3{0, 0.5f, 0});
+  car->transform().SetRotation(startRotation_);
+  if (engine::Rigidbody* body = car->rigidbody()) {
+    body->SetVelocity({0, 0, 0});
+    body->SetAngularVelocity({0, 0, 0});
+  }
+}
+
+void DemoHud::Update() {
+  if (car && engine::Input::GetKeyDown(engine::KeyCode::R)) car->ResetCar();
+  if (!speedText || !car) return;
+  const int kmh = static_cast<int>(std::lround(car->speed()));
+  speedText->SetText(std::to_string(kmh) + " km/h" + (car->nitroActive() ? "  NITRO" : ""));
+}
+
+}  // namespace content

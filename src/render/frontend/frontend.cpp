@@ -1,0 +1,484 @@
+#include "render/frontend/frontend.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <numeric>
+
+#include "engine/audio/audio.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui_system.h"
+#include "render/ads/ad_overlay_renderer.h"
+#include "render/audio/audio_output.h"
+#include "render/frontend/foreign_allocations.h"
+#include "render/frontend/frame_layout.h"
+#include "render/input/input_mapper.h"
+#include "render/stb/stb.h"
+#include "render/ui/quad_batch.h"
+#include "render/ui/ui_renderer.h"
+
+namespace render {
+
+namespace {
+constexpr float kStep = 1.0f / 60.0f;
+
+double Seconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+double PeakMemoryMb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+}  // namespace
+
+Frontend::Frontend(LaunchOptions options) : options_(std::move(options)) {}
+
+Frontend::~Frontend() {
+  // Sound and GL objects go before their devices, the context before the window.
+  audio_.reset();
+  input_.reset();
+  overlay_.reset();
+  ui_.reset();
+  batch_.reset();
+  scene_.reset();
+  meshes_.reset();
+  textures_.reset();
+  target_ = RenderTarget();
+  context_.reset();
+  window_.reset();
+  if (sdlStarted_) SDL_Quit();
+}
+
+std::filesystem::path Frontend::AssetsDir() {
+  if (const char* env = std::getenv("TURBO_ASSETS_DIR"); env && *env) return env;
+  return TURBO_ASSETS_DIR;
+}
+
+bool Frontend::Open(const char* title) {
+  const ForeignAllocations foreign;
+  const bool unattended = !options_.screenshot.empty() || options_.benchFrames > 0;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    if (!unattended) {
+      engine::Log::Errorf("No window: {}", SDL_GetError());
+      return false;
+    }
+    // No display: draw off screen, as CI machines must.
+    engine::Log::Infof("No display ({}); drawing off screen", SDL_GetError());
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      engine::Log::Errorf("No window, not even off screen: {}", SDL_GetError());
+      return false;
+    }
+  }
+  sdlStarted_ = true;
+  if (!CreateWindow(title)) return false;
+  textures_ = std::make_unique<TextureCache>(AssetsDir());
+  meshes_ = std::make_unique<MeshCache>();
+  scene_ = std::make_unique<SceneRenderer>(*textures_, *meshes_);
+  batch_ = std::make_unique<QuadBatch>();
+  ui_ = std::make_unique<UiRenderer>(*textures_, AssetsDir() / "fonts");
+  overlay_ = std::make_unique<AdOverlayRenderer>();
+  input_ = std::make_unique<InputMapper>();
+  input_->OpenControllers();
+  bool ok = scene_->Init();
+  ok &= batch_->Init(textures_->White());
+  if (!ui_->Init()) engine::Log::Error("Texts will not show: the font did not load");
+  CheckGl("start-up");
+  audio_ = std::make_unique<AudioOutput>(AssetsDir() / "sounds");
+  if (!options_.mute && options_.benchFrames == 0 && options_.screenshot.empty()) audio_->Open();
+  Layout();
+  return ok;
+}
+
+bool Frontend::CreateWindow(const char* title) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 options_.width, options_.height, flags));
+  if (!window_) {
+    engine::Log::Errorf("The window did not open: {}", SDL_GetError());
+    return false;
+  }
+  context_.reset(SDL_GL_CreateContext(window_.get()));
+  if (!context_) {
+    engine::Log::Errorf("No OpenGL 3.3 core context: {}", SDL_GetError());
+    return false;
+  }
+  const bool unpaced = options_.benchFrames > 0 || !options_.screenshot.empty() || !options_.vsync;
+  // Adaptive sync first, plain vsync when the driver has none.
+  if (unpaced)
+    SDL_GL_SetSwapInterval(0);
+  else if (SDL_GL_SetSwapInterval(-1) != 0)
+    SDL_GL_SetSwapInterval(1);
+  engine::Log::Infof("OpenGL {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+                     reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  return true;
+}
+
+void Frontend::Attach(engine::Engine& engine) {
+  engine::Device& device = engine.Get<engine::Device>();
+  device.profile.systemMemoryMB = SDL_GetSystemRAM();
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) engine::Log::Infof("Display {}x{}", mode.w, mode.h);
+  // A new game starts at the window's own resolution.
+  requested_.reset();
+  portrait_ = device.orientation == engine::ScreenOrientation::Portrait;
+  Layout();
+  device.profile.screenWidth = gameWidth_;
+  device.profile.screenHeight = gameHeight_;
+  engine.Get<engine::Input>();
+  engine.Get<engine::UiSystem>();
+  if (audio_) audio_->RegisterClips(engine.Get<engine::Audio>());
+}
+
+void Frontend::Layout() {
+  if (!window_) return;
+  SDL_GL_GetDrawableSize(window_.get(), &windowWidth_, &windowHeight_);
+  frame_ = FrameIn(windowWidth_, windowHeight_, portrait_);
+  gameWidth_ = frame_.width;
+  gameHeight_ = frame_.height;
+  if (requested_) {
+    gameWidth_ = requested_->first;
+    gameHeight_ = requested_->second;
+    // A landscape resolution on a portrait frame turns to fit it.
+    if (portrait_ && gameWidth_ > gameHeight_) std::swap(gameWidth_, gameHeight_);
+  }
+  useTarget_ = gameWidth_ != frame_.width || gameHeight_ != frame_.height;
+  if (useTarget_ && !target_.Resize(gameWidth_, gameHeight_)) {
+    useTarget_ = false;
+    gameWidth_ = frame_.width;
+    gameHeight_ = frame_.height;
+  }
+}
+
+void Frontend::SetAdOverlay(std::shared_ptr<AdOverlaySource> source) {
+  if (overlay_) overlay_->SetSource(std::move(source));
+}
+
+int Frontend::UiElementsDrawn() const {
+  return ui_ ? ui_->ElementsDrawn() : 0;
+}
+
+void Frontend::Draw() {
+  glDisable(GL_SCISSOR_TEST);
+  RenderTarget::BindWindow();
+  // The bars around a portrait or scaled frame; a full frame clears itself.
+  if (useTarget_ || frame_.width != windowWidth_ || frame_.height != windowHeight_) {
+    glViewport(0, 0, windowWidth_, windowHeight_);
+    glClearColor(0.02f, 0.02f, 0.03f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  PixelRect area = frame_;
+  if (useTarget_) {
+    target_.Bind();
+    area = {0, 0, gameWidth_, gameHeight_};
+  }
+  scene_->Draw(area);
+  glViewport(area.x, area.y, area.width, area.height);
+  DrawOverlays();
+  if (useTarget_) target_.BlitToWindow(frame_.x, frame_.y, frame_.width, frame_.height);
+  ++framesDrawn_;
+  if (framesDrawn_ % 600 == 0) {
+    meshes_->Sweep();
+    textures_->Sweep();
+  }
+}
+
+void Frontend::DrawOverlays() {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  const float w = static_cast<float>(gameWidth_), h = static_cast<float>(gameHeight_);
+  batch_->Begin(gameWidth_, gameHeight_);
+  ui_->Draw(*batch_, {w, h});
+  DrawActivityIndicator(*batch_);
+  overlay_->Draw(*batch_, ui_->DefaultFont(), w, h);
+  batch_->End();
+  glDisable(GL_BLEND);
+}
+
+void Frontend::DrawActivityIndicator(QuadBatch& batch) {
+  if (!engine::Engine::HasCurrent()) return;
+  const engine::Device* device = engine::Engine::Current().Find<engine::Device>();
+  if (!device || !device->ActivityIndicatorShown()) return;
+  const bool large = device->GetActivityIndicatorStyle() == engine::ActivityIndicatorStyle::Large;
+  const float k = static_cast<float>(std::min(gameWidth_, gameHeight_)) / 360.0f;
+  const float radius = (large ? 18.0f : 10.0f) * k;
+  const float dot = (large ? 5.0f : 3.0f) * k;
+  const float cx = gameWidth_ * 0.5f, cy = gameHeight_ * 0.82f;
+  const int lead = static_cast<int>(SDL_GetTicks() / 90) % 8;
+  for (int i = 0; i < 8; ++i) {
+    const float a = i * 0.785398f;
+    const float alpha = 0.25f + 0.75f * static_cast<float>((i - lead + 8) % 8) / 7.0f;
+    batch.Rect(cx + std::sin(a) * radius - dot, cy - std::cos(a) * radius - dot, dot * 2, dot * 2,
+               {1, 1, 1, alpha});
+  }
+}
+
+void Frontend::Present() {
+  SDL_GL_SwapWindow(window_.get());
+}
+
+std::vector<uint8_t> Frontend::ReadFrame(int& width, int& height) const {
+  width = gameWidth_;
+  height = gameHeight_;
+  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  if (useTarget_) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.framebuffer());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  } else {
+    glReadPixels(frame_.x, frame_.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  }
+  // GL reads bottom-up; pictures are stored top-down.
+  const size_t row = static_cast<size_t>(width) * 4;
+  std::vector<uint8_t> flipped(pixels.size());
+  for (int y = 0; y < height; ++y)
+    std::copy_n(pixels.begin() + static_cast<long>(row * (height - 1 - y)), row,
+                flipped.begin() + static_cast<long>(row * y));
+  for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
+  return flipped;
+}
+
+bool Frontend::SaveScreenshot(const std::string& path) const {
+  int w = 0, h = 0;
+  const std::vector<uint8_t> pixels = ReadFrame(w, h);
+  if (!stbi_write_png(path.c_str(), w, h, 4, pixels.data(), w * 4)) {
+    engine::Log::Errorf("Cannot write the screenshot to {}", path);
+    return false;
+  }
+  engine::Log::Infof("Screenshot {}x{} written to {}", w, h, path);
+  return true;
+}
+
+void Frontend::ToggleFullscreen() {
+  const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  Layout();
+}
+
+void Frontend::HandleWindowEvent(engine::Engine& engine, const SDL_WindowEvent& e) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      engine.SetApplicationFocus(true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      input_->ForgetHeld();
+      overlayHasPointer_ = false;
+      engine.SetApplicationFocus(false);
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      engine.SetApplicationPaused(true);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      if (engine.applicationPaused()) engine.SetApplicationPaused(false);
+      Layout();
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      Layout();
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      running_ = false;
+      break;
+    default:
+      break;
+  }
+}
+
+bool Frontend::ToGame(int windowX, int windowY, float& gx, float& gy) const {
+  // Mouse positions are window points; the drawable may have more pixels.
+  int pw = 1, ph = 1;
+  SDL_GetWindowSize(window_.get(), &pw, &ph);
+  const float sx = static_cast<float>(windowWidth_) / static_cast<float>(std::max(pw, 1));
+  const float sy = static_cast<float>(windowHeight_) / static_cast<float>(std::max(ph, 1));
+  float fx = 0, fy = 0;
+  const bool inside = WindowToFrame(frame_, windowHeight_, windowX * sx, windowY * sy, fx, fy);
+  gx = fx * static_cast<float>(gameWidth_) / static_cast<float>(std::max(frame_.width, 1));
+  gy = fy * static_cast<float>(gameHeight_) / static_cast<float>(std::max(frame_.height, 1));
+  return inside;
+}
+
+void Frontend::HandlePointer(engine::Engine& engine, const SDL_Event& e) {
+  engine::Input& input = engine.Get<engine::Input>();
+  const float w = static_cast<float>(gameWidth_), h = static_cast<float>(gameHeight_);
+  float gx = 0, gy = 0;
+  if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
+    if (!ToGame(e.button.x, e.button.y, gx, gy)) return;
+    // The overlay sees presses first: a full-screen advert covers the game.
+    if (overlay_->Press(gx, h - gy, w, h)) {
+      overlayHasPointer_ = true;
+      return;
+    }
+    input_->Press(input, gx, gy);
+  } else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) {
+    ToGame(e.button.x, e.button.y, gx, gy);
+    if (overlayHasPointer_) {
+      overlayHasPointer_ = false;
+      return;
+    }
+    input_->Release(input, std::clamp(gx, 0.0f, w), std::clamp(gy, 0.0f, h));
+  } else if (e.type == SDL_MOUSEMOTION) {
+    ToGame(e.motion.x, e.motion.y, gx, gy);
+    if (!overlayHasPointer_) input_->Move(input, std::clamp(gx, 0.0f, w), std::clamp(gy, 0.0f, h));
+  }
+}
+
+void Frontend::Pump(engine::Engine& engine) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        running_ = false;
+        break;
+      case SDL_WINDOWEVENT:
+        HandleWindowEvent(engine, e.window);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_MOUSEMOTION:
+        HandlePointer(engine, e);
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+        input_->Handle(e, engine.Get<engine::Input>());
+        break;
+      default:
+        input_->Handle(e, engine.Get<engine::Input>());
+        break;
+    }
+  }
+}
+
+void Frontend::BeforeStep(engine::Engine& engine) {
+  engine::Device& device = engine.Get<engine::Device>();
+  const bool portrait = device.orientation == engine::ScreenOrientation::Portrait;
+  if (portrait != portrait_) {
+    portrait_ = portrait;
+    Layout();
+  }
+  device.profile.screenWidth = gameWidth_;
+  device.profile.screenHeight = gameHeight_;
+}
+
+void Frontend::AfterStep(engine::Engine& engine) {
+  engine::Device& device = engine.Get<engine::Device>();
+  if (auto request = device.TakeResolutionRequest()) {
+    requested_ = std::make_pair(request->width, request->height);
+    if (request->fullScreen && !options_.windowed)
+      SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    Layout();
+    engine::Log::Infof("The game draws at {}x{}", gameWidth_, gameHeight_);
+  }
+  if (device.sleepTimeout == engine::Device::kNeverSleep)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+  if (audio_) audio_->Sync(engine.Get<engine::Audio>());
+}
+
+void Frontend::Tick(engine::Engine& engine, float dt) {
+  Pump(engine);
+  BeforeStep(engine);
+  engine.Step(dt);
+  AfterStep(engine);
+  Draw();
+}
+
+int Frontend::Run(engine::Engine& engine) {
+  if (!options_.screenshot.empty()) return ScreenshotRun(engine);
+  if (options_.benchFrames > 0) return BenchRun(engine);
+  return PlayLoop(engine);
+}
+
+int Frontend::PlayLoop(engine::Engine& engine) {
+  SDL_DisplayMode mode{};
+  const int display = std::max(SDL_GetWindowDisplayIndex(window_.get()), 0);
+  const float refresh = (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+                            ? 1.0f / static_cast<float>(mode.refresh_rate)
+                            : kStep;
+  double last = Seconds();
+  while (running_ && !engine.quitRequested()) {
+    Pump(engine);
+    const double now = Seconds();
+    float dt = static_cast<float>(now - last);
+    last = now;
+    if (engine.applicationPaused()) {
+      SDL_Delay(50);
+      continue;
+    }
+    // Vsync jitter would shake the camera: near the display's period, use it.
+    if (std::abs(dt - refresh) < refresh * 0.15f) dt = refresh;
+    BeforeStep(engine);
+    engine.Step(std::clamp(dt, 0.0f, 0.1f));
+    AfterStep(engine);
+    Draw();
+    Present();
+  }
+  engine.Quit();
+  return 0;
+}
+
+int Frontend::ScreenshotRun(engine::Engine& engine) {
+  const int frames = static_cast<int>(std::lround(options_.after / kStep));
+  for (int i = 0; i < frames && !engine.quitRequested(); ++i) {
+    Tick(engine, kStep);
+    Present();
+  }
+  Draw();
+  glFinish();
+  const bool saved = SaveScreenshot(options_.screenshot);
+  engine.Quit();
+  return saved ? 0 : 1;
+}
+
+int Frontend::BenchRun(engine::Engine& engine) {
+  std::vector<double> times;
+  times.reserve(static_cast<size_t>(options_.benchFrames));
+  // A few frames to upload meshes and compile what the driver defers.
+  for (int i = 0; i < 5; ++i) {
+    Tick(engine, kStep);
+    Present();
+  }
+  glFinish();
+  for (int i = 0; i < options_.benchFrames && running_; ++i) {
+    const double start = Seconds();
+    Tick(engine, kStep);
+    Present();
+    glFinish();
+    times.push_back((Seconds() - start) * 1000.0);
+  }
+  if (times.empty()) return 1;
+  const double average = std::accumulate(times.begin(), times.end(), 0.0) / times.size();
+  std::vector<double> sorted = times;
+  std::sort(sorted.begin(), sorted.end());
+  const double p99 = sorted[std::min(sorted.size() - 1, static_cast<size_t>(sorted.size() * 0.99))];
+  const SceneRenderer::Stats& s = scene_->stats();
+  std::printf(
+      "bench-frames: %zu frames at %dx%d: average %.2f ms (%.1f fps), 99th percentile %.2f ms; "
+      "%d draw calls, %d instances, %d culled; peak memory %.1f MB\n",
+      times.size(), gameWidth_, gameHeight_, average, 1000.0 / average, p99, s.drawCalls,
+      s.instances, s.culled, PeakMemoryMb());
+  std::fflush(stdout);
+  engine.Quit();
+  return 0;
+}
+
+}  // namespace render

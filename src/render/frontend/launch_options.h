@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace render {
+
+// What the window was asked for on the command line.
+struct LaunchOptions {
+  int width = 1280;
+  int height = 720;
+  bool windowed = false;    // never full screen, whatever the game asks
+  bool fullscreen = false;  // start full screen
+  bool mute = false;
+  bool vsync = true;
+  std::string dataDir;     // empty: the default data folder
+  std::string scene;       // empty: build index 0
+  std::string screenshot;  // PNG path: draw, save after `after` seconds, exit
+  float after = 0;
+  int benchFrames = 0;  // > 0: draw that many frames unpaced, print timings, exit
+  bool help = false;
+};
+
+// Parses argv after the program name. Returns nothing, with `error` saying
+// what is wrong, for an unknown option, a missing or malformed value.
+std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string_view>& args,
+                                                std::string& error);
+const char* LaunchUsage();
+
+}  // namespace render

@@ -1,0 +1,578 @@
+#include "render/scene/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/graphics/blob_shadow.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/colors.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/particle_renderer.h"
+#include "engine/graphics/render_settings.h"
+#include "render/scene/scene_shaders.h"
+
+namespace render {
+
+using engine::Color;
+using engine::Matrix4;
+using engine::ShaderKind;
+using engine::Vector3;
+
+namespace {
+
+std::string WithSky(const char* source) {
+  std::string s(source);
+  const std::string mark = "SKY_FUNCTION";
+  const size_t at = s.find(mark);
+  if (at != std::string::npos) s.replace(at, mark.size(), shaders::kSkyFunction);
+  return s;
+}
+
+void SetColor3(GLint at, const Color& c, float scale = 1.0f) {
+  glUniform3f(at, c.r * scale, c.g * scale, c.b * scale);
+}
+
+bool Blends(ShaderKind k) {
+  return k == ShaderKind::Transparent || k == ShaderKind::Additive;
+}
+
+constexpr int kSpriteFloats = 9;  // position 3, corner 2, colour 4
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(TextureCache& textures, MeshCache& meshes)
+    : textures_(textures),
+      meshes_(meshes),
+      fallback_(std::make_unique<engine::Material>("Default-Material")) {
+  fallback_->SetColor({0.75f, 0.75f, 0.75f, 1});
+}
+
+SceneRenderer::~SceneRenderer() = default;
+
+bool SceneRenderer::Build(Program& p, Look look, bool textured, int fog) {
+  p.tried = true;
+  const char* looks[] = {"", "#define REFLECTIVE\n", "#define UNLIT\n"};
+  const std::string defines = std::string(looks[static_cast<int>(look)]) +
+                              (textured ? "#define TEXTURED\n" : "") + "#define FOG " +
+                              std::to_string(fog) + "\n";
+  if (!p.gl.Build("scene", shaders::kSceneVertex, WithSky(shaders::kSceneFragment), defines))
+    return false;
+  p.viewProjection = p.gl.Uniform("uViewProjection");
+  p.toSun = p.gl.Uniform("uToSun");
+  p.sunColor = p.gl.Uniform("uSunColor");
+  p.ambient = p.gl.Uniform("uAmbient");
+  p.textureTransform = p.gl.Uniform("uTextureTransform");
+  p.color = p.gl.Uniform("uColor");
+  p.emission = p.gl.Uniform("uEmission");
+  p.texture = p.gl.Uniform("uTexture");
+  p.cameraPosition = p.gl.Uniform("uCameraPosition");
+  p.cameraForward = p.gl.Uniform("uCameraForward");
+  p.fog = p.gl.Uniform("uFog");
+  p.fogColor = p.gl.Uniform("uFogColor");
+  p.reflectivity = p.gl.Uniform("uReflectivity");
+  p.skyTop = p.gl.Uniform("uSkyTop");
+  p.skyHorizon = p.gl.Uniform("uSkyHorizon");
+  p.skyGround = p.gl.Uniform("uSkyGround");
+  return true;
+}
+
+bool SceneRenderer::Init() {
+  bool ok = true;
+  // The common one now, so a broken driver shows at start-up, not mid-game.
+  ok &= Build(programs_[0], Look::Lit, false, 0);
+  const std::string skyFragment = WithSky(shaders::kSkyFragment);
+  ok &= sky_.Build("sky", shaders::kSkyVertex, skyFragment);
+  ok &= skyTextured_.Build("sky", shaders::kSkyVertex, skyFragment, "#define TEXTURED\n");
+  ok &= sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment);
+  ok &= spriteTextured_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment,
+                              "#define TEXTURED\n");
+  ok &= radialBlur_.Build("radial blur", shaders::kScreenVertex, shaders::kRadialBlurFragment);
+  ok &= tint_.Build("tint", shaders::kScreenVertex, shaders::kTintFragment);
+
+  instanceBuffer_ = GlObject(GlKind::Buffer);
+  emptyArray_ = GlObject(GlKind::VertexArray);
+  spriteArray_ = GlObject(GlKind::VertexArray);
+  spriteBuffer_ = GlObject(GlKind::Buffer);
+  glBindVertexArray(spriteArray_.id());
+  glBindBuffer(GL_ARRAY_BUFFER, spriteBuffer_.id());
+  constexpr GLsizei stride = kSpriteFloats * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(5 * sizeof(float)));
+  glBindVertexArray(0);
+  return ok;
+}
+
+void SceneRenderer::Draw(const PixelRect& frame) {
+  stats_ = {};
+  engine::Graphics& graphics = engine::Graphics::Current();
+  settings_ = &graphics.renderSettings;
+  textures_.SetTrilinear(graphics.quality.CurrentLevel().textureFiltering);
+  if (const engine::Light* sun = graphics.Sun()) {
+    toSun_ = -glm::normalize(sun->Direction());
+    sunColor_ = Vector3{sun->color.r, sun->color.g, sun->color.b} * sun->intensity;
+  } else {
+    sunColor_ = {0, 0, 0};
+  }
+  std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
+  // Cameras under a full-screen one that paints every pixel would be hidden.
+  size_t first = 0;
+  for (size_t i = cameras.size(); i-- > 0;)
+    if (cameras[i]->rect.CoversScreen() &&
+        (cameras[i]->clearFlags == engine::CameraClearFlags::Skybox ||
+         cameras[i]->clearFlags == engine::CameraClearFlags::SolidColor)) {
+      first = i;
+      break;
+    }
+  glViewport(frame.x, frame.y, frame.width, frame.height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(frame.x, frame.y, frame.width, frame.height);
+  if (cameras.empty()) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (size_t i = first; i < cameras.size(); ++i) DrawCamera(*cameras[i], frame);
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawCamera(const engine::Camera& camera, const PixelRect& frame) {
+  ++stats_.cameras;
+  ++pass_;
+  const engine::ViewportRect& r = camera.rect;
+  const int x0 = frame.x + static_cast<int>(std::lround(r.x * frame.width));
+  const int y0 = frame.y + static_cast<int>(std::lround(r.y * frame.height));
+  const int x1 = frame.x + static_cast<int>(std::lround((r.x + r.width) * frame.width));
+  const int y1 = frame.y + static_cast<int>(std::lround((r.y + r.height) * frame.height));
+  const PixelRect area{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+  if (area.width == 0 || area.height == 0) return;
+  glViewport(area.x, area.y, area.width, area.height);
+  glScissor(area.x, area.y, area.width, area.height);
+
+  const float farClip = std::max(
+      camera.farClipPlane * engine::Graphics::Current().quality.CurrentLevel().drawDistanceScale,
+      camera.nearClipPlane + 0.01f);
+  const float aspect = static_cast<float>(area.width) / static_cast<float>(area.height);
+  view_.viewProjection = camera.ProjectionMatrix(aspect, farClip) * camera.ViewMatrix();
+  view_.position = camera.transform().Position();
+  view_.right = camera.transform().Right();
+  view_.up = camera.transform().Up();
+  view_.forward = camera.transform().Forward();
+  view_.aspect = aspect;
+
+  Clear(camera, area);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  // Front faces turn clockwise on screen: +Z forward makes the world left-handed.
+  glFrontFace(GL_CW);
+  glDisable(GL_BLEND);
+
+  Collect(camera, view_);
+  UploadInstances();
+  DrawBatches();
+  if (camera.clearFlags == engine::CameraClearFlags::Skybox) DrawSky(camera, view_);
+  DrawShadows(view_);
+  DrawBlended();
+  DrawParticles(view_);
+  DrawScreenEffects(camera, area);
+}
+
+void SceneRenderer::Clear(const engine::Camera& camera, const PixelRect& /*area*/) {
+  glDepthMask(GL_TRUE);
+  switch (camera.clearFlags) {
+    case engine::CameraClearFlags::Skybox:
+      // The sky, drawn after the opaque scene, paints every pixel left; the
+      // colour needs clearing only when there is no sky program.
+      if (sky_ && skyTextured_) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+      } else {
+        glClearColor(settings_->skyHorizonColor.r, settings_->skyHorizonColor.g,
+                     settings_->skyHorizonColor.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      }
+      break;
+    case engine::CameraClearFlags::SolidColor:
+      glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b,
+                   camera.backgroundColor.a);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case engine::CameraClearFlags::Depth:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case engine::CameraClearFlags::Nothing:
+      break;
+  }
+}
+
+void SceneRenderer::Collect(const engine::Camera& camera, const View& view) {
+  batchIndex_.clear();
+  for (size_t i = 0; i < batchesUsed_; ++i) batches_[i].instances.clear();
+  batchesUsed_ = 0;
+  blended_.clear();
+  const engine::Frustum frustum = engine::Frustum::FromMatrix(view.viewProjection);
+  for (const auto& ref : engine::Graphics::Current().renderers.Items()) {
+    const engine::MeshRenderer* r = ref.Get();
+    if (!r || !r->mesh || !camera.DrawsLayer(r->gameObject().layer)) continue;
+    const Matrix4 model = r->transform().LocalToWorldMatrix();
+    const engine::Bounds box = r->mesh->bounds().Transformed(model);
+    if (!frustum.Intersects(box)) {
+      ++stats_.culled;
+      continue;
+    }
+    const GpuMesh* gpu = meshes_.Get(r->mesh);
+    if (!gpu) continue;
+    const size_t subCount = r->mesh->SubMeshCount();
+    for (size_t s = 0; s < subCount; ++s) {
+      const engine::SubMesh sub = r->mesh->GetSubMesh(s);
+      if (sub.indexCount == 0) continue;
+      const engine::Material* m = r->MaterialFor(s);
+      if (!m) m = fallback_.get();
+      if (Blends(m->shader().kind)) {
+        blended_.push_back({gpu, sub, m, model, glm::length(box.center - view.position)});
+        continue;
+      }
+      const float distance = glm::length(box.center - view.position);
+      const float reach = std::max({box.extents.x, box.extents.y, box.extents.z});
+      auto [it, added] = batchIndex_.try_emplace(BatchKey{gpu, m, sub.indexStart}, batchesUsed_);
+      if (added) {
+        if (batchesUsed_ == batches_.size()) batches_.push_back({});
+        Batch& b = batches_[batchesUsed_++];
+        b.mesh = gpu;
+        b.sub = sub;
+        b.material = m;
+        b.nearest = distance;
+        b.reach = reach;
+      }
+      Batch& b = batches_[it->second];
+      b.instances.push_back({model, distance});
+      b.nearest = std::min(b.nearest, distance);
+      b.reach = std::max(b.reach, reach);
+    }
+  }
+  // Near things first, so the depth test spares the shading of what they hide;
+  // of two equally near, the smaller first (a road before the ground it lies on).
+  batchOrder_.resize(batchesUsed_);
+  for (size_t i = 0; i < batchesUsed_; ++i) {
+    batchOrder_[i] = i;
+    auto& list = batches_[i].instances;
+    std::sort(list.begin(), list.end(),
+              [](const Instance& a, const Instance& b) { return a.distance < b.distance; });
+  }
+  std::sort(batchOrder_.begin(), batchOrder_.end(), [this](size_t a, size_t b) {
+    const Batch& x = batches_[a];
+    const Batch& y = batches_[b];
+    const float nearX = x.nearest + x.reach * 0.5f, nearY = y.nearest + y.reach * 0.5f;
+    return nearX < nearY;
+  });
+  std::sort(blended_.begin(), blended_.end(),
+            [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
+}
+
+void SceneRenderer::UploadInstances() {
+  instanceData_.clear();
+  for (size_t i : batchOrder_)
+    for (const Instance& instance : batches_[i].instances) instanceData_.push_back(instance.model);
+  for (Blended& b : blended_) {
+    b.instance = static_cast<uint32_t>(instanceData_.size());
+    instanceData_.push_back(b.model);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.id());
+  const GLsizeiptr bytes = static_cast<GLsizeiptr>(instanceData_.size() * sizeof(Matrix4));
+  if (bytes > instanceCapacity_) {
+    instanceCapacity_ = std::max<GLsizeiptr>(bytes * 2, 64 * 1024);
+    glBufferData(GL_ARRAY_BUFFER, instanceCapacity_, nullptr, GL_STREAM_DRAW);
+  } else {
+    // Orphaning lets the driver keep drawing from last frame's copy.
+    glBufferData(GL_ARRAY_BUFFER, instanceCapacity_, nullptr, GL_STREAM_DRAW);
+  }
+  if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instanceData_.data());
+}
+
+SceneRenderer::Program* SceneRenderer::UseFor(const engine::Material& material, bool textured) {
+  Look look = Look::Lit;
+  if (material.shader().unlit)
+    look = Look::Unlit;
+  else if (material.shader().kind == ShaderKind::Reflective &&
+           engine::Graphics::Current().quality.CurrentLevel().reflections)
+    look = Look::Reflective;
+  const engine::RenderSettings& rs = *settings_;
+  const int fog = !rs.fog                                      ? 0
+                  : rs.fogMode == engine::FogMode::Linear      ? 1
+                  : rs.fogMode == engine::FogMode::Exponential ? 2
+                                                               : 3;
+  Program& p =
+      programs_[static_cast<size_t>((static_cast<int>(look) * 2 + (textured ? 1 : 0)) * 4 + fog)];
+  if (!p.tried) Build(p, look, textured, fog);
+  if (!p.gl) return nullptr;
+  p.gl.Use();
+  if (p.pass != pass_) SetFrameUniforms(p);
+  return &p;
+}
+
+void SceneRenderer::SetFrameUniforms(Program& p) {
+  p.pass = pass_;
+  const engine::RenderSettings& rs = *settings_;
+  glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &view_.viewProjection[0][0]);
+  glUniform3f(p.toSun, toSun_.x, toSun_.y, toSun_.z);
+  glUniform3f(p.sunColor, sunColor_.x, sunColor_.y, sunColor_.z);
+  SetColor3(p.ambient, rs.ambientLight);
+  glUniform3f(p.cameraPosition, view_.position.x, view_.position.y, view_.position.z);
+  glUniform3f(p.cameraForward, view_.forward.x, view_.forward.y, view_.forward.z);
+  glUniform4f(p.fog, rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance, 0);
+  SetColor3(p.fogColor, rs.fogColor);
+  const auto sky = rs.ResolveSky();
+  SetColor3(p.skyTop, sky.top);
+  SetColor3(p.skyHorizon, sky.horizon);
+  SetColor3(p.skyGround, sky.ground);
+  glUniform1i(p.texture, 0);
+}
+
+void SceneRenderer::SetMaterialUniforms(Program& p, const engine::Material& m, GLuint texture) {
+  const Color c = m.color();
+  glUniform4f(p.color, c.r, c.g, c.b, c.a);
+  const Color e = m.HasColor("_EmissionColor") ? m.GetColor("_EmissionColor") : engine::kBlack;
+  SetColor3(p.emission, e);
+  const engine::Vector2 scale = m.mainTextureScale();
+  const engine::Vector2 offset = m.mainTextureOffset();
+  glUniform4f(p.textureTransform, scale.x, scale.y, offset.x, offset.y);
+  glUniform1f(p.reflectivity, m.GetFloat("_Reflectivity", 0.45f));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void SceneRenderer::DrawInstances(const GpuMesh& mesh, const engine::SubMesh& sub, uint32_t first,
+                                  uint32_t count) {
+  glBindVertexArray(mesh.vertexArray.id());
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.id());
+  const size_t base = static_cast<size_t>(first) * sizeof(Matrix4);
+  for (GLuint i = 0; i < 4; ++i)
+    glVertexAttribPointer(kModel0 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
+                          reinterpret_cast<void*>(base + i * sizeof(engine::Vector4)));
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                          reinterpret_cast<void*>(static_cast<size_t>(sub.indexStart) * 4),
+                          static_cast<GLsizei>(count));
+  ++stats_.drawCalls;
+  stats_.instances += static_cast<int>(count);
+}
+
+void SceneRenderer::DrawBatches() {
+  uint32_t first = 0;
+  for (size_t i : batchOrder_) {
+    const Batch& b = batches_[i];
+    const uint32_t count = static_cast<uint32_t>(b.instances.size());
+    const auto texture = b.material->mainTexture();
+    if (Program* p = UseFor(*b.material, texture != nullptr)) {
+      SetMaterialUniforms(*p, *b.material, textures_.Get(texture));
+      DrawInstances(*b.mesh, b.sub, first, count);
+    }
+    first += count;
+  }
+}
+
+void SceneRenderer::DrawBlended() {
+  if (blended_.empty()) return;
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  for (const Blended& b : blended_) {
+    const bool additive = b.material->shader().kind == ShaderKind::Additive;
+    glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    const auto texture = b.material->mainTexture();
+    if (Program* p = UseFor(*b.material, texture != nullptr)) {
+      SetMaterialUniforms(*p, *b.material, textures_.Get(texture));
+      DrawInstances(*b.mesh, b.sub, b.instance, 1);
+    }
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void SceneRenderer::DrawSky(const engine::Camera& camera, const View& view) {
+  const engine::Material* skybox = settings_->skybox.get();
+  const auto texture = skybox ? skybox->mainTexture() : nullptr;
+  GlProgram& p = texture ? skyTextured_ : sky_;
+  if (!p) return;
+  p.Use();
+  const float tanY =
+      camera.orthographic
+          ? 0.0f
+          : std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f);
+  const Vector3 right = view.right * (tanY * view.aspect);
+  const Vector3 up = view.up * tanY;
+  glUniform3f(p.Uniform("uForward"), view.forward.x, view.forward.y, view.forward.z);
+  glUniform3f(p.Uniform("uRightSpan"), right.x, right.y, right.z);
+  glUniform3f(p.Uniform("uUpSpan"), up.x, up.y, up.z);
+  const auto sky = settings_->ResolveSky();
+  SetColor3(p.Uniform("uSkyTop"), sky.top);
+  SetColor3(p.Uniform("uSkyHorizon"), sky.horizon);
+  SetColor3(p.Uniform("uSkyGround"), sky.ground);
+  if (texture) {
+    SetColor3(p.Uniform("uTint"), skybox->color());
+    glUniform1i(p.Uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(texture));
+  }
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(emptyArray_.id());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats_.drawCalls;
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+}
+
+namespace {
+void PushCorner(std::vector<float>& out, const Vector3& p, float u, float v, const Color& c) {
+  out.insert(out.end(), {p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a});
+}
+void PushQuad(std::vector<float>& out, const Vector3& center, const Vector3& right,
+              const Vector3& up, const Color& c) {
+  const Vector3 a = center - right - up, b = center + right - up;
+  const Vector3 d = center - right + up, e = center + right + up;
+  PushCorner(out, a, -1, -1, c);
+  PushCorner(out, b, 1, -1, c);
+  PushCorner(out, e, 1, 1, c);
+  PushCorner(out, a, -1, -1, c);
+  PushCorner(out, e, 1, 1, c);
+  PushCorner(out, d, -1, 1, c);
+}
+}  // namespace
+
+void SceneRenderer::DrawShadows(const View& view) {
+  const engine::QualityLevel& q = engine::Graphics::Current().quality.CurrentLevel();
+  if (!q.blobShadows) return;
+  spriteData_.clear();
+  for (const auto& ref : engine::Graphics::Current().shadows.Items()) {
+    const engine::BlobShadow* s = ref.Get();
+    if (!s) continue;
+    if (glm::length(s->transform().Position() - view.position) > q.shadowDistance) continue;
+    const auto place = s->Place();
+    if (!place) continue;
+    const Vector3 across = glm::normalize(glm::cross(place->normal, place->forward));
+    PushQuad(spriteData_, place->center, across * (s->size.x * 0.5f),
+             place->forward * (s->size.y * 0.5f), {0, 0, 0, place->alpha});
+    ++stats_.shadows;
+  }
+  if (spriteData_.empty() || !sprite_) return;
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1, -1);
+  sprite_.Use();
+  glUniformMatrix4fv(sprite_.Uniform("uViewProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
+  glBindVertexArray(spriteArray_.id());
+  glBindBuffer(GL_ARRAY_BUFFER, spriteBuffer_.id());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(spriteData_.size() * sizeof(float)),
+               spriteData_.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(spriteData_.size() / kSpriteFloats));
+  ++stats_.drawCalls;
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glEnable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void SceneRenderer::DrawParticles(const View& view) {
+  const engine::QualityLevel& q = engine::Graphics::Current().quality.CurrentLevel();
+  if (!q.particles) return;
+  int budget = q.maxParticles;
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(spriteArray_.id());
+  glBindBuffer(GL_ARRAY_BUFFER, spriteBuffer_.id());
+  for (const auto& ref : engine::Graphics::Current().particles.Items()) {
+    const engine::ParticleRenderer* pr = ref.Get();
+    if (!pr || pr->particles.empty() || budget <= 0) continue;
+    spriteData_.clear();
+    for (const engine::Particle& p : pr->particles) {
+      if (budget-- <= 0) break;
+      const float a = glm::radians(p.rotation);
+      const float half = p.size * 0.5f;
+      const Vector3 right = (view.right * std::cos(a) + view.up * std::sin(a)) * half;
+      const Vector3 up = (view.up * std::cos(a) - view.right * std::sin(a)) * half;
+      PushQuad(spriteData_, p.position, right, up, p.color);
+      ++stats_.particles;
+    }
+    GlProgram& program = pr->texture ? spriteTextured_ : sprite_;
+    if (!program) continue;
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
+    if (pr->texture) {
+      glUniform1i(program.Uniform("uTexture"), 0);
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, textures_.Get(pr->texture));
+    }
+    glBlendFunc(GL_SRC_ALPHA,
+                pr->blend == engine::ParticleBlend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(spriteData_.size() * sizeof(float)),
+                 spriteData_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(spriteData_.size() / kSpriteFloats));
+    ++stats_.drawCalls;
+  }
+  glEnable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void SceneRenderer::DrawScreenEffects(const engine::Camera& camera, const PixelRect& area) {
+  const bool effects = engine::Graphics::Current().quality.CurrentLevel().screenEffects;
+  const bool blur = effects && camera.radialBlurStrength > 0.001f && radialBlur_;
+  const bool tint = camera.screenTint.a > 0.001f && tint_;
+  if (!blur && !tint) return;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(emptyArray_.id());
+  if (blur) {
+    if (!frameCopy_ || frameCopyWidth_ != area.width || frameCopyHeight_ != area.height) {
+      frameCopy_ = GlObject(GlKind::Texture);
+      glBindTexture(GL_TEXTURE_2D, frameCopy_.id());
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, area.width, area.height, 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      frameCopyWidth_ = area.width;
+      frameCopyHeight_ = area.height;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, frameCopy_.id());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, area.x, area.y, area.width, area.height);
+    radialBlur_.Use();
+    glUniform1i(radialBlur_.Uniform("uFrame"), 0);
+    glUniform2f(radialBlur_.Uniform("uCenter"), camera.radialBlurCenter.x,
+                camera.radialBlurCenter.y);
+    glUniform1f(radialBlur_.Uniform("uStrength"),
+                std::clamp(camera.radialBlurStrength, 0.0f, 1.0f) * 0.25f);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+  }
+  if (tint) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    tint_.Use();
+    const Color& c = camera.screenTint;
+    glUniform4f(tint_.Uniform("uTint"), c.r, c.g, c.b, c.a);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glDisable(GL_BLEND);
+  }
+  glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace render

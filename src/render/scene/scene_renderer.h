@@ -1,0 +1,146 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/graphics/mesh.h"
+#include "render/gl/gl_object.h"
+#include "render/gl/mesh_cache.h"
+#include "render/gl/texture_cache.h"
+
+namespace engine {
+class Camera;
+class Material;
+struct RenderSettings;
+}  // namespace engine
+
+namespace render {
+
+// A rectangle of the window in GL pixels, from its bottom-left corner.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool Contains(int px, int py) const {
+    return px >= x && py >= y && px < x + width && py < y + height;
+  }
+};
+
+// Draws the current engine's scene for every camera, lowest depth first:
+// opaque meshes in instanced batches, the sky behind them, blob shadows,
+// transparent meshes back to front, particles, then the camera's screen
+// effects.
+class SceneRenderer {
+ public:
+  SceneRenderer(TextureCache& textures, MeshCache& meshes);
+  ~SceneRenderer();
+  // Compiles the programs; false (and logged errors) when the driver refuses.
+  bool Init();
+  void Draw(const PixelRect& frame);
+
+  struct Stats {
+    int cameras = 0;
+    int drawCalls = 0;
+    int instances = 0;
+    int culled = 0;
+    int shadows = 0;
+    int particles = 0;
+  };
+  const Stats& stats() const { return stats_; }
+
+ private:
+  enum class Look { Lit, Reflective, Unlit };
+  struct Program {
+    GlProgram gl;
+    bool tried = false;
+    GLint viewProjection, toSun, sunColor, ambient, textureTransform, color, emission, texture,
+        cameraPosition, cameraForward, fog, fogColor, reflectivity, skyTop, skyHorizon, skyGround;
+    uint64_t pass = 0;
+  };
+  struct Instance {
+    engine::Matrix4 model;
+    float distance;
+  };
+  struct Batch {
+    const GpuMesh* mesh;
+    engine::SubMesh sub;
+    const engine::Material* material;
+    std::vector<Instance> instances;
+    float nearest;  // distance of its nearest instance
+    float reach;    // half size of its largest instance
+  };
+  struct Blended {
+    const GpuMesh* mesh;
+    engine::SubMesh sub;
+    const engine::Material* material;
+    engine::Matrix4 model;
+    float distance;
+    uint32_t instance = 0;
+  };
+  struct View {
+    engine::Matrix4 viewProjection;
+    engine::Vector3 position;
+    engine::Vector3 right, up, forward;
+    float aspect;
+  };
+
+  void DrawCamera(const engine::Camera& camera, const PixelRect& frame);
+  void Collect(const engine::Camera& camera, const View& view);
+  void Clear(const engine::Camera& camera, const PixelRect& area);
+  void DrawBatches();
+  void DrawBlended();
+  void DrawSky(const engine::Camera& camera, const View& view);
+  void DrawShadows(const View& view);
+  void DrawParticles(const View& view);
+  void DrawScreenEffects(const engine::Camera& camera, const PixelRect& area);
+  Program* UseFor(const engine::Material& material, bool textured);
+  bool Build(Program& p, Look look, bool textured, int fog);
+  void SetFrameUniforms(Program& p);
+  void SetMaterialUniforms(Program& p, const engine::Material& m, GLuint texture);
+  void DrawInstances(const GpuMesh& mesh, const engine::SubMesh& sub, uint32_t first,
+                     uint32_t count);
+  void UploadInstances();
+
+  TextureCache& textures_;
+  MeshCache& meshes_;
+  // By look (3), texture (2) and fog mode (4), built when first needed.
+  std::array<Program, 24> programs_;
+  GlProgram sky_, skyTextured_, sprite_, spriteTextured_, radialBlur_, tint_;
+  GlObject instanceBuffer_, spriteArray_, spriteBuffer_, emptyArray_, frameCopy_;
+  int frameCopyWidth_ = 0, frameCopyHeight_ = 0;
+  GLsizeiptr instanceCapacity_ = 0;
+  std::unique_ptr<engine::Material> fallback_;
+
+  struct BatchKey {
+    const GpuMesh* mesh;
+    const engine::Material* material;
+    uint32_t indexStart;
+    bool operator==(const BatchKey&) const = default;
+  };
+  struct BatchKeyHash {
+    size_t operator()(const BatchKey& k) const {
+      return std::hash<const void*>()(k.mesh) * 31 + std::hash<const void*>()(k.material) * 7 +
+             k.indexStart;
+    }
+  };
+
+  // Reused every frame so drawing allocates little once warmed up.
+  std::unordered_map<BatchKey, size_t, BatchKeyHash> batchIndex_;
+  std::vector<Batch> batches_;
+  std::vector<size_t> batchOrder_;
+  size_t batchesUsed_ = 0;
+  std::vector<Blended> blended_;
+  std::vector<engine::Matrix4> instanceData_;
+  std::vector<float> spriteData_;
+
+  const engine::RenderSettings* settings_ = nullptr;
+  View view_{};
+  engine::Vector3 toSun_{0, 1, 0};
+  engine::Vector3 sunColor_{0, 0, 0};
+  uint64_t pass_ = 0;
+  Stats stats_;
+};
+
+}  // namespace render
