@@ -157,7 +157,7 @@ HostResult GameHost::Call(std::string_view typeDotOp, const engine::Arg& arg) {
                                           engine::ArgKindName(operation->arg), arg.ToString()));
     }
   }
-  operation->call(*target, arg);
+  engine_->RunOutsideFrame([&] { operation->call(*target, arg); });
   return {};
 }
 
@@ -166,7 +166,9 @@ HostResult GameHost::Press(std::string_view objectName) {
   if (!g) return HostResult::Fail(fmt::format("no active object named '{}'", objectName));
   auto* button = g->GetComponent<engine::Button>();
   if (!button) return HostResult::Fail(fmt::format("object '{}' has no button", objectName));
-  if (!button->Click()) engine::Log::Warningf("press: button '{}' is not interactable", objectName);
+  bool clicked = false;
+  engine_->RunOutsideFrame([&] { clicked = button->Click(); });
+  if (!clicked) engine::Log::Warningf("press: button '{}' is not interactable", objectName);
   return {};
 }
 
@@ -175,7 +177,7 @@ HostResult GameHost::SetSlider(std::string_view objectName, float value) {
   if (!g) return HostResult::Fail(fmt::format("no active object named '{}'", objectName));
   auto* slider = g->GetComponent<engine::Slider>();
   if (!slider) return HostResult::Fail(fmt::format("object '{}' has no slider", objectName));
-  slider->SetValue(value);
+  engine_->RunOutsideFrame([&] { slider->SetValue(value); });
   return {};
 }
 

@@ -75,6 +75,12 @@ void Engine::Step(float realDelta) {
   for (auto& s : serviceOrder_) s->OnFrameEnd();
 }
 
+void Engine::RunOutsideFrame(const std::function<void()>& fn) {
+  ++outsideCalls_;
+  fn();
+  if (--outsideCalls_ == 0 && !inFrame_) scenes_.RunPendingLoads();
+}
+
 void Engine::RunFrames(int frames, float realDelta) {
   for (int i = 0; i < frames && !quitRequested_; ++i) Step(realDelta);
 }

@@ -42,7 +42,11 @@ class Engine {
   void RunFrames(int frames, float realDelta = 1.0f / 60.0f);
   // Frames of `frameDelta` until `seconds` of real time have passed.
   void Advance(float seconds, float frameDelta = 1.0f / 60.0f);
-  bool InFrame() const { return inFrame_; }
+  bool InFrame() const { return inFrame_ || outsideCalls_ > 0; }
+  // Runs game code from outside the frame loop (a tool, a test) as a frame
+  // would: synchronous scene loads it asks for happen once it returns, never
+  // under the caller's feet.
+  void RunOutsideFrame(const std::function<void()>& fn);
 
   SceneManager& Scenes() { return scenes_; }
   const TimeState& GetTime() const { return time_; }
@@ -160,6 +164,7 @@ class Engine {
   double fixedAccumulator_ = 0;
   int buildDepth_ = 0;
   bool inFrame_ = false;
+  int outsideCalls_ = 0;
   bool paused_ = false;
   bool focused_ = true;
   bool quitRequested_ = false;

@@ -10,10 +10,11 @@ TR_DEFINE_COMPONENT(Button) {
 
 bool Button::Click() {
   if (!IsInteractable()) return false;
+  // Copies first: a handler may rewire this button or destroy it with its scene.
   const std::string from = "Button '" + gameObject().name + "'";
-  // Copies: a handler may rewire this button or destroy it.
-  RunBindings(onClick, Arg{}, from);
+  const std::vector<OpBinding> bindings = onClick;
   const std::vector<std::function<void()>> calls = listeners;
+  RunBindings(bindings, Arg{}, from);
   for (const auto& fn : calls)
     if (fn) fn();
   return true;

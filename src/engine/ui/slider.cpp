@@ -50,9 +50,11 @@ void Slider::SetNormalizedValue(float t) {
 }
 
 void Slider::Notify() {
+  // Copies first: a handler may destroy this slider with its scene.
   const float v = value_;
-  RunBindings(onValueChanged, Arg(v), "Slider '" + gameObject().name + "'");
+  const std::vector<OpBinding> bindings = onValueChanged;
   const std::vector<std::function<void(float)>> calls = listeners;
+  RunBindings(bindings, Arg(v), "Slider '" + gameObject().name + "'");
   for (const auto& fn : calls)
     if (fn) fn(v);
 }

@@ -157,3 +157,34 @@ TEST_F(QaScriptTest, PauseAndFocusReachComponents) {
 }
 
 }  // namespace
+
+namespace {
+
+// A button whose handler loads another scene at once must not pull its own
+// scene away while the click is still running.
+class Leaver : public engine::Component {
+  TR_COMPONENT(Leaver, engine::Component)
+ public:
+  void Leave() { engine::Engine::Current().Scenes().LoadScene("Other"); }
+};
+TR_DEFINE_COMPONENT(Leaver) {
+  ops.Add("Leave", &Leaver::Leave);
+}
+
+TEST(QaPress, AButtonThatLoadsASceneSynchronouslyIsSafe) {
+  app::HostOptions o;
+  o.buildList = {{"Here",
+                  [](Scene& s) {
+                    GameObject& g = s.CreateObject("Door");
+                    Leaver& l = g.AddComponent<Leaver>();
+                    g.AddComponent<Button>().onClick.push_back({Ref<Component>(&l), "Leave", {}});
+                  }},
+                 {"Other", [](Scene& s) { s.CreateObject("Beyond"); }}};
+  app::GameHost host(o);
+  ASSERT_TRUE(host.Start("Here").ok);
+  ASSERT_TRUE(host.Press("Door").ok);
+  EXPECT_NE(host.engine().Scenes().Find("Beyond"), nullptr);
+  EXPECT_EQ(host.engine().Scenes().FindAny("Door"), nullptr);
+}
+
+}  // namespace
