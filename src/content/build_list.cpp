@@ -1,6 +1,7 @@
 #include "content/build_list.h"
 
 #include "content/demo/demo_scene.h"
+#include "content/main_menu/main_menu_scene.h"
 #include "content/placeholders/placeholder_scene.h"
 #include "content/startup/startup_scene.h"
 
@@ -11,7 +12,7 @@ namespace content {
 std::vector<engine::BuildEntry> BuildList() {
   return {
       {"Startup", BuildStartupScene},
-      {"MainMenu", BuildMainMenuPlaceholder},
+      {"MainMenu", BuildMainMenuScene},
       {"Game", BuildStuntPlaceholder},
       {"HurdelMode", TitlePlaceholder("HurdelMode")},
       {"SecondMode", BuildRacePlaceholder},

@@ -95,6 +95,7 @@ TEST(AdFacade, AnInterstitialActionRunsOnceWhenTheAdvertCloses) {
 
 TEST(AdFacade, FocusJustAfterAnInterstitialShowsNoAppOpenAdvert) {
   AdsHost s;
+  s.WithoutMenu();
   s.Ads([](adnet::AdNetworkSettings& a) { a.presentSeconds = 2; });
   app::GameHost& game = s.BootToMenu(AdsHost::kEverythingLoaded);
   ASSERT_TRUE(s.Service().IsAppOpenAvailable());
@@ -167,6 +168,7 @@ TEST(AdFacade, HideSmallBannerHidesThePortraitBannerAtOnceAndASecondLater) {
 
 TEST(AdFacade, AddsSwapsTheTopBannerForThePortraitOneAfterASecondOfGameTime) {
   AdsHost s;
+  s.WithoutMenu();
   app::GameHost& game = s.BootToMenu(8);
   game.Call("admanager.showBannerTop");
   ASSERT_TRUE(s.BannerVisible(Ids().topCenterBannerID));
@@ -184,6 +186,7 @@ TEST(AdFacade, AddsSwapsTheTopBannerForThePortraitOneAfterASecondOfGameTime) {
 
 TEST(AdFacade, CallsWithoutABoundServiceDoNothing) {
   AdsHost s;
+  s.WithoutMenu();
   app::GameHost& game = s.BootToMenu(AdsHost::kEverythingLoaded);
   s.Facade().admob.Reset();
   for (const char* op : {"showBannerTop", "showBoxBanner", "ShowbannerTopPotrait"})

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "content/build_list.h"
+#include "content/placeholders/placeholder_scene.h"
+#include "engine/store/store.h"
 #include "game/ads/admanager.h"
 #include "game/ads/admob_ads.h"
 #include "game/shell/shell_host.h"
@@ -12,6 +15,19 @@ struct AdsHost : ShellHost {
   // 0.1 s later; first loads follow 2, 4 and 7 s after that.
   static constexpr float kMenuReached = 7.3f;
   static constexpr float kEverythingLoaded = 15.5f;
+
+  // A returning player: the menu's first-run defaults (700 coins, the first
+  // driver) stay out of the counts.
+  AdsHost() {
+    Configure([](engine::Engine& e) { e.Get<engine::Store>().SetInt("FirstTime", 1); });
+  }
+  // A bare scene in the menu's place, for the ads alone: the real menu shows
+  // the top banner and takes the box banner down every 2 s.
+  AdsHost& WithoutMenu() {
+    options.buildList = content::BuildList();
+    options.buildList[1].build = content::TitlePlaceholder("MainMenu");
+    return *this;
+  }
 
   app::GameHost& BootToMenu(float seconds = kMenuReached) {
     Boot().Wait(seconds);

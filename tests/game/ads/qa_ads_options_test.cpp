@@ -72,7 +72,7 @@ TEST(QaAdsOptions, AFreshBootGoesThroughConsentToTheMenuWithAdvertsRequested) {
                                           "rewardedinterstitial", "appopen"}));
   ASSERT_EQ(ads["banners"].size(), 3u);
   EXPECT_EQ(ads["banners"][0]["size"], "smart");
-  EXPECT_FALSE(ads["banners"][0]["visible"].get<bool>());
+  EXPECT_TRUE(ads["banners"][0]["visible"].get<bool>());  // the menu shows the top banner
   EXPECT_EQ(ads["consent"]["status"], "obtained");
   EXPECT_EQ(ads["consent"]["formShows"].size(), 1u);
   EXPECT_EQ(ads["consent"]["formLoads"].size(), 2u);
@@ -84,7 +84,7 @@ TEST(QaAdsOptions, FillLatencyAndShowsAppearInTheDump) {
   Driver d;
   ASSERT_TRUE(d.Apply({{"--ads-fill", "banner,rewarded"}, {"--ads-latency", "0.25"}}));
   const json dump = d.Run(
-      "boot\nwait 12\ncall admanager.showBannerTop\ncall "
+      "set int FirstTime 1\nboot\nwait 12\ncall admanager.showBannerTop\ncall "
       "admanager.ShowRewardedVideAdGeneric 1\nwait 1.6\ndump\n");
   const json& ads = dump["ads"];
   ASSERT_EQ(ads["shows"].size(), 1u);

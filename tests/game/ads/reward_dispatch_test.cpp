@@ -52,12 +52,15 @@ TEST(RewardDispatch, EachMenuCodeGrantsThroughTheMenu) {
   s.Object("charBuyBtn")->SetActive(true);
   s.Request(2);
   EXPECT_EQ(game.store().GetInt("Char2"), 1);
-  EXPECT_TRUE(s.Active("charPlayBtn"));
-  EXPECT_FALSE(s.Active("charBuyBtn"));
+  // The character panel is closed; its buttons are set all the same.
+  EXPECT_TRUE(s.Object("charPlayBtn")->activeSelf());
+  EXPECT_FALSE(s.Object("charBuyBtn")->activeSelf());
   s.Settle();
 
+  // The menu consumes the grant on the next frame: the shown car's tyre.
   s.Request(3);
-  EXPECT_EQ(game.store().GetInt("TyreBuy"), 1);
+  EXPECT_EQ(game.store().GetInt("TyreBuy"), 0);
+  EXPECT_EQ(game.store().GetInt("vehicle3Tyre0"), 1);
   s.Settle();
 
   s.Object("PlayBTN")->SetActive(false);

@@ -1,0 +1,152 @@
+#include "content/main_menu/main_menu_scene.h"
+
+#include "content/cars/car_catalog.h"
+#include "content/customization/body_entries.h"
+#include "content/customization/neon_colors.h"
+#include "content/customization/window_tints.h"
+#include "content/garage/garage_builder.h"
+#include "content/main_menu/menu_data.h"
+#include "content/main_menu/menu_icons.h"
+#include "content/main_menu/menu_parts.h"
+#include "content/main_menu/menu_widgets.h"
+#include "content/settings/links.h"
+#include "engine/audio/audio_source.h"
+#include "engine/graphics/graphics.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_factory.h"
+
+namespace content {
+
+using engine::GameObject;
+using menu::MenuBuild;
+using menu::MenuPanels;
+
+namespace {
+
+// Every top-level panel, in drawing order; all but the main panel start hidden.
+MenuPanels MakePanels(GameObject& canvas) {
+  using menu::Group;
+  using menu::Screen;
+  namespace pal = menu::palette;
+  MenuPanels p;
+  p.home = &Group(canvas, "MainMenuPanel");
+  p.characters = &Group(canvas, "CharacterPanel");
+  constexpr engine::Color kFull{0.05f, 0.06f, 0.1f, 0.97f};
+  p.modeSelectionCarer = &Screen(canvas, "modeSelectionCarer", kFull);
+  p.modeSelection = &Screen(canvas, "modeSelection", kFull);
+  p.hurdleLevels = &Screen(canvas, "HurdleLevelsPanel", kFull);
+  p.raceLevels = &Screen(canvas, "RaceLevelsPanel", kFull);
+  p.derbyLevels = &Screen(canvas, "DerbyLevelsPanel", kFull);
+  p.openWorld = &Screen(canvas, "OpenWorldPanel", kFull);
+  p.bike = &Screen(canvas, "BikePanel", kFull);
+  p.newMode = &Screen(canvas, "newModepanel", {0, 0, 0, 0.6f});
+  p.mode = &Screen(canvas, "modepanel");
+  p.selectFromStart = &Screen(canvas, "SelectfromStart", {0, 0, 0, 0.6f});
+  p.settings = &Screen(canvas, "settingPanel", {0, 0, 0, 0.6f});
+  p.wantToBuyColor = &Screen(canvas, "WantToBuyColorPanel", {0, 0, 0, 0.6f});
+  p.purchaseMessage = &menu::Box(canvas, "insufficeintCoinsPanel", menu::kCentre, {0, 40},
+                                 {600, 120}, pal::kDialog);
+  p.exit = &Screen(canvas, "exitpanel", {0, 0, 0, 0.7f});
+  p.normalLoading = &Screen(canvas, "normalLoading", {0, 0, 0, 0.85f});
+  p.loading = &Screen(canvas, "LoadingPanel", {0.05f, 0.06f, 0.1f, 1});
+  p.puzzleLoad = &Screen(canvas, "puzzleLoad", {0.05f, 0.06f, 0.1f, 1});
+  for (GameObject* panel :
+       {p.characters, p.modeSelectionCarer, p.modeSelection, p.hurdleLevels, p.raceLevels,
+        p.derbyLevels, p.openWorld, p.bike, p.newMode, p.mode, p.selectFromStart, p.settings,
+        p.wantToBuyColor, p.purchaseMessage, p.exit, p.normalLoading, p.loading, p.puzzleLoad})
+    panel->SetActive(false);
+  return p;
+}
+
+engine::Ref<engine::AudioSource> Sound(engine::Scene& scene, const char* name, const char* clip,
+                                       bool music) {
+  GameObject& g = scene.CreateObject(name);
+  auto& source = g.AddComponent<engine::AudioSource>();
+  source.clip = clip;
+  source.loop = music;
+  source.playOnAwake = music;
+  return engine::Ref<engine::AudioSource>(source);
+}
+
+void WireGarage(game::MainMenuManager& m, const GarageRefs& garage) {
+  m.SpawnObject = garage.SpawnObject;
+  m.CameraScript = garage.CameraScript;
+  m.directionlight = garage.directionlight;
+  m.TyreCameraTarget = garage.TyreCameraTarget;
+  m.NeonCameraTarget = garage.NeonCameraTarget;
+  m.Garage = garage.Garage;
+  m.garageSwitchSecondsLarge = menu::kViewSwitchSecondsLarge;
+  m.garageSwitchSecondsSmall = menu::kViewSwitchSecondsSmall;
+}
+
+// The cars' templates, prices and shared looks, and the paint shop's entries.
+void WireCarData(game::MainMenuManager& m, game::ControllingCarCustomization& neon) {
+  const CarCatalog& catalog = CarCatalog::Current();
+  m.PlayerVehicles = catalog.Templates();
+  m.CarUnlockingPoints = CarUnlockingPoints();
+  m.CarsMAterial = catalog.BodyMaterials();
+  m.CarsDefaultTextures = catalog.DefaultTextures();
+  m.WindowCarsMAterial = catalog.WindowMaterials();
+  m.WindowColors = WindowTints();
+  m.vehiclebodyTexture.clear();
+  engine::Graphics& graphics = engine::Graphics::Current();
+  for (const BodyEntry& entry : BodyEntries()) {
+    m.vehiclebodyTexture.push_back({entry.bodyclor, entry.bodytexture});
+    // The skins' swatches show the skins themselves.
+    if (entry.bodytexture) graphics.RegisterTexture(entry.bodytexture);
+  }
+  neon.NeonMaterial = catalog.NeonMaterials();
+  neon.colors = NeonColors();
+  neon.mainmenu = engine::Ref<game::MainMenuManager>(m);
+  m.carCustomization = engine::Ref<game::ControllingCarCustomization>(neon);
+}
+
+void WireLinks(game::MainMenuManager& m) {
+  const LinkSettings& links = Links();
+  m.rateUsLink = links.rateUs;
+  m.facebookLink = links.facebook;
+  m.privacyPolicyLink = links.privacyPolicy;
+  m.moreGamesLink = links.moreGames;
+  m.promotionLinks = links.menuPromotions;
+  m.aPromoLinks = links.aPromo;
+}
+
+void WireSounds(engine::Scene& scene, game::MainMenuManager& m) {
+  m.BackGroundMusic = Sound(scene, "BackGroundMusic", "menu_music", true);
+  m.ButtonClickSound = Sound(scene, "ButtonClickSound", "button_click", false);
+  m.ButtonBackSound = Sound(scene, "ButtonBackSound", "button_back_click", false);
+  m.carNextButtonClick = Sound(scene, "carNextButtonClick", "car_next_click", false);
+  m.charNextButtonClick = Sound(scene, "charNextButtonClick", "char_next_click", false);
+}
+
+}  // namespace
+
+void BuildMainMenuScene(engine::Scene& scene) {
+  engine::Engine& e = engine::Engine::Current();
+  e.BeginBuild();
+  menu::RegisterMenuIcons();
+  // The menu starts first, so the neon and the garage read what it set up.
+  auto& menuManager = scene.CreateObject("MainMenuManager").AddComponent<game::MainMenuManager>();
+  auto& neon = scene.CreateObject("ControllingCarCustomization")
+                   .AddComponent<game::ControllingCarCustomization>();
+  GarageRefs garage = BuildGarage(scene);
+  WireGarage(menuManager, garage);
+  menuManager.MainMenuEnviornment = &menu::BuildShowroom(scene);
+  WireCarData(menuManager, neon);
+  WireLinks(menuManager);
+  WireSounds(scene, menuManager);
+
+  engine::Canvas& canvas = engine::MakeCanvas(scene, "Canvas");
+  canvas.matchWidthOrHeight = 0.5f;
+  if (garage.CameraScript) BuildGarageDragArea(canvas.gameObject(), *garage.CameraScript);
+  MenuBuild b{
+      scene, menuManager, neon, canvas.gameObject(), garage, MakePanels(canvas.gameObject())};
+  menu::BuildHome(b);
+  menu::BuildModes(b);
+  menu::BuildCharacters(b);
+  menu::BuildSettings(b);
+  menu::BuildDialogs(b);
+  e.EndBuild();
+}
+
+}  // namespace content

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace content::menu {
+
+// Level lists of the menu, sized for the levels the modes have.
+inline constexpr int kHurdleLevels = 12;
+inline constexpr int kRaceLevels = 10;
+inline constexpr int kDerbyLevels = 10;
+// Open-world races launched from the menu, by day and by night.
+inline constexpr int kDayRaceLevels = 5;
+inline constexpr int kNightRaceLevels = 5;
+
+// Seconds the loading panel stays up after a switch between the garage and
+// the menu view: on devices above 2048 MB, and on the others.
+inline constexpr float kViewSwitchSecondsLarge = 4;
+inline constexpr float kViewSwitchSecondsSmall = 3;
+
+}  // namespace content::menu

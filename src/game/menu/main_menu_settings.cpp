@@ -1,0 +1,234 @@
+#include <cstdlib>
+#include <string>
+
+#include "engine/audio/audio_listener.h"
+#include "engine/core/engine.h"
+#include "engine/device/system_info.h"
+#include "engine/graphics/quality_settings.h"
+#include "engine/store/player_prefs.h"
+#include "game/ads/admanager.h"
+#include "game/menu/main_menu_manager.h"
+#include "game/shell/saved_keys.h"
+
+namespace game {
+
+using engine::PlayerPrefs;
+
+namespace {
+
+constexpr int kCharacterUnlockReward = 2;
+constexpr int kCoinOfferReward = 0;
+constexpr float kMusicVolumeOn = 0.8f;
+constexpr float kButtonVolumeOn = 1;
+
+enum Scheme { kTouchButtons = 0, kSteeringWheel = 1, kTilt = 2 };
+constexpr int kQualitySteps = 3;  // 0 high, 1 medium, 2 low
+
+void SetPicture(const engine::Ref<engine::Image>& image, const std::string& picture) {
+  if (image) image->SetPicture(picture);
+}
+
+void SetVolume(const engine::Ref<engine::AudioSource>& source, float volume) {
+  if (source) source->SetVolume(volume);
+}
+
+}  // namespace
+
+// ---- characters --------------------------------------------------------------------------
+
+void MainMenuManager::CheckCharacters() {
+  const bool owned = PlayerPrefs::GetInt(keys::Char(charIndex)) == 1;
+  Show(charPlayBtn, owned);
+  Show(charBuyBtn, !owned);
+  Show(charWatchVideobutton, !owned);
+}
+
+void MainMenuManager::ShowCharacter(int index) {
+  charIndex = index;
+  CheckCharacters();
+  SetChar(charIndex);
+}
+
+// Browsing wraps at both ends of the list.
+void MainMenuManager::NextCharacter() {
+  const int count = static_cast<int>(characters.size());
+  if (count == 0) {
+    engine::Log::Error("MainMenuManager: there are no characters to show");
+    return;
+  }
+  ShowCharacter(charIndex + 1 >= count || charIndex < 0 ? 0 : charIndex + 1);
+}
+
+void MainMenuManager::PreviousCharacter() {
+  const int count = static_cast<int>(characters.size());
+  if (count == 0) {
+    engine::Log::Error("MainMenuManager: there are no characters to show");
+    return;
+  }
+  ShowCharacter(charIndex <= 0 || charIndex > count ? count - 1 : charIndex - 1);
+}
+
+// The character on show is saved, owned or not.
+void MainMenuManager::SetChar(int charNum) {
+  if (!InRange(charNum, characters.size(), "character")) return;
+  for (const auto& model : characters) Show(model, false);
+  PlayerPrefs::SetInt(keys::kSelectedCharacter, charNum);
+  Show(characters[static_cast<size_t>(charNum)], true);
+}
+
+void MainMenuManager::SelectChar() {
+  ShowInterstitialIfAny();
+  PlayerPrefs::SetInt(keys::kSelectedCharacter, charIndex);
+}
+
+void MainMenuManager::BuyCharacter() {
+  if (PlayerPrefs::GetInt(keys::kTotalPoints) < kCharacterPrice) {
+    Show(notEnoughcashChar, true);
+    return;
+  }
+  PlayerPrefs::SetInt(keys::kTotalPoints,
+                      PlayerPrefs::GetInt(keys::kTotalPoints) - kCharacterPrice);
+  UpdatePoints();
+  UnlockChar();
+}
+
+// Also reward code 2: the character on show when the reward arrives.
+void MainMenuManager::UnlockChar() {
+  PlayerPrefs::SetInt(keys::Char(charIndex), 1);
+  CheckCharacters();
+}
+
+void MainMenuManager::WatchVideoChar() {
+  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(kCharacterUnlockReward);
+}
+
+void MainMenuManager::RewardAd_For_CoinNew() {
+  ClearRewardMarkers();
+  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(kCoinOfferReward);
+}
+
+void MainMenuManager::GetCoinsNew() {
+  PlayerPrefs::SetInt(keys::kTotalPoints, PlayerPrefs::GetInt(keys::kTotalPoints) + kRewardCoins);
+  UpdatePoints();
+  Show(notEnoughcashChar, false);
+}
+
+void MainMenuManager::CharacterPlayNextSound() {
+  PlayOnce(charNextButtonClick);
+}
+
+// ---- control scheme --------------------------------------------------------------------------
+
+// Unknown values show the touch buttons as chosen, as the levels treat them.
+void MainMenuManager::ApplyControlIcons() {
+  const int scheme = PlayerPrefs::GetInt(keys::kControls);
+  SetPicture(ButtonsControlIMG,
+             scheme != kSteeringWheel && scheme != kTilt ? ButtonsSelected : ButtonsUnselected);
+  SetPicture(SteeringControlsIMG, scheme == kSteeringWheel ? SteeringSelected : SteeringUnselected);
+  SetPicture(TiltControlsIMG, scheme == kTilt ? TiltSelected : TiltUnselected);
+}
+
+void MainMenuManager::ShowControlTick(int scheme) {
+  PlayerPrefs::SetInt(keys::kControls, scheme);
+  Show(arrowtick, scheme == kTouchButtons);
+  Show(steeringTick, scheme == kSteeringWheel);
+  Show(tiltTick, scheme == kTilt);
+}
+
+void MainMenuManager::SetButtonControls() {
+  ShowControlTick(kTouchButtons);
+}
+
+void MainMenuManager::SetSteeringControls() {
+  ShowControlTick(kSteeringWheel);
+}
+
+void MainMenuManager::SettiltControls() {
+  ShowControlTick(kTilt);
+}
+
+// ---- sound -----------------------------------------------------------------------------------
+
+void MainMenuManager::SetSoundVolumes(float musicVolume, float buttonVolume) {
+  SetVolume(BackGroundMusic, musicVolume);
+  SetVolume(ButtonClickSound, buttonVolume);
+  SetVolume(ButtonBackSound, buttonVolume);
+}
+
+void MainMenuManager::ApplySoundSwitch() {
+  const int control = PlayerPrefs::GetInt(keys::kSoundControl);
+  if (control != 0 && control != 1) return;  // the scene's sound stays
+  CheckSound = control == 1;
+  SetPicture(soundIMG, CheckSound ? SoundOn : SoundOff);
+  if (CheckSound)
+    SetSoundVolumes(kMusicVolumeOn, kButtonVolumeOn);
+  else
+    SetSoundVolumes(0, 0);
+}
+
+void MainMenuManager::ControlSound() {
+  PlayerPrefs::SetInt(keys::kSoundControl, CheckSound ? 0 : 1);
+  CheckSound = !CheckSound;
+  SetPicture(soundIMG, CheckSound ? SoundOn : SoundOff);
+  if (CheckSound)
+    SetSoundVolumes(kMusicVolumeOn, kButtonVolumeOn);
+  else
+    SetSoundVolumes(0, 0);
+}
+
+// Both sliders drive the one master volume; 0 pauses all audio.
+void MainMenuManager::ApplyVolume(float value) {
+  PlayerPrefs::SetFloat(keys::kSoundValue, value);
+  if (value == 0) {
+    engine::AudioListener::SetPause(true);
+    return;
+  }
+  engine::AudioListener::SetPause(false);
+  engine::AudioListener::SetVolume(value);
+}
+
+void MainMenuManager::Musicvalue(float value) {
+  ApplyVolume(value);
+}
+
+void MainMenuManager::SoundValue(float value) {
+  ApplyVolume(value);
+}
+
+// ---- graphics quality --------------------------------------------------------------------------
+
+void MainMenuManager::SetQuailtySettins(int i) {
+  const char* name = i == 0 ? "HIGH" : i == 1 ? "MEDIUM" : "LOW";
+  if (quailtyText) quailtyText->SetText(name);
+  engine::QualitySettings::SetQualityLevel(i == 0 ? 4 : i == 1 ? 1 : 0);
+}
+
+void MainMenuManager::NextQuaity() {
+  qualityIndex = qualityIndex >= kQualitySteps - 1 || qualityIndex < 0 ? 0 : qualityIndex + 1;
+  SetQuailtySettins(qualityIndex);
+}
+
+void MainMenuManager::PrevQuality() {
+  qualityIndex =
+      qualityIndex <= 0 || qualityIndex >= kQualitySteps ? kQualitySteps - 1 : qualityIndex - 1;
+  SetQuailtySettins(qualityIndex);
+}
+
+// ---- exit dialogue
+// --------------------------------------------------------------------------------
+
+void MainMenuManager::ExitBtnClick(engine::GameObject* MainMenu) {
+  if (MainMenu) MainMenu->SetActive(false);
+}
+
+void MainMenuManager::ExitNoClick(engine::GameObject* MainMenu) {
+  if (MainMenu) MainMenu->SetActive(true);
+}
+
+// A phone ends the process at once; elsewhere the game quits normally.
+void MainMenuManager::ExitYesClick() {
+  if (engine::SystemInfo::operatingSystem().find("Android") != std::string::npos) std::exit(0);
+  engine::Engine::Current().Quit();
+}
+
+}  // namespace game

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/slider.h"
+#include "game/menu/controlling_car_customization.h"
+#include "main_menu_test_support.h"
+
+namespace {
+
+bool Fits(engine::ArgKind wanted, const engine::Arg& arg) {
+  switch (wanted) {
+    case engine::ArgKind::None:
+      return arg.IsNone();
+    case engine::ArgKind::Int:
+      return arg.Kind() == engine::ArgKind::Int;
+    case engine::ArgKind::Float:
+      return arg.IsNone() || arg.Kind() == engine::ArgKind::Float;  // a slider passes its value
+    case engine::ArgKind::Bool:
+      return arg.Kind() == engine::ArgKind::Bool;
+    case engine::ArgKind::String:
+      return arg.Kind() == engine::ArgKind::String;
+    case engine::ArgKind::Object:
+      return static_cast<bool>(arg.AsObject());
+  }
+  return false;
+}
+
+// A binding whose operation is misspelt or whose argument does not fit only
+// shows up as a log line when the player presses it.
+void ExpectBound(const std::vector<engine::OpBinding>& bindings, const std::string& widget) {
+  for (const engine::OpBinding& b : bindings) {
+    ASSERT_TRUE(b.target) << widget << ": " << b.op;
+    const engine::Operation* op = b.target->Type().FindOperation(b.op);
+    ASSERT_NE(op, nullptr) << widget << ": " << b.target->Type().Name() << " has no " << b.op;
+    EXPECT_TRUE(Fits(op->arg, b.arg)) << widget << ": " << b.op << " given " << b.arg.ToString();
+  }
+}
+
+TEST(MainMenuScene, EveryWidgetIsBoundToAnOperationThatExistsWithAFittingArgument) {
+  MenuHost s;
+  app::GameHost& game = s.StartMenu();
+  int buttons = 0;
+  game.engine().Scenes().ForEachObject([&](engine::GameObject& g) {
+    for (auto* button : g.GetComponents<engine::Button>()) {
+      ++buttons;
+      EXPECT_FALSE(button->onClick.empty()) << g.name << " does nothing";
+      ExpectBound(button->onClick, g.name);
+    }
+    for (auto* slider : g.GetComponents<engine::Slider>())
+      ExpectBound(slider->onValueChanged, g.name);
+    for (auto* trigger : g.GetComponents<engine::EventTrigger>()) {
+      ExpectBound(trigger->onPointerDown, g.name);
+      ExpectBound(trigger->onPointerUp, g.name);
+      ExpectBound(trigger->onDrag, g.name);
+    }
+  });
+  EXPECT_GT(buttons, 100);
+}
+
+TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
+  MenuHost s;
+  s.StartMenu();
+  game::MainMenuManager& m = s.Menu();
+  const std::vector<std::pair<std::string, engine::GameObject*>> fields = {
+      {"MainMenuPanel", m.MainMenuPanel.Get()},
+      {"modeSelection", m.modeSelection.Get()},
+      {"modeSelectionCarer", m.modeSelectionCarer.Get()},
+      {"modepanel", m.modepanel.Get()},
+      {"mainmenupanel", m.mainmenupanel.Get()},
+      {"newModepanel", m.newModepanel.Get()},
+      {"LoadingPanel", m.LoadingPanel.Get()},
+      {"normalLoading", m.normalLoading.Get()},
+      {"puzzleLoad", m.puzzleLoad.Get()},
+      {"settingPanel", m.settingPanel.Get()},
+      {"SelectfromStart", m.SelectfromStart.Get()},
+      {"RewardAd_MainMenu_Btn", m.RewardAd_MainMenu_Btn.Get()},
+      {"Player", m.Player.Get()},
+      {"SpawnObject", m.SpawnObject.Get()},
+      {"insufficeintCoinsPanel", m.insufficeintCoinsPanel.Get()},
+      {"PlayBTN", m.PlayBTN.Get()},
+      {"BuyBTN", m.BuyBTN.Get()},
+      {"VideoBtn", m.VideoBtn.Get()},
+      {"CarSelect_button_of_CarSelectPanel", m.CarSelect_button_of_CarSelectPanel.Get()},
+      {"backbutton_of_CarSelect", m.backbutton_of_CarSelect.Get()},
+      {"CustomizationPanel", m.CustomizationPanel.Get()},
+      {"SkinPanel", m.SkinPanel.Get()},
+      {"ColorWindowPanel", m.ColorWindowPanel.Get()},
+      {"PaintPanel", m.PaintPanel.Get()},
+      {"CarTyresPanel", m.TyrePanel.Get()},  // the name the close-up looks for
+      {"NeonPanel", m.NeonPanel.Get()},
+      {"ColorSelectionPanel", m.ColorSelectionPanel.Get()},
+      {"TextureSelectionPanel", m.TextureSelectionPanel.Get()},
+      {"MainMenuEnviornment", m.MainMenuEnviornment.Get()},
+      {"Garage", m.Garage.Get()},
+      {"BuySkinBtn", m.BuySkinBtn.Get()},
+      {"Reward_BuyColorBtn", m.Reward_BuyColorBtn.Get()},
+      {"CarTyreBuyBtn", m.CarTyreBuyBtn.Get()},
+      {"Reward_BuyTyreBtn", m.Reward_BuyTyreBtn.Get()},
+      {"WantToBuyColorPanel", m.WantToBuyColorPanel.Get()},
+      {"TyreCameraTarget", m.TyreCameraTarget.Get()},
+      {"NeonCameraTarget", m.NeonCameraTarget.Get()},
+      {"TyrePanelbackBtn", m.TyrePanelbackBtn.Get()},
+      {"NeonPanelBackBtn", m.NeonPanelBackBtn.Get()},
+      {"SelectButton", m.SelectButton.Get()},
+      {"RewardAdShow_Btn", m.RewardAdShow_Btn.Get()},
+      {"RightArrows", m.RightArrows.Get()},
+      {"Leftarrows", m.Leftarrows.Get()},
+      {"charPlayBtn", m.charPlayBtn.Get()},
+      {"charBuyBtn", m.charBuyBtn.Get()},
+      {"charWatchVideobutton", m.charWatchVideobutton.Get()},
+      {"notEnoughcashChar", m.notEnoughcashChar.Get()},
+      {"arrowtick", m.arrowtick.Get()},
+      {"steeringTick", m.steeringTick.Get()},
+      {"tiltTick", m.tiltTick.Get()},
+      {"CameraScript", m.CameraScript ? &m.CameraScript->gameObject() : nullptr},
+      {"directionlight", m.directionlight ? &m.directionlight->gameObject() : nullptr},
+      {"TorchLight", m.TorchLight ? &m.TorchLight->gameObject() : nullptr},
+      {"LoadingBar", m.LoadingBar ? &m.LoadingBar->gameObject() : nullptr},
+      {"vehiclePrice", m.vehiclePrice ? &m.vehiclePrice->gameObject() : nullptr},
+      {"TotalCoins", m.TotalCoins ? &m.TotalCoins->gameObject() : nullptr},
+      {"TotalCoins2", m.TotalCoins2 ? &m.TotalCoins2->gameObject() : nullptr},
+      {"TotalCoins3", m.TotalCoins3 ? &m.TotalCoins3->gameObject() : nullptr},
+      {"VehiclePurchasingInfoText",
+       m.VehiclePurchasingInfoText ? &m.VehiclePurchasingInfoText->gameObject() : nullptr},
+      {"CarTyrePrice", m.CarTyrePrice ? &m.CarTyrePrice->gameObject() : nullptr},
+      {"ButtonsControlIMG", m.ButtonsControlIMG ? &m.ButtonsControlIMG->gameObject() : nullptr},
+      {"SteeringControlsIMG",
+       m.SteeringControlsIMG ? &m.SteeringControlsIMG->gameObject() : nullptr},
+      {"TiltControlsIMG", m.TiltControlsIMG ? &m.TiltControlsIMG->gameObject() : nullptr},
+      {"soundIMG", m.soundIMG ? &m.soundIMG->gameObject() : nullptr},
+      {"BackGroundMusic", m.BackGroundMusic ? &m.BackGroundMusic->gameObject() : nullptr},
+      {"ButtonClickSound", m.ButtonClickSound ? &m.ButtonClickSound->gameObject() : nullptr},
+      {"ButtonBackSound", m.ButtonBackSound ? &m.ButtonBackSound->gameObject() : nullptr},
+      {"carNextButtonClick", m.carNextButtonClick ? &m.carNextButtonClick->gameObject() : nullptr},
+      {"charNextButtonClick",
+       m.charNextButtonClick ? &m.charNextButtonClick->gameObject() : nullptr},
+      {"sound", m.sound ? &m.sound->gameObject() : nullptr},
+      {"music", m.music ? &m.music->gameObject() : nullptr},
+      {"quailtyText", m.quailtyText ? &m.quailtyText->gameObject() : nullptr},
+  };
+  for (const auto& [field, object] : fields) {
+    ASSERT_NE(object, nullptr) << field << " is not wired";
+    EXPECT_EQ(object->name, field);
+  }
+  const std::pair<const char*, const std::vector<engine::Ref<engine::Button>>*> lists[] = {
+      {"HurdelLevels", &m.HurdelLevels},
+      {"RaceLevelBTNs", &m.RaceLevelBTNs},
+      {"DerbyLevelBTNs", &m.DerbyLevelBTNs}};
+  for (const auto& [field, list] : lists)
+    for (size_t level = 1; level < list->size(); ++level)
+      EXPECT_EQ((*list)[level]->gameObject().name, field + std::to_string(level));
+  EXPECT_EQ(m.HurdelLocks[3]->name, "HurdelLocks3");
+  EXPECT_EQ(m.characters.size(), 4u);
+  EXPECT_EQ(m.PlayerVehicles.size(), 12u);
+  EXPECT_EQ(m.CarUnlockingPoints.size(), 12u);
+  ASSERT_TRUE(m.carCustomization);
+  EXPECT_EQ(m.carCustomization->NeonBuyBtn->name, "NeonBuyBtn");
+  EXPECT_EQ(m.carCustomization->RewardAd_For_NeonBtn->name, "RewardAd_For_NeonBtn");
+  EXPECT_GE(m.carCustomization->colors.size(), 11u);
+  EXPECT_GE(m.vehiclebodyTexture.size(), 33u);
+}
+
+TEST(MainMenuScene, CarPricesRiseFromTheFreeFirstCar) {
+  MenuHost s;
+  s.StartMenu();
+  const std::vector<int>& prices = s.Menu().CarUnlockingPoints;
+  ASSERT_EQ(prices.size(), 12u);
+  EXPECT_EQ(prices[0], 0);
+  for (size_t v = 2; v < prices.size(); ++v) EXPECT_GT(prices[v], prices[v - 1]) << v;
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_listener.h"
+#include "engine/graphics/quality_settings.h"
+#include "main_menu_test_support.h"
+
+namespace {
+
+int ShownCharacter(game::MainMenuManager& m) {
+  int shown = -1, count = 0;
+  for (size_t i = 0; i < m.characters.size(); ++i)
+    if (m.characters[i]->activeSelf()) {
+      shown = static_cast<int>(i);
+      ++count;
+    }
+  return count == 1 ? shown : -2;
+}
+
+TEST(MainMenuSettings, CharacterBrowsingWrapsAndSavesTheCharacterOnShow) {
+  MenuHost s;
+  s.Returning().Saved("Char0", 1);
+  s.StartMenu();
+  game::MainMenuManager& m = s.Menu();
+  s.Press("DriversButton");
+  EXPECT_TRUE(s.Shown("CharacterPanel"));
+  EXPECT_TRUE(s.Shown("charPlayBtn"));
+  s.Press("CharPrevious");
+  EXPECT_EQ(m.charIndex, 3);
+  EXPECT_EQ(ShownCharacter(m), 3);
+  EXPECT_EQ(s.Int("SelectedCharacter"), 3);  // locked, and saved all the same
+  EXPECT_FALSE(s.Shown("charPlayBtn"));
+  EXPECT_TRUE(s.Shown("charBuyBtn"));
+  EXPECT_TRUE(s.Shown("charWatchVideobutton"));
+  s.Press("CharNext");
+  EXPECT_EQ(m.charIndex, 0);
+  EXPECT_EQ(ShownCharacter(m), 0);
+  EXPECT_EQ(s.Int("SelectedCharacter"), 0);
+  s.Press("CharNext");
+  s.Press("CharNext");
+  EXPECT_EQ(s.Int("SelectedCharacter"), 2);
+  EXPECT_EQ(ShownCharacter(m), 2);
+}
+
+TEST(MainMenuSettings, ExactlyAThousandCoinsBuyADriverAndFewerOpenTheCoinOffer) {
+  MenuHost s;
+  s.Returning().Saved("TotalPoints", 1000).Saved("Char0", 1);
+  s.StartMenu();
+  s.Press("DriversButton");
+  s.Press("CharNext");
+  s.Press("charBuyBtn");
+  EXPECT_EQ(s.Int("Char1"), 1);
+  EXPECT_EQ(s.Coins(), 0);
+  EXPECT_EQ(s.Label("TotalCoins3"), "0");
+  EXPECT_TRUE(s.Shown("charPlayBtn"));
+  EXPECT_FALSE(s.Shown("charBuyBtn"));
+
+  s.Press("CharNext");
+  s.Press("charBuyBtn");
+  EXPECT_TRUE(s.Shown("notEnoughcashChar"));
+  EXPECT_EQ(s.Int("Char2"), 0);
+  EXPECT_EQ(s.Coins(), 0);
+  s.Press("CashCloseButton");
+  EXPECT_FALSE(s.Shown("notEnoughcashChar"));
+
+  // Selecting keeps the driver on show and goes back to the main panel.
+  s.Press("CharPrevious");
+  s.Press("charPlayBtn");
+  EXPECT_EQ(s.Int("SelectedCharacter"), 1);
+  EXPECT_TRUE(s.Shown("MainMenuPanel"));
+  EXPECT_FALSE(s.Shown("CharacterPanel"));
+}
+
+TEST(MainMenuSettings, TheSchemeButtonsSaveTheSchemeAndMoveTheTick) {
+  struct Case {
+    const char* button;
+    int controls;
+    const char* tick;
+  };
+  MenuHost s;
+  s.Returning();
+  s.StartMenu();
+  s.Press("SettingsButton");
+  for (const Case c :
+       {Case{"SteeringControls", 1, "steeringTick"}, Case{"TiltControls", 2, "tiltTick"},
+        Case{"ButtonsControl", 0, "arrowtick"}}) {
+    SCOPED_TRACE(c.button);
+    s.Press(c.button);
+    EXPECT_EQ(s.Int("Controls"), c.controls);
+    for (const char* tick : {"arrowtick", "steeringTick", "tiltTick"})
+      EXPECT_EQ(s.Shown(tick), std::string(tick) == c.tick) << tick;
+  }
+}
+
+TEST(MainMenuSettings, EitherVolumeSliderAtZeroPausesAllAudioAndAboveResumesAtItsValue) {
+  for (const char* slider : {"music", "sound"}) {
+    SCOPED_TRACE(slider);
+    MenuHost s;
+    s.Returning();
+    app::GameHost& game = s.StartMenu();
+    s.Press("SettingsButton");
+    ASSERT_TRUE(game.SetSlider(slider, 0).ok);
+    EXPECT_TRUE(engine::AudioListener::pause());
+    EXPECT_FLOAT_EQ(s.Store().GetFloat("SoundValue"), 0);
+    ASSERT_TRUE(game.SetSlider(slider, 0.6f).ok);
+    EXPECT_FALSE(engine::AudioListener::pause());
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.6f);
+    EXPECT_FLOAT_EQ(s.Store().GetFloat("SoundValue"), 0.6f);
+  }
+}
+
+TEST(MainMenuSettings, QualityStepsWrapAtBothEnds) {
+  MenuHost s;
+  s.StartMenu();
+  s.Press("SettingsButton");
+  struct Step {
+    const char* button;
+    const char* label;
+    int level;
+  };
+  // From index 0: back to 2 (low), forward to 0 (high), then 1 (medium).
+  for (const Step st : {Step{"PrevQualityButton", "LOW", 0}, Step{"NextQualityButton", "HIGH", 4},
+                        Step{"NextQualityButton", "MEDIUM", 1}, Step{"NextQualityButton", "LOW", 0},
+                        Step{"NextQualityButton", "HIGH", 4}}) {
+    s.Press(st.button);
+    EXPECT_EQ(s.Label("quailtyText"), st.label);
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), st.level);
+  }
+}
+
+TEST(MainMenuSettings, TheExitDialogueHidesTheMenuAndTheBackKeyKeepsOneDialogue) {
+  MenuHost s;
+  app::GameHost& game = s.StartMenu();
+  game.Back();
+  EXPECT_TRUE(s.Shown("exitpanel"));
+  EXPECT_TRUE(s.Shown("MainMenuPanel"));
+  game.Back();
+  int dialogues = 0;
+  game.engine().Scenes().ForEachObject([&](engine::GameObject& g) {
+    if (g.name == "exitpanel" && g.activeInHierarchy()) ++dialogues;
+  });
+  EXPECT_EQ(dialogues, 1);
+  s.Press("ExitNoButton");
+  EXPECT_FALSE(s.Shown("exitpanel"));
+  EXPECT_TRUE(s.Shown("MainMenuPanel"));
+
+  s.Press("ExitButton");
+  EXPECT_TRUE(s.Shown("exitpanel"));
+  EXPECT_FALSE(s.Shown("MainMenuPanel"));
+  EXPECT_FALSE(game.engine().quitRequested());
+  s.Press("ExitYesButton");
+  EXPECT_TRUE(game.engine().quitRequested());
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
+#include "engine/graphics/quality_settings.h"
+#include "game/menu/rotate_camera.h"
+#include "main_menu_test_support.h"
+
+namespace {
+
+constexpr int kCars = 12;
+
+TEST(MainMenuStartup, TheFirstRunSeedsCoinsPaintTyresNeonLightAndDrivers) {
+  MenuHost s;
+  s.StartMenu();
+  EXPECT_EQ(s.Int("FirstTime"), 1);
+  EXPECT_EQ(s.Int("SoundControl"), 1);
+  EXPECT_EQ(s.Coins(), 700);
+  for (const char* label : {"TotalCoins", "TotalCoins2", "TotalCoins3"})
+    EXPECT_EQ(s.Label(label), "700") << label;
+  EXPECT_FLOAT_EQ(s.Store().GetFloat("TorchLight"), 0.5f);
+  for (int v = 0; v < kCars; ++v) {
+    SCOPED_TRACE(v);
+    for (int c = 0; c <= 6; ++c)
+      EXPECT_EQ(s.Int("vehicle" + std::to_string(v) + "bodycolor" + std::to_string(c)), 1);
+    EXPECT_EQ(s.Int("vehicle" + std::to_string(v) + "Tyre0"), 1);
+    EXPECT_EQ(s.Int("vehicle" + std::to_string(v) + "Neon0"), 1);
+  }
+  // Each default body entry, owned for cars 0 to 4 where it lies past the free ones.
+  const int defaults[] = {30, 8, 31, 32, 29, 0, 1, 2, 0, 1, 2};
+  for (int v = 0; v < 11; ++v) {
+    const std::string car = "vehicle" + std::to_string(v) + "bodycolor";
+    EXPECT_EQ(s.Int(car), defaults[v]) << v;
+    EXPECT_EQ(s.Int(car + std::to_string(defaults[v])), 1) << v;
+  }
+  EXPECT_EQ(s.Int("vehicle5bodycolor8"), 0);
+  EXPECT_EQ(s.Int("Char0"), 1);
+  for (int m = 1; m < 4; ++m) EXPECT_EQ(s.Int("Char" + std::to_string(m)), 0);
+  EXPECT_TRUE(s.Store().HasKey("SoundValue"));
+  EXPECT_FLOAT_EQ(s.Store().GetFloat("SoundValue"), 1.0f);
+}
+
+TEST(MainMenuStartup, TheDefaultsAreWrittenOnlyOnce) {
+  MenuHost s;
+  s.StartMenu();
+  s.Store().SetInt("TotalPoints", 40);
+  s.Store().SetInt("vehicle0bodycolor3", 0);
+  s.Restart();
+  EXPECT_EQ(s.Coins(), 40);
+  EXPECT_EQ(s.Label("TotalCoins"), "40");
+  EXPECT_EQ(s.Int("vehicle0bodycolor3"), 0);
+}
+
+TEST(MainMenuStartup, ComingBackFromALevelOpensTheModeSelectionOnce) {
+  MenuHost s;
+  s.Returning().Saved("modeselection", 1).Saved("firsttimepolicy", 1);
+  s.StartMenu();
+  EXPECT_TRUE(s.Shown("modeSelection"));
+  EXPECT_FALSE(s.Shown("MainMenuPanel"));
+  EXPECT_EQ(s.Int("modeselection"), 0);
+  EXPECT_FALSE(s.Menu().CameraScript->EnableTouch);
+
+  s.Restart();
+  EXPECT_TRUE(s.Shown("MainMenuPanel"));
+  EXPECT_FALSE(s.Shown("modeSelection"));
+  EXPECT_TRUE(s.Menu().CameraScript->EnableTouch);
+}
+
+TEST(MainMenuStartup, TheVeryFirstStartTurnsTouchOrbitingOffOnce) {
+  MenuHost s;
+  s.StartMenu();
+  EXPECT_EQ(s.Int("firsttimepolicy"), 1);
+  EXPECT_FALSE(s.Menu().CameraScript->EnableTouch);
+  s.Restart();
+  EXPECT_TRUE(s.Menu().CameraScript->EnableTouch);
+}
+
+TEST(MainMenuStartup, DeviceMemoryDecidesTheRewardButtonAndTheQualityLevel) {
+  struct Case {
+    int memoryMB;
+    bool rewardButton;
+    int quality;
+  };
+  for (const Case c : {Case{2048, false, 0}, Case{2049, false, 1}, Case{3072, false, 1},
+                       Case{3073, true, 1}, Case{4000, true, 1}, Case{4001, true, 4}}) {
+    SCOPED_TRACE(c.memoryMB);
+    MenuHost s;
+    s.Memory(c.memoryMB).StartMenu();
+    EXPECT_EQ(s.Shown("RewardAd_MainMenu_Btn"), c.rewardButton);
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), c.quality);
+    EXPECT_EQ(s.Label("quailtyText"), "HIGH");  // the label and its index stay
+  }
+}
+
+TEST(MainMenuStartup, TheSavedVolumeSetsBothSlidersAndZeroPausesAllAudio) {
+  struct Case {
+    bool saved;
+    float value;
+    bool paused;
+    float listener;
+  };
+  for (const Case c : {Case{false, 1.0f, false, 1.0f}, Case{true, 0.0f, true, 1.0f},
+                       Case{true, 0.4f, false, 0.4f}}) {
+    SCOPED_TRACE(c.value);
+    MenuHost s;
+    if (c.saved) s.SavedFloat("SoundValue", c.value);
+    app::GameHost& game = s.StartMenu();
+    EXPECT_FLOAT_EQ(s.Store().GetFloat("SoundValue"), c.value);
+    EXPECT_FLOAT_EQ(s.Menu().sound->value(), c.value);
+    EXPECT_FLOAT_EQ(s.Menu().music->value(), c.value);
+    EXPECT_EQ(engine::AudioListener::pause(), c.paused);
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), c.listener);
+    (void)game;
+  }
+}
+
+TEST(MainMenuStartup, TheSoundSwitchOffMutesMusicAndButtonsButNotTheListener) {
+  MenuHost s;
+  s.Returning().Saved("SoundControl", 0);
+  s.StartMenu();
+  game::MainMenuManager& m = s.Menu();
+  EXPECT_FALSE(m.CheckSound);
+  EXPECT_EQ(m.soundIMG->picture, m.SoundOff);
+  EXPECT_EQ(m.BackGroundMusic->volume, 0);
+  EXPECT_EQ(m.ButtonClickSound->volume, 0);
+  EXPECT_EQ(m.ButtonBackSound->volume, 0);
+  EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1.0f);
+
+  m.ControlSound();
+  EXPECT_TRUE(m.CheckSound);
+  EXPECT_EQ(s.Int("SoundControl"), 1);
+  EXPECT_EQ(m.soundIMG->picture, m.SoundOn);
+  EXPECT_FLOAT_EQ(m.BackGroundMusic->volume, 0.8f);
+  EXPECT_FLOAT_EQ(m.ButtonClickSound->volume, 1.0f);
+}
+
+TEST(MainMenuStartup, TheSavedControlSchemeSelectsItsIconAndAnyOtherValueTheButtons) {
+  struct Case {
+    int controls;
+    int selected;  // 0 buttons, 1 steering, 2 tilt
+  };
+  for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{7, 0}, Case{-1, 0}}) {
+    SCOPED_TRACE(c.controls);
+    MenuHost s;
+    s.Returning().Saved("Controls", c.controls);
+    s.StartMenu();
+    game::MainMenuManager& m = s.Menu();
+    EXPECT_EQ(m.ButtonsControlIMG->picture,
+              c.selected == 0 ? m.ButtonsSelected : m.ButtonsUnselected);
+    EXPECT_EQ(m.SteeringControlsIMG->picture,
+              c.selected == 1 ? m.SteeringSelected : m.SteeringUnselected);
+    EXPECT_EQ(m.TiltControlsIMG->picture, c.selected == 2 ? m.TiltSelected : m.TiltUnselected);
+  }
+}
+
+TEST(MainMenuStartup, TheSavedLightLevelSetsTheGarageLightAndOtherValuesLeaveIt) {
+  struct Case {
+    float level;
+    bool on;
+    float intensity;
+    float alpha;
+  };
+  // The scene's light is on at 0.3 and its icon fully opaque.
+  for (const Case c : {Case{0, false, 0.3f, 0}, Case{0.5f, true, 0.3f, 0.5f},
+                       Case{1, true, 0.6f, 1}, Case{0.25f, true, 0.3f, 1}}) {
+    SCOPED_TRACE(c.level);
+    MenuHost s;
+    s.Returning().SavedFloat("TorchLight", c.level);
+    s.StartMenu();
+    game::MainMenuManager& m = s.Menu();
+    EXPECT_EQ(m.directionlight->enabled(), c.on);
+    EXPECT_FLOAT_EQ(m.directionlight->intensity, c.intensity);
+    EXPECT_FLOAT_EQ(m.TorchLight->color.a, c.alpha);
+    EXPECT_FLOAT_EQ(s.Store().GetFloat("TorchLight"), c.level);
+  }
+}
+
+// Saved values that index the menu's lists can be anything a save file holds.
+TEST(MainMenuStartup, SavedIndicesBeyondTheListsAreLoggedAndSkipped) {
+  MenuHost s;
+  s.Returning()
+      .Saved("SelectedVehicle", 40)
+      .Saved("vehicle0bodycolor", 99)
+      .Saved("vehicle0Tyre", 12)
+      .Saved("vehicle0Neon", 50)
+      .Saved("vehicle0Neon0", 1)
+      .Saved("UnlockedHudelLevels", 60)
+      .Saved("UnlockedRaceLevels", 11)
+      .Saved("UnlockedDerbyLevels", 30);
+  app::GameHost& game = s.StartMenu();
+  game.Wait(0.5f);
+  game::MainMenuManager& m = s.Menu();
+  EXPECT_EQ(m.currentVehicle, 0);
+  ASSERT_TRUE(m.Player);
+  EXPECT_EQ(m.HurdelLevels.size(), 13u);
+  for (size_t level = 2; level < m.HurdelLevels.size(); ++level)
+    EXPECT_TRUE(m.HurdelLevels[level]->interactable) << level;
+  for (size_t level = 2; level < m.DerbyLevelBTNs.size(); ++level)
+    EXPECT_TRUE(m.DerbyLevelBTNs[level]->interactable) << level;
+  EXPECT_TRUE(engine::Log::ContainsPrefix("MainMenuManager: selected vehicle 40 does not exist"));
+  EXPECT_TRUE(engine::Log::ContainsPrefix("MainMenuManager: body entry 99 does not exist"));
+  EXPECT_TRUE(engine::Log::ContainsPrefix("MainMenuManager: derby level button 30 does not exist"));
+  // Buttons can be wired to entries that do not exist, too.
+  const engine::Color tint = m.WindowCarsMAterial[0]->color();
+  m.WindowChangeColor(9);
+  EXPECT_TRUE(engine::Log::ContainsPrefix("MainMenuManager: window tint 9 does not exist"));
+  EXPECT_EQ(m.WindowCarsMAterial[0]->color(), tint);
+  EXPECT_EQ(s.Int("vehicle0windowcolor"), 0);
+  // The menu goes on working.
+  m.NextCar();
+  EXPECT_EQ(m.currentVehicle, 1);
+}
+
+TEST(MainMenuStartup, TheBoxBannerStaysUpOnlyUnderALoadingOrSettingsPanel) {
+  MenuHost s;
+  app::GameHost& game = s.BootMenu();
+  const std::string box = content::Startup().ads.mediumRectangleBannerID;
+  s.Menu().ShowBoxbanner();
+  EXPECT_TRUE(s.BannerVisible(box));
+  game.Wait(2.1f);
+  EXPECT_FALSE(s.BannerVisible(box));
+
+  // The settings bring the box banner up, and it stays while they show.
+  s.Press("SettingsButton");
+  EXPECT_TRUE(s.BannerVisible(box));
+  EXPECT_TRUE(s.Reported("settingsBtn_click"));
+  game.Wait(4.1f);
+  EXPECT_TRUE(s.BannerVisible(box));
+  s.Press("SettingsCloseButton");
+  EXPECT_FALSE(s.BannerVisible(box));
+  // Shown without a panel, the repeating check takes it down.
+  s.Menu().ShowBoxbanner();
+  game.Wait(2.1f);
+  EXPECT_FALSE(s.BannerVisible(box));
+}
+
+TEST(MainMenuStartup, TheMenuShowsTheTopBannerAndHidesThePortraitOne) {
+  MenuHost s;
+  s.BootMenu();
+  EXPECT_TRUE(s.BannerVisible(content::Startup().ads.topCenterBannerID));
+  EXPECT_FALSE(s.BannerVisible(content::Startup().ads.topCenterBannerIDPotrait));
+  EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Device::kNeverSleep);
+}
+
+}  // namespace
