@@ -303,7 +303,9 @@ TEST(MainMenuModes, LaunchKindsDecideTheSequenceOfTheColourCheckedLaunch) {
     EXPECT_FALSE(s.Shown("mainmenupanel"));
     game.Wait(4.3f);
     EXPECT_EQ(s.ActiveSceneName(), c.scene);
-    if (std::string(c.scene) == "Game") EXPECT_EQ(ModeLaunchFlags::StuntMode_New_Bool, c.hurdle);
+    if (std::string(c.scene) == "Game") {
+      EXPECT_EQ(ModeLaunchFlags::StuntMode_New_Bool, c.hurdle);
+    }
   }
 }
 
