@@ -319,34 +319,28 @@ void AdmobAds::AttachInterstitialHandlers(adnet::FullScreenAd& ad) {
   };
 }
 
-void AdmobAds::AttachRewardedHandlers(adnet::FullScreenAd& ad) {
+// Rewarded kinds: marked as showing while open, and reloaded after each show.
+void AdmobAds::AttachReloadingHandlers(adnet::FullScreenAd& ad, void (AdmobAds::*reload)()) {
   Ref<AdmobAds> self(*this);
   ad.onAdFullScreenContentOpened = [self] {
     if (self) self->isShowingAd = true;
   };
-  ad.onAdFullScreenContentClosed = [self] {
+  ad.onAdFullScreenContentClosed = [self, reload] {
     if (!self) return;
     self->AfterFullScreenClosed();
-    self->LoadRewardedAd();
+    ((*self).*reload)();
   };
-  ad.onAdFullScreenContentFailed = [self](const adnet::AdError&) {
-    if (self) self->LoadRewardedAd();
+  ad.onAdFullScreenContentFailed = [self, reload](const adnet::AdError&) {
+    if (self) ((*self).*reload)();
   };
 }
 
+void AdmobAds::AttachRewardedHandlers(adnet::FullScreenAd& ad) {
+  AttachReloadingHandlers(ad, &AdmobAds::LoadRewardedAd);
+}
+
 void AdmobAds::AttachRewardedInterstitialHandlers(adnet::FullScreenAd& ad) {
-  Ref<AdmobAds> self(*this);
-  ad.onAdFullScreenContentOpened = [self] {
-    if (self) self->isShowingAd = true;
-  };
-  ad.onAdFullScreenContentClosed = [self] {
-    if (!self) return;
-    self->AfterFullScreenClosed();
-    self->LoadRewardedInterstitialAd();
-  };
-  ad.onAdFullScreenContentFailed = [self](const adnet::AdError&) {
-    if (self) self->LoadRewardedInterstitialAd();
-  };
+  AttachReloadingHandlers(ad, &AdmobAds::LoadRewardedInterstitialAd);
 }
 
 void AdmobAds::AttachAppOpenHandlers(adnet::FullScreenAd& ad) {

@@ -136,6 +136,7 @@ class AdmobAds : public engine::Component {
   void AttachInterstitialHandlers(adnet::FullScreenAd& ad);
   void AttachRewardedHandlers(adnet::FullScreenAd& ad);
   void AttachRewardedInterstitialHandlers(adnet::FullScreenAd& ad);
+  void AttachReloadingHandlers(adnet::FullScreenAd& ad, void (AdmobAds::*reload)());
   void AttachAppOpenHandlers(adnet::FullScreenAd& ad);
   void AfterFullScreenClosed();
 
