@@ -132,4 +132,17 @@ bool CheckGl(std::string_view where) {
   return any;
 }
 
+void DescribePackedFloatVertex(std::initializer_list<GLint> componentCounts) {
+  GLsizei stride = 0;
+  for (GLint n : componentCounts) stride += n * static_cast<GLsizei>(sizeof(float));
+  GLuint index = 0;
+  size_t offset = 0;
+  for (GLint n : componentCounts) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, n, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+    offset += static_cast<size_t>(n) * sizeof(float);
+    ++index;
+  }
+}
+
 }  // namespace render

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,6 +31,10 @@ class GlObject {
   GlKind kind_ = GlKind::Buffer;
   GLuint id_ = 0;
 };
+
+// For the bound vertex array and buffer: attributes 0, 1, 2... of the given
+// float counts, packed one after another in each vertex.
+void DescribePackedFloatVertex(std::initializer_list<GLint> componentCounts);
 
 // A linked program with its uniform locations looked up once.
 class GlProgram {

@@ -100,15 +100,8 @@ bool SceneRenderer::Init() {
   spriteBuffer_ = GlObject(GlKind::Buffer);
   glBindVertexArray(spriteArray_.id());
   glBindBuffer(GL_ARRAY_BUFFER, spriteBuffer_.id());
-  constexpr GLsizei stride = kSpriteFloats * sizeof(float);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(3 * sizeof(float)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(5 * sizeof(float)));
+  DescribePackedFloatVertex({3, 2, 4});  // position, corner, colour
+  static_assert(kSpriteFloats == 3 + 2 + 4);
   glBindVertexArray(0);
   return ok;
 }

@@ -38,15 +38,8 @@ bool QuadBatch::Init(GLuint whiteTexture) {
   buffer_ = GlObject(GlKind::Buffer);
   glBindVertexArray(array_.id());
   glBindBuffer(GL_ARRAY_BUFFER, buffer_.id());
-  constexpr GLsizei stride = kFloats * sizeof(float);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(2 * sizeof(float)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(4 * sizeof(float)));
+  DescribePackedFloatVertex({2, 2, 4});  // position, uv, colour
+  static_assert(kFloats == 2 + 2 + 4);
   glBindVertexArray(0);
   return true;
 }
