@@ -6,6 +6,7 @@
 #include "game/modes/stunt/ingame_manager.h"
 #include "game/modes/stunt/ingame_manager_parts.h"
 #include "game/modes/stunt/level_data_script.h"
+#include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
 #include "game/shell/saved_keys.h"
 #include "game/shell/scene_loading.h"
@@ -148,8 +149,7 @@ engine::Routine IngameManager::LoadAfterRealWait(float wait, std::string scene, 
 
 void IngameManager::Doubling_Coinsafter_Reward() {
   points *= 2;
-  const int balance = PlayerPrefs::GetInt(keys::kTotalPoints) + points;
-  PlayerPrefs::SetInt(keys::kTotalPoints, balance);
+  const int balance = AddCoins(points);
   if (TotalPoints) TotalPoints->SetText(std::to_string(balance));
   if (currentPoints) currentPoints->SetText(std::to_string(points));
 }
