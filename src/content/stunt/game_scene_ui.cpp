@@ -196,7 +196,8 @@ void BuildPanels(engine::Scene& scene, game::IngameManager& gm) {
   Label(screen, "LoadingText", "LOADING...", 44, kCentre, {0, 40}, {600, 60});
   gm.LoadingBar = &SliderAt(screen, "LoadingBar", kCentre, {0, -40}, {700, 30}, 0);
   gm.LoadingBar->maxValue = 1;
-  gm.loadingScreen = &screen;
+  // Shown while a level, a restart or the menu loads; the intro plays in view.
+  gm.loadingScreen = Hidden(screen);
   GameObject& lvl = Screen(loading.gameObject(), "LoadingScreenLvl", {0.04f, 0.05f, 0.09f, 1});
   Label(lvl, "LoadingLvlText", "LOADING LEVEL...", 44, kCentre, {0, 0}, {700, 60});
   gm.LoadingScreenLvl = &lvl;

@@ -55,6 +55,12 @@ void BuildCameras(engine::Scene& scene, game::IngameManager& gm) {
   GameObject& entry = scene.CreateObject("cameraAnimation123");
   AddCamera(entry, 4);
   entry.AddComponent<OrbitShot>();
+  engine::Canvas& entryUi = engine::MakeCanvas(scene, "CameraAnimationCanvas");
+  entryUi.sortingOrder = 5;
+  entryUi.gameObject().SetParent(&entry, false);
+  Bind(ButtonAt(entryUi.gameObject(), "SkipCameraAnimation", "SKIP", kTopRight,
+                {-110, kBelowBanner}, {170, 64}, palette::kVideo),
+       gm, "Skip_ForCameraAnimation123");
   entry.SetActive(false);
   gm.cameraAnimation123 = &entry;
 
