@@ -60,8 +60,9 @@ void BuildFinishAnimScene(engine::Scene& scene) {
   // Far below the tracks, so nothing of the level shows around it.
   GameObject& stage = scene.CreateObject("FinishStage");
   stage.transform.localPosition = {0, -400, 0};
-  GameObject& floor = engine::CreatePrimitive(stage, engine::PrimitiveType::Cylinder, "Podium",
-                                              engine::Material::Create("Podium", engine::Rgb(40, 44, 60)));
+  GameObject& floor =
+      engine::CreatePrimitive(stage, engine::PrimitiveType::Cylinder, "Podium",
+                              engine::Material::Create("Podium", engine::Rgb(40, 44, 60)));
   floor.transform.localScale = {14, 0.4f, 14};
   auto& show = stage.AddComponent<game::ControllingFinishingCarAnimation>();
   const auto& cars = CarCatalog::Current().Templates();

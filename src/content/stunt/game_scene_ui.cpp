@@ -67,9 +67,8 @@ void BuildHud(engine::Scene& scene, game::IngameManager& gm) {
   Box(always, "TimeBox", kTopLeft, {120, kBelowBanner}, {200, 56}, palette::kStrip);
   gm.TimeShow = &Label(always, "TimeShow", "00:00", 34, kTopLeft, {120, kBelowBanner}, {200, 56});
   Box(always, "CoinBox", kTopLeft, {340, kBelowBanner}, {200, 56}, palette::kStrip);
-  gm.TotalPoints =
-      &Label(always, "TotalPoints", "0", 30, kTopLeft, {340, kBelowBanner}, {200, 56},
-             palette::kAccent);
+  gm.TotalPoints = &Label(always, "TotalPoints", "0", 30, kTopLeft, {340, kBelowBanner}, {200, 56},
+                          palette::kAccent);
   Box(always, "FuelBack", kTopLeft, {150, kBelowBanner - 56}, {260, 22}, palette::kStrip);
   engine::Image& fuel = engine::MakeImage(always, "FuelImg", "", {0.2f, 0.85f, 0.3f, 1});
   fuel.type = engine::ImageType::Filled;
@@ -89,30 +88,34 @@ void BuildHud(engine::Scene& scene, game::IngameManager& gm) {
   BuildDrivingButtons(driving, gm);
   gm.OptionalItems.emplace_back(&driving);
 
-  engine::Button& enter = ButtonAt(hud, "CarEnterBtn", "GET IN / OUT", kRight, {-140, 40},
-                                   {220, 80}, palette::kGo, 26);
+  engine::Button& enter =
+      ButtonAt(hud, "CarEnterBtn", "GET IN / OUT", kRight, {-140, 40}, {220, 80}, palette::kGo, 26);
   Bind(enter, gm, "PlayerEnter_in_Car");
   gm.CarEnterBtn = Hidden(enter.gameObject());
-  gm.handBtn = Hidden(Label(hud, "handBtn", "TAP", 26, kRight, {-140, 110}, {120, 40},
-                            palette::kAccent).gameObject());
-  engine::Button& skip = ButtonAt(hud, "SkipButton", "SKIP PREVIEW", kBottom, {0, 60}, {260, 70},
-                                  palette::kVideo);
+  gm.handBtn =
+      Hidden(Label(hud, "handBtn", "TAP", 26, kRight, {-140, 110}, {120, 40}, palette::kAccent)
+                 .gameObject());
+  engine::Button& skip =
+      ButtonAt(hud, "SkipButton", "SKIP PREVIEW", kBottom, {0, 60}, {260, 70}, palette::kVideo);
   Bind(skip, gm, "SkipBtn");
   gm.SkipButton = Hidden(skip.gameObject());
   for (int i = 0; i < 3; ++i)
-    gm.right_leftBtns.push_back(Hidden(
-        Label(hud, "right_leftBtns" + std::to_string(i), i == 0 ? "<" : (i == 1 ? ">" : "<  >"), 60,
-              kCentre, {-200.0f + 200 * i, 160}, {120, 80}, palette::kAccent)
-            .gameObject()));
-  gm.FuelFull = Hidden(Label(hud, "FuelFull", "FUEL FULL", 40, kCentre, {0, 200}, {500, 60},
-                             palette::kGo).gameObject());
-  gm.Wrecked = Hidden(Label(hud, "Wrecked", "WRECKED!", 56, kCentre, {0, 150}, {600, 80},
-                            palette::kDanger).gameObject());
+    gm.right_leftBtns.push_back(Hidden(Label(hud, "right_leftBtns" + std::to_string(i),
+                                             i == 0 ? "<" : (i == 1 ? ">" : "<  >"), 60, kCentre,
+                                             {-200.0f + 200 * i, 160}, {120, 80}, palette::kAccent)
+                                           .gameObject()));
+  gm.FuelFull =
+      Hidden(Label(hud, "FuelFull", "FUEL FULL", 40, kCentre, {0, 200}, {500, 60}, palette::kGo)
+                 .gameObject());
+  gm.Wrecked =
+      Hidden(Label(hud, "Wrecked", "WRECKED!", 56, kCentre, {0, 150}, {600, 80}, palette::kDanger)
+                 .gameObject());
   gm.CHeckPointImage = Hidden(Label(hud, "CHeckPointImage", "CHECKPOINT", 44, kCentre, {0, 220},
-                                    {600, 60}, palette::kAccent).gameObject());
-  gm.DontHitPoliceCar_Text =
-      Hidden(Label(hud, "DontHitPoliceCar_Text", "DON'T HIT THE POLICE CAR", 40, kCentre,
-                   {0, 100}, {900, 60}, palette::kDanger).gameObject());
+                                    {600, 60}, palette::kAccent)
+                                  .gameObject());
+  gm.DontHitPoliceCar_Text = Hidden(Label(hud, "DontHitPoliceCar_Text", "DON'T HIT THE POLICE CAR",
+                                          40, kCentre, {0, 100}, {900, 60}, palette::kDanger)
+                                        .gameObject());
   hud.SetActive(false);
   // The pause button is bound once its panel exists (BuildPanels).
   (void)pause;
@@ -128,8 +131,7 @@ void BuildPanels(engine::Scene& scene, game::IngameManager& gm) {
   gm.TimeShow_Menu = &Label(pauseBox, "TimeShow_Menu", "00:00", 30, kTop, {0, -105}, {300, 40});
   Action(pauseBox, "ResumeBtn", "RESUME", {0, 60}, palette::kGo, gm, "ResumeButton",
          engine::Arg(engine::Ref<GameObject>(pausePanel)));
-  Action(pauseBox, "PauseRestartBtn", "RESTART", {-140, -20}, palette::kButton, gm,
-         "RestartLevel");
+  Action(pauseBox, "PauseRestartBtn", "RESTART", {-140, -20}, palette::kButton, gm, "RestartLevel");
   Action(pauseBox, "PauseHomeBtn", "HOME", {140, -20}, palette::kButton, gm, "LoadScene",
          engine::Arg(std::string("MainMenu")));
   Label(pauseBox, "SoundLabel", "Sound", 24, kCentre, {-200, -100}, {120, 40});
@@ -147,11 +149,11 @@ void BuildPanels(engine::Scene& scene, game::IngameManager& gm) {
 
   GameObject& doneBox = Dialog(root, "MissionCompletePanel", "LEVEL COMPLETE");
   Label(doneBox, "CoinsLabel", "Coins", 26, kCentre, {-120, 110}, {200, 40}, palette::kDimText);
-  gm.GoldCoinsText = &Label(doneBox, "GoldCoinsText", "0", 34, kCentre, {120, 110}, {200, 40},
-                            palette::kAccent);
+  gm.GoldCoinsText =
+      &Label(doneBox, "GoldCoinsText", "0", 34, kCentre, {120, 110}, {200, 40}, palette::kAccent);
   Label(doneBox, "PointsLabel", "Reward", 26, kCentre, {-120, 60}, {200, 40}, palette::kDimText);
-  gm.currentPoints = &Label(doneBox, "currentPoints", "0", 34, kCentre, {120, 60}, {200, 40},
-                            palette::kAccent);
+  gm.currentPoints =
+      &Label(doneBox, "currentPoints", "0", 34, kCentre, {120, 60}, {200, 40}, palette::kAccent);
   Action(doneBox, "NextBtn", "NEXT", {0, -20}, palette::kGo, gm, "NextLevel");
   Action(doneBox, "DoubleRewardBtn", "DOUBLE REWARD", {0, -100}, palette::kVideo, gm,
          "DoubleReward_Button");

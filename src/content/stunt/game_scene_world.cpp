@@ -122,7 +122,8 @@ void BuildIntro(engine::Scene& scene, game::IngameManager& gm) {
     GameObject& cam = intro.AddChild("IntroCamera");
     AddCamera(cam, 2);
     GameObject& points = intro.AddChild("IntroPath");
-    const Vector3 shots[] = {{0, 3, -20}, {-18, 5, -6}, {-10, 2.5f, 12}, {10, 2, 10}, {0, 1.8f, -4}};
+    const Vector3 shots[] = {
+        {0, 3, -20}, {-18, 5, -6}, {-10, 2.5f, 12}, {10, 2, 10}, {0, 1.8f, -4}};
     cam.transform.localPosition = {14, 6, -28};
     for (size_t k = 0; k < std::size(shots); ++k) {
       GameObject& p = points.AddChild("IntroPoint" + std::to_string(k));
@@ -136,9 +137,8 @@ void BuildIntro(engine::Scene& scene, game::IngameManager& gm) {
     canvas.gameObject().SetParent(&intro, false);
     GameObject& black = Screen(canvas.gameObject(), "BlackImage", {0, 0, 0, 1});
     black.SetActive(false);
-    engine::Text& count =
-        Label(canvas.gameObject(), "Counting123Text", "3", 96, kCentre, {0, 120}, {300, 140},
-              palette::kAccent);
+    engine::Text& count = Label(canvas.gameObject(), "Counting123Text", "3", 96, kCentre, {0, 120},
+                                {300, 140}, palette::kAccent);
     Label(canvas.gameObject(), "IntroTitle", "GET READY", 44, kBottom, {0, 120}, {600, 60});
     engine::Button& skip = ButtonAt(canvas.gameObject(), "HulkSkipButton" + n, "SKIP", kTopRight,
                                     {-110, kBelowBanner}, {170, 64}, palette::kVideo);

@@ -28,13 +28,13 @@ std::string MegaRampLevelStem(int n) {
 const lv::LevelRules& StuntLevelRules() {
   static const lv::LevelRules rules = [] {
     lv::LevelRules r;
-    r.zoneNames = {"Finish",  "FallDetector", "FallDetectorGap", "Booster",
-                   "SuperBooster", "Coin",    "FuelCan"};
+    r.zoneNames = {"Finish",       "FallDetector", "FallDetectorGap", "Booster",
+                   "SuperBooster", "Coin",         "FuelCan"};
     r.propComponents = {"BreakableGlass"};
     r.requiredPoses = {"spawnPoint", "CharacterSpawnpoint", "CameraPosition", "finishCamera"};
     r.requiredChains = {"checkpoints", "preview", "autopilot"};
-    r.settingRanges = {{"LevelTimer", {0, 600}}, {"FuelTime", {0, 1000}},
-                       {"previewSpeed", {1, 100}}};
+    r.settingRanges = {
+        {"LevelTimer", {0, 600}}, {"FuelTime", {0, 1000}}, {"previewSpeed", {1, 100}}};
     r.posesAboveTrack = {"spawnPoint", "CharacterSpawnpoint"};
     return r;
   }();
@@ -57,8 +57,8 @@ void DressPad(GameObject& zone, const lv::Zone&) {
 }
 
 void DressCoin(GameObject& zone, const lv::Zone&) {
-  GameObject& coin = Visual(zone, PrimitiveType::Cylinder, "CoinModel", "hazard", {0, 0, 0},
-                            {0.8f, 0.1f, 0.8f});
+  GameObject& coin =
+      Visual(zone, PrimitiveType::Cylinder, "CoinModel", "hazard", {0, 0, 0}, {0.8f, 0.1f, 0.8f});
   coin.transform.localRotation = engine::Euler(90, 0, 0);
 }
 
@@ -73,12 +73,19 @@ void DressFinish(GameObject& zone, const lv::Zone&) {
   Visual(zone, PrimitiveType::Cube, "FinishBanner", "hazard", {0, 0.45f, 0}, {1.04f, 0.12f, 0.2f});
 }
 
-// A gate ring at every checkpoint from the second on: the notice of reaching it.
-void DressCheckpoint(GameObject& point, const lv::ChainPoint&, int index) {
-  if (index == 0) return;
-  GameObject& ring = Visual(point, PrimitiveType::Torus, "CheckPointArea", "neon", {0, 2.5f, 0},
-                            {7, 7, 7});
-  ring.transform.localRotation = engine::Euler(90, 0, 0);
+// A gate ring at every checkpoint from the second on, hidden once it is
+// reached. The rings stand beside the chain: everything below the chain's
+// parent is a point of it.
+void AddCheckpointRings(GameObject& root, const lv::LevelFile& level, game::LevelDataScript& data) {
+  GameObject& rings = root.AddChild("CheckPointsArea");
+  const auto& points = level.Chain("checkpoints");
+  for (size_t i = 1; i < points.size(); ++i) {
+    GameObject& ring =
+        Visual(rings, PrimitiveType::Torus, "CheckPointsArea" + std::to_string(i - 1), "neon",
+               points[i].pose.position + Vector3{0, 2.5f, 0}, {7, 7, 7});
+    ring.transform.localRotation = engine::Euler(points[i].pose.rotation) * engine::Euler(90, 0, 0);
+    data.CheckPointsArea.emplace_back(&ring);
+  }
 }
 
 void BuildGlass(GameObject& object, const lv::Prop& prop) {
@@ -93,9 +100,11 @@ void BuildGlass(GameObject& object, const lv::Prop& prop) {
 const lv::LevelBuildKit& StuntKit() {
   static const lv::LevelBuildKit kit = [] {
     lv::LevelBuildKit k;
-    k.zones = {{"Booster", DressPad},  {"SuperBooster", DressPad}, {"Coin", DressCoin},
-               {"FuelCan", DressFuel}, {"Finish", DressFinish}};
-    k.chains = {{"checkpoints", DressCheckpoint}};
+    k.zones = {{"Booster", DressPad},
+               {"SuperBooster", DressPad},
+               {"Coin", DressCoin},
+               {"FuelCan", DressFuel},
+               {"Finish", DressFinish}};
     k.props = {{"BreakableGlass", BuildGlass}};
     return k;
   }();
@@ -130,9 +139,7 @@ void AddLevelData(GameObject& root, const lv::LevelFile& level) {
   data.finishCameraTargetPosition = Child(root, "finishCamera");
   data.LevelTimer = level.settings.Number("LevelTimer", 120);
   data.FuelTime = level.settings.Number("FuelTime", 100);
-  if (GameObject* points = root.FindChild("checkpoints"))
-    for (const auto& point : points->Children())
-      if (GameObject* area = point->FindChild("CheckPointArea")) data.CheckPointsArea.emplace_back(area);
+  AddCheckpointRings(root, level, data);
   // The gauge is the HUD's, in the scene this track is loaded over.
   if (GameObject* gauge = engine::Engine::Current().Scenes().FindAny("FuelImg"))
     data.FuelImg = gauge->GetComponent<engine::Image>();
@@ -155,12 +162,16 @@ engine::SceneBuilder StuntLevelScene(std::string stem) {
   };
 }
 
+// Every level number the menu can start has a track; until each level has a
+// file of its own, the later numbers take turns on the tracks that exist.
 std::vector<engine::BuildEntry> StuntTrackScenes() {
   std::vector<engine::BuildEntry> out;
-  for (int n = 1; n <= kHurdleTracks; ++n)
-    out.push_back({"StuntNew" + std::to_string(n), StuntLevelScene(HurdleLevelStem(n))});
-  for (int n = 1; n <= kMegaRampTracks; ++n)
-    out.push_back({"FirstModeLevel" + std::to_string(n), StuntLevelScene(MegaRampLevelStem(n))});
+  for (int n = 1; n <= kHurdleMenuLevels; ++n)
+    out.push_back({"StuntNew" + std::to_string(n),
+                   StuntLevelScene(HurdleLevelStem((n - 1) % kHurdleTracks + 1))});
+  for (int n = 1; n <= kMegaRampMenuLevels; ++n)
+    out.push_back({"FirstModeLevel" + std::to_string(n),
+                   StuntLevelScene(MegaRampLevelStem((n - 1) % kMegaRampTracks + 1))});
   return out;
 }
 

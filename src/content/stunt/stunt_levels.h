@@ -13,6 +13,10 @@ namespace content {
 // scenes "StuntNew" + N, mega-ramp tracks as "FirstModeLevel" + N.
 inline constexpr int kHurdleTracks = 2;
 inline constexpr int kMegaRampTracks = 2;
+// Level numbers that can be started: hurdle levels chain up to 13; the menu's
+// mega-ramp launches keep the saved level number.
+inline constexpr int kHurdleMenuLevels = 13;
+inline constexpr int kMegaRampMenuLevels = 12;
 
 std::string HurdleLevelStem(int n);
 std::string MegaRampLevelStem(int n);

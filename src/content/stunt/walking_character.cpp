@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "game/modes/stunt/ingame_manager.h"
 #include "game/modes/stunt/player_charact_controller.h"
@@ -43,20 +44,23 @@ void WalkingCharacter::KeepToGround(float dt) {
   }
   fallSpeed_ += 9.81f * dt;
   t.SetPosition(at - engine::Vector3{0, fallSpeed_ * dt, 0});
-  if (t.Position().y < startHeight_ - fallLimit) {
-    fallSpeed_ = 0;
-    if (auto* chain = gameObject().GetComponent<game::PlayerCharactController>())
-      chain->PutBack();
-    else
-      t.SetPosition({at.x, startHeight_, at.z});
-  }
+  // Falling through one of the level's fall detectors, or far below the start.
+  const bool detected = engine::Physics::Raycast(at, {0, -1, 0}, hit, fallSpeed_ * dt + 0.5f,
+                                                 engine::kAllLayers, true) &&
+                        hit.collider && hit.collider->gameObject().CompareTag("collider");
+  if (!detected && t.Position().y >= startHeight_ - fallLimit) return;
+  fallSpeed_ = 0;
+  if (auto* chain = gameObject().GetComponent<game::PlayerCharactController>())
+    chain->PutBack();
+  else
+    t.SetPosition({at.x, startHeight_, at.z});
 }
 
 void CharacterFollowCamera::LateUpdate() {
   if (!target) return;
   const engine::Transform& who = target->transform;
-  const engine::Vector3 behind = who.Position() - who.Forward() * distance +
-                                 engine::Vector3{0, height, 0};
+  const engine::Vector3 behind =
+      who.Position() - who.Forward() * distance + engine::Vector3{0, height, 0};
   transform().SetPosition(behind);
   transform().LookAt(who.Position() + engine::Vector3{0, 1.2f, 0}, engine::kUp);
 }

@@ -123,7 +123,7 @@ TEST(StuntFlow, AnIntroSkipWithinFiveSecondsKeepsTheNitroButtonHiddenAboveLevelF
   for (bool skip : {false, true}) {
     SCOPED_TRACE(skip);
     StuntHost s;
-    app::GameHost& game = s.TrackAs("FirstModeLevel6", "megaramp1").MegaRamp(6).Start();
+    app::GameHost& game = s.MegaRamp(6).Start();
     game.Wait(0.5f);
     EXPECT_FALSE(s.Object("NOS")->activeSelf());
     if (skip) s.Press("HulkSkipButton0");

@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/harness/game_host.h"
 #include "content/build_list.h"
+#include "content/levels/level_file.h"
 #include "content/stunt/stunt_levels.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -42,6 +48,7 @@ struct StuntHost {
     level = n;
     return *this;
   }
+  StuntHost& Family(bool hurdleLevel, int n) { return hurdleLevel ? Hurdle(n) : MegaRamp(n); }
   StuntHost& Memory(int mb) {
     options.memoryMB = mb;
     return *this;
@@ -52,11 +59,6 @@ struct StuntHost {
   }
   StuntHost& Saved(std::string key, int value) {
     ints.emplace_back(std::move(key), value);
-    return *this;
-  }
-  // Level N of the family played on the track of another level file.
-  StuntHost& TrackAs(const std::string& scene, const std::string& stem) {
-    options.buildList.push_back({scene, content::StuntLevelScene(stem)});
     return *this;
   }
 
@@ -102,7 +104,7 @@ struct StuntHost {
   void SkipIntro() {
     host->Wait(0.5f);
     Press("HulkSkipButton0");
-    host->Wait(2);
+    host->Wait(3.5f);  // the set-up waits 1 s (hurdle) or 3 s (mega ramp)
     ASSERT_TRUE(Gm().Player) << "no car after the intro skip";
   }
   // Walks the driver to the car's door and gets in.
@@ -129,5 +131,26 @@ struct StuntHost {
     ASSERT_TRUE(Shown("CarEnterBtn"));
     Press("CarEnterBtn");
     host->Frames(2);
+  }
+};
+
+// A copy of the assets folder's stunt levels with one level changed.
+struct LevelFixture {
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("stunt_levels_" + std::to_string(::getpid()));
+  explicit LevelFixture(const std::function<void(nlohmann::json&)>& change) {
+    std::filesystem::create_directories(dir / "levels/stunt");
+    for (const auto& file : content::levels::LevelFiles("stunt"))
+      std::filesystem::copy_file(file, dir / "levels/stunt" / file.filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+    const auto path = dir / "levels/stunt/hurdle1.json";
+    nlohmann::json j = nlohmann::json::parse(std::ifstream(path));
+    change(j);
+    std::ofstream(path) << j.dump();
+    ::setenv("TURBO_ASSETS_DIR", dir.c_str(), 1);
+  }
+  ~LevelFixture() {
+    ::unsetenv("TURBO_ASSETS_DIR");
+    std::filesystem::remove_all(dir);
   }
 };
