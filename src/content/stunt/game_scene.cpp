@@ -64,6 +64,11 @@ void BuildFinishAnimScene(engine::Scene& scene) {
       engine::CreatePrimitive(stage, engine::PrimitiveType::Cylinder, "Podium",
                               engine::Material::Create("Podium", engine::Rgb(40, 44, 60)));
   floor.transform.localScale = {14, 0.4f, 14};
+  GameObject& ground =
+      engine::CreatePrimitive(stage, engine::PrimitiveType::Cube, "Ground",
+                              engine::Material::Create("FinishGround", engine::Rgb(96, 160, 72)));
+  ground.transform.localPosition = {0, -0.5f, 0};
+  ground.transform.localScale = {400, 0.5f, 400};
   auto& show = stage.AddComponent<game::ControllingFinishingCarAnimation>();
   const auto& cars = CarCatalog::Current().Templates();
   for (size_t v = 0; v < cars.size(); ++v) {
@@ -79,8 +84,9 @@ void BuildFinishAnimScene(engine::Scene& scene) {
   burst.rate = 40;
   burst.playOnAwake = true;
   GameObject& cam = stage.AddChild("FinishCamera");
-  cam.transform.localPosition = {6, 3, -7};
-  cam.transform.LookAt(stage.transform.TransformPoint({0, 1, 0}));
+  // The car stands left of the result panel.
+  cam.transform.localPosition = {5, 3, -8};
+  cam.transform.LookAt(stage.transform.TransformPoint({4.5f, 0.8f, 0}));
   auto& camera = cam.AddComponent<engine::Camera>();
   camera.depth = 6;
   e.EndBuild();

@@ -100,10 +100,15 @@ void BuildDrivers(engine::Scene& scene, game::IngameManager& gm) {
 void BuildIntro(engine::Scene& scene, game::IngameManager& gm) {
   auto stageLook = engine::Material::Create("IntroStage", engine::Rgb(60, 64, 80));
   auto lampLook = engine::Material::Create("IntroLamp", engine::Rgb(255, 200, 60));
+  auto groundLook = engine::Material::Create("IntroGround", engine::Rgb(96, 160, 72));
   for (int m = 0; m < kCharacterCount; ++m) {
     const std::string n = std::to_string(m);
     GameObject& intro = scene.CreateObject("levelStartAnimations" + n);
     intro.transform.localPosition = kIntroStage;
+    GameObject& ground =
+        engine::CreatePrimitive(intro, engine::PrimitiveType::Cube, "Ground", groundLook);
+    ground.transform.localPosition = {0, -0.6f, 0};
+    ground.transform.localScale = {400, 1, 400};
     GameObject& floor =
         engine::CreatePrimitive(intro, engine::PrimitiveType::Cylinder, "Stage", stageLook);
     floor.transform.localScale = {12, 0.3f, 12};
@@ -122,10 +127,15 @@ void BuildIntro(engine::Scene& scene, game::IngameManager& gm) {
     GameObject& cam = intro.AddChild("IntroCamera");
     AddCamera(cam, 2);
     GameObject& points = intro.AddChild("IntroPath");
-    const Vector3 shots[] = {
-        {0, 3, -20}, {-18, 5, -6}, {-10, 2.5f, 12}, {10, 2, 10}, {0, 1.8f, -4}};
-    cam.transform.localPosition = {14, 6, -28};
-    for (size_t k = 0; k < std::size(shots); ++k) {
+    // Round the driver twice, closing in: about 20 s at the tour's pace.
+    std::vector<Vector3> shots;
+    for (int k = 0; k < 12; ++k) {
+      const float a = glm::radians(200.0f + 60.0f * k);
+      const float r = 10.0f - 0.45f * k;
+      shots.push_back({std::sin(a) * r, 3.5f - 0.15f * k, std::cos(a) * r});
+    }
+    cam.transform.localPosition = {0, 4, -14};
+    for (size_t k = 0; k < shots.size(); ++k) {
       GameObject& p = points.AddChild("IntroPoint" + std::to_string(k));
       p.transform.localPosition = shots[k];
       p.transform.LookAt(intro.transform.TransformPoint({0, 1.4f, 0}));
