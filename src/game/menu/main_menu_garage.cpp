@@ -17,8 +17,6 @@ using engine::PlayerPrefs;
 namespace {
 
 constexpr float kBuyButtonsBackAfter = 1.5f;
-constexpr int kCarUnlockReward = 6;
-constexpr int kCoinReward = 1;
 constexpr int kLargeDeviceMB = 2048;
 
 // The light switch's three states: off, then these two intensities.
@@ -146,7 +144,7 @@ void MainMenuManager::ShowCarBuyButtonsAgain() {
 
 void MainMenuManager::Car_Buy_Video_Ad() {
   CarBuyRewardAd = true;
-  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(kCarUnlockReward);
+  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(RewardCode::UnlockCar);
 }
 
 // The car on show when the reward arrives is the one unlocked.
@@ -173,7 +171,7 @@ void MainMenuManager::UpdatePoints() {
 
 void MainMenuManager::RewardAd_For_Coin() {
   ClearRewardMarkers();
-  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(kCoinReward);
+  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(RewardCode::CoinOffer);
 }
 
 void MainMenuManager::GetCoins() {

@@ -17,8 +17,6 @@ using engine::PlayerPrefs;
 
 namespace {
 
-constexpr int kCharacterUnlockReward = 2;
-constexpr int kCoinOfferReward = 0;
 constexpr float kMusicVolumeOn = 0.8f;
 constexpr float kButtonVolumeOn = 1;
 
@@ -100,12 +98,14 @@ void MainMenuManager::UnlockChar() {
 }
 
 void MainMenuManager::WatchVideoChar() {
-  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(kCharacterUnlockReward);
+  if (admanager::Instance)
+    admanager::Instance->ShowRewardedVideAdGeneric(RewardCode::UnlockCharacter);
 }
 
 void MainMenuManager::RewardAd_For_CoinNew() {
   ClearRewardMarkers();
-  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(kCoinOfferReward);
+  if (admanager::Instance)
+    admanager::Instance->ShowRewardedVideAdGeneric(RewardCode::CharacterCoinOffer);
 }
 
 void MainMenuManager::GetCoinsNew() {
