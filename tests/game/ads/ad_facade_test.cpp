@@ -27,6 +27,14 @@ engine::GameObject& AddSwitch(app::GameHost& game, const char* name, bool active
   return g;
 }
 
+// The player leaves the game for a while and comes back.
+void AwayFor(app::GameHost& game, float seconds) {
+  game.Blur();
+  game.Wait(seconds);
+  game.Focus();
+  game.Frames(1);
+}
+
 TEST(AdFacade, TheFirstFacadeCreatedStaysTheInstance) {
   AdsHost s;
   app::GameHost& game = s.BootToMenu();
@@ -102,15 +110,9 @@ TEST(AdFacade, FocusJustAfterAnInterstitialShowsNoAppOpenAdvert) {
   game.Call("admanager.ShowGenericVideoAd");
   game.Wait(1.6f + 2 + 0.1f);  // shown, then closed
   ASSERT_FALSE(s.Service().isShowingAd);
-  game.Blur();
-  game.Wait(0.5f);
-  game.Focus();
-  game.Frames(1);
+  AwayFor(game, 0.5f);
   EXPECT_EQ(s.Shows(AdKind::AppOpen), 0);
-  game.Blur();
-  game.Wait(0.6f);
-  game.Focus();
-  game.Frames(1);
+  AwayFor(game, 0.6f);
   EXPECT_EQ(s.Shows(AdKind::AppOpen), 1);
   // Closing it asks for the next one.
   game.Wait(2.5f);
@@ -134,10 +136,7 @@ TEST(AdFacade, InTheMenuFocusJustAfterAnInterstitialShowsNoAppOpenAdvert) {
     }
   }
   ASSERT_FALSE(s.Service().isShowingAd);
-  game.Blur();
-  game.Wait(0.5f);
-  game.Focus();
-  game.Frames(1);
+  AwayFor(game, 0.5f);
   EXPECT_EQ(s.Shows(AdKind::AppOpen), 0);
 }
 

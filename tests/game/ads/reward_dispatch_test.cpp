@@ -133,27 +133,21 @@ TEST(RewardDispatch, ARewardWhoseControllerLeftBeforeThePresentationIsLost) {
 }
 
 TEST(RewardDispatch, OverlappingRequestsGrantOnceWithTheLaterCode) {
-  RewardHost s;
-  app::GameHost& game = s.BootToMenu(AdsHost::kEverythingLoaded);
-  ASSERT_TRUE(game.Call("admanager.ShowRewardedVideAdGeneric", 3).ok);
-  game.Wait(0.2f);
-  ASSERT_TRUE(game.Call("admanager.ShowRewardedVideAdGeneric", 2).ok);
-  game.Wait(3);
-  EXPECT_EQ(game.store().GetInt("Char0"), 1);
-  EXPECT_EQ(game.store().GetInt("TyreBuy"), 0);
-  EXPECT_EQ(s.Shows(AdKind::Rewarded), 1);
-}
-
-TEST(RewardDispatch, TwoRequestsSevenTenthsOfASecondApartGrantOnce) {
-  RewardHost s;
-  app::GameHost& game = s.BootToMenu(AdsHost::kEverythingLoaded);
-  ASSERT_TRUE(game.Call("admanager.ShowRewardedVideAdGeneric", 1).ok);
-  game.Wait(0.7f);
-  // The second finds the rewarded advert taken and the stand-in refused.
-  ASSERT_TRUE(game.Call("admanager.ShowRewardedVideAdGeneric", 1).ok);
-  game.Wait(3);
-  EXPECT_EQ(s.Coins(), 1000);
-  EXPECT_EQ(s.Shows(AdKind::Rewarded) + s.Shows(AdKind::RewardedInterstitial), 1);
+  // 0.7 s apart the second finds the rewarded advert taken and its stand-in
+  // refused while the first is on screen.
+  for (float gap : {0.2f, 0.7f}) {
+    SCOPED_TRACE(gap);
+    RewardHost s;
+    app::GameHost& game = s.BootToMenu(AdsHost::kEverythingLoaded);
+    ASSERT_TRUE(game.Call("admanager.ShowRewardedVideAdGeneric", 3).ok);
+    game.Wait(gap);
+    ASSERT_TRUE(game.Call("admanager.ShowRewardedVideAdGeneric", 2).ok);
+    game.Wait(3);
+    EXPECT_EQ(game.store().GetInt("Char0"), 1);
+    EXPECT_EQ(game.store().GetInt("TyreBuy"), 0);
+    EXPECT_EQ(s.Shows(AdKind::Rewarded), 1);
+    EXPECT_EQ(s.Shows(AdKind::RewardedInterstitial), 0);
+  }
 }
 
 TEST(RewardDispatch, AShowRefusedOrFailedGrantsNothing) {
