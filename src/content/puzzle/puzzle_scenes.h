@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/scene.h"
+
+namespace content {
+
+// The puzzle's portrait screens and the loading screen shown on the way home.
+void BuildSelectPackScene(engine::Scene& scene);
+void BuildSelectLevelScene(engine::Scene& scene);
+void BuildPuzzleBoardScene(engine::Scene& scene);
+void BuildPuzzleLoadingScene(engine::Scene& scene);
+
+}  // namespace content
