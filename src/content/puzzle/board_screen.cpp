@@ -10,6 +10,7 @@
 #include "game/modes/puzzle/level_completed_dialog.h"
 #include "game/modes/puzzle/level_loader.h"
 #include "kits/slidepuzzle/falling_tiles.h"
+#include "kits/slidepuzzle/puzzle_autoplay.h"
 #include "kits/slidepuzzle/puzzle_board.h"
 #include "kits/slidepuzzle/puzzle_dialog.h"
 #include "kits/slidepuzzle/puzzle_progress.h"
@@ -188,7 +189,7 @@ void BuildPuzzleBoardScene(engine::Scene& scene) {
   auto& loader = scene.CreateObject("LevelLoader").AddComponent<game::LevelLoader>();
   GameObject& bar = BottomBar(canvas);
   engine::Button& hintButton =
-      ButtonAt(bar, "Hint-Button", "Hint", kCentre, {-10, 0}, {170, 84}, menu::palette::kAccent);
+      ButtonAt(bar, "Hint-Button", "Hint", kCentre, {0, 0}, {180, 84}, menu::palette::kAccent);
   hintButton.gameObject().GetComponentInChildren<engine::Text>()->color = menu::palette::kDarkText;
   auto& hint = hintButton.gameObject().AddComponent<game::Hint>();
   Bind(hintButton, hint, "ShowHint");
@@ -202,6 +203,11 @@ void BuildPuzzleBoardScene(engine::Scene& scene) {
   hint.earnHintsDialog = loader.earnHintsDialog;
   MakeHintPath(*parts.hintLayer, *parts.board, level, hint);
   MakeCompletionDialog(canvas, loader, title);
+}
+
+void BuildPuzzleDemoScene(engine::Scene& scene) {
+  BuildPuzzleBoardScene(scene);
+  scene.CreateObject("PuzzleAutoplay").AddComponent<slidepuzzle::PuzzleAutoplay>();
 }
 
 void BuildPuzzleLoadingScene(engine::Scene& scene) {

@@ -9,5 +9,7 @@ void BuildSelectPackScene(engine::Scene& scene);
 void BuildSelectLevelScene(engine::Scene& scene);
 void BuildPuzzleBoardScene(engine::Scene& scene);
 void BuildPuzzleLoadingScene(engine::Scene& scene);
+// The board scene played by itself (a window demo of the puzzle).
+void BuildPuzzleDemoScene(engine::Scene& scene);
 
 }  // namespace content

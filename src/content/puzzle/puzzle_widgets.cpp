@@ -6,6 +6,7 @@
 #include "engine/ui/ui_factory.h"
 #include "game/ads/adds.h"
 #include "game/modes/puzzle/game_config.h"
+#include "game/modes/puzzle/portrait_screen.h"
 #include "game/modes/puzzle/prefs.h"
 #include "game/modes/puzzle/puzzle_home.h"
 #include "game/modes/puzzle/sound_manager.h"
@@ -44,6 +45,7 @@ engine::GameObject& PortraitCanvas(engine::Scene& scene, const std::string& name
   canvas.matchWidthOrHeight = 1;
   engine::MakePanel(canvas.gameObject(), "Backdrop", palette::kSky).raycastTarget = false;
   canvas.gameObject().AddComponent<game::Adds>();
+  canvas.gameObject().AddComponent<game::PortraitScreen>();
   return canvas.gameObject();
 }
 
@@ -73,9 +75,9 @@ engine::GameObject& BottomBar(engine::GameObject& canvas) {
   engine::GameObject& bar =
       Box(canvas, "BottomBar", kBottom, {0, 60}, {kWidth, 120}, palette::kBar);
   bar.GetComponent<engine::Image>()->raycastTarget = false;
-  engine::Button& home = ButtonAt(bar, "HomeButton", "Home", kLeft, {130, 0}, {220, 84});
+  engine::Button& home = ButtonAt(bar, "HomeButton", "Home", kLeft, {120, 0}, {200, 84});
   Bind(home, canvas.AddComponent<game::PuzzleHome>(), "Home");
-  engine::Button& sound = ButtonAt(bar, "SoundButton", SoundLabel(), kRight, {-150, 0}, {260, 84});
+  engine::Button& sound = ButtonAt(bar, "SoundButton", SoundLabel(), kRight, {-130, 0}, {220, 84});
   auto label = engine::Ref<engine::Text>(sound.gameObject().GetComponentInChildren<engine::Text>());
   sound.AddListener([label] {
     if (game::SoundManager::instance) game::SoundManager::instance->ToggleSound();

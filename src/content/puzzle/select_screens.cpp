@@ -57,7 +57,7 @@ void LevelCard(GameObject& grid, slidepuzzle::LevelScreen& screen, int index) {
     stars.stars.emplace_back(star);
   }
   engine::Image& lock = Picture(card.gameObject(), "LevelLock" + n, slidepuzzle::kLockPicture,
-                                kCentre, {0, 0}, {110, 110});
+                                kTopRight, {-34, -34}, {56, 56});
   lock.raycastTarget = false;
   screen.levelButtons.emplace_back(card);
   screen.levelLocks.emplace_back(lock.gameObject());
@@ -100,7 +100,7 @@ void BuildSelectLevelScene(engine::Scene& scene) {
         script->SetStars(stars);
   });
   engine::Button& back =
-      ButtonAt(BottomBar(canvas), "BackButton", "Packs", kCentre, {0, 0}, {170, 84});
+      ButtonAt(BottomBar(canvas), "BackButton", "Packs", kCentre, {0, 0}, {180, 84});
   Bind(back, screen, "Back");
 }
 
