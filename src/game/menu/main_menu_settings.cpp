@@ -119,20 +119,22 @@ void MainMenuManager::CharacterPlayNextSound() {
 
 // ---- control scheme --------------------------------------------------------------------------
 
-// Unknown values show the touch buttons as chosen, as the levels treat them.
+// Icons and ticks both show the saved scheme; unknown values show the touch
+// buttons as chosen, as the levels treat them.
 void MainMenuManager::ApplyControlIcons() {
-  const int scheme = PlayerPrefs::GetInt(keys::kControls);
-  SetPicture(ButtonsControlIMG,
-             scheme != kSteeringWheel && scheme != kTilt ? ButtonsSelected : ButtonsUnselected);
+  const int saved = PlayerPrefs::GetInt(keys::kControls);
+  const int scheme = saved == kSteeringWheel || saved == kTilt ? saved : kTouchButtons;
+  SetPicture(ButtonsControlIMG, scheme == kTouchButtons ? ButtonsSelected : ButtonsUnselected);
   SetPicture(SteeringControlsIMG, scheme == kSteeringWheel ? SteeringSelected : SteeringUnselected);
   SetPicture(TiltControlsIMG, scheme == kTilt ? TiltSelected : TiltUnselected);
+  Show(arrowtick, scheme == kTouchButtons);
+  Show(steeringTick, scheme == kSteeringWheel);
+  Show(tiltTick, scheme == kTilt);
 }
 
 void MainMenuManager::ShowControlTick(int scheme) {
   PlayerPrefs::SetInt(keys::kControls, scheme);
-  Show(arrowtick, scheme == kTouchButtons);
-  Show(steeringTick, scheme == kSteeringWheel);
-  Show(tiltTick, scheme == kTilt);
+  ApplyControlIcons();
 }
 
 void MainMenuManager::SetButtonControls() {
