@@ -30,8 +30,13 @@ TR_DEFINE_COMPONENT(admanager) {
   ops.Add("GetAdmobReference", &admanager::GetAdmobReference);
 }
 
+// The first facade wins; a later one takes its whole object with it.
 void admanager::Awake() {
-  if (!Instance) Instance = engine::Ref<admanager>(*this);
+  if (Instance && Instance.Get() != this) {
+    engine::Destroy(&gameObject());
+    return;
+  }
+  Instance = engine::Ref<admanager>(*this);
   engine::DontDestroyOnLoad(gameObject());
 }
 

@@ -392,6 +392,9 @@ class MainMenuManager : public engine::Component {
 
   // Links.
   void OpenLink(const std::string& link, const char* what);
+
+  // The panel the exit dialogue hid, to show again on No.
+  engine::Ref<engine::GameObject> hiddenByExit_;
 };
 
 }  // namespace game
