@@ -225,6 +225,7 @@ void PhysicsWorld::Unregister(Collider& c) {
     RemoveStatic(c);
   // Last, so nothing above can put it back on a pending list.
   std::erase(pendingColliders_, &c);
+  if (!meshShapes_.empty()) pruneMeshShapes_ = true;
   c.pending_ = false;
   c.object_.reset();
   colliders_.back()->slot_ = c.slot_;
@@ -326,6 +327,15 @@ void PhysicsWorld::Flush() {
     b.RebuildShape();
   }
   pendingBodies_.clear();
+  if (pruneMeshShapes_) PruneMeshShapes();
+}
+
+// A triangle mesh no collider uses any more goes with its tree, so unloaded
+// scenes do not keep their meshes alive.
+void PhysicsWorld::PruneMeshShapes() {
+  pruneMeshShapes_ = false;
+  std::erase_if(meshShapes_,
+                [](const auto& entry) { return entry.second->shape.use_count() == 1; });
 }
 
 void PhysicsWorld::AddStatic(Collider& c) {

@@ -16,10 +16,7 @@ void IngameManager::Awake() {
 }
 
 void IngameManager::Doubling_Coinsafter_Reward() {
-  points *= 2;
-  const int balance = AddCoins(points);
-  if (TotalPoints) TotalPoints->SetText(std::to_string(balance));
-  if (currentPoints) currentPoints->SetText(std::to_string(points));
+  GrantDoubledReward(points, TotalPoints.Get(), currentPoints.Get());
 }
 
 }  // namespace game
