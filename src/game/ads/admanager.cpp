@@ -131,7 +131,7 @@ void admanager::rewardOfRewardedVideo() {
     case RewardCode::UnlockCar:
       if (menu) menu->BuyCarAfterVideoAd();
       break;
-    case LevelLoader::kHintsRewardCode:
+    case RewardCode::PuzzleHints:
       if (LevelLoader::instance) LevelLoader::instance->GrantHints();
       break;
     default:

@@ -4,6 +4,7 @@
 #include "engine/store/player_prefs.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ads/admanager.h"
+#include "game/ads/reward_code.h"
 #include "game/modes/puzzle/connection_point.h"
 #include "game/modes/puzzle/game_config.h"
 #include "game/modes/puzzle/prefs.h"
@@ -188,7 +189,7 @@ void LevelLoader::ConfirmEarnHints() {
   if (earnHintsDialog) earnHintsDialog->Close();
   PlayerPrefs::SetInt(keys::kHintReward, 1);
   // The hints come with the watched advert, through the reward dispatch.
-  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(kHintsRewardCode);
+  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(RewardCode::PuzzleHints);
 }
 
 void LevelLoader::GrantHints() {

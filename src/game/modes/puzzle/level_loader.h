@@ -17,8 +17,6 @@ class LevelLoader : public engine::Component {
   static constexpr char kBoardScene[] = "Main";
   static constexpr char kPackScene[] = "SelectPack";
   static constexpr float kCompletionDelay = 1.2f;
-  // The rewarded advert's reward code for hints.
-  static constexpr int kHintsRewardCode = 9;
 
   static engine::Ref<LevelLoader> instance;
 
