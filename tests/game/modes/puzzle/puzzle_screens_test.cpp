@@ -4,6 +4,7 @@
 
 #include "engine/device/screen.h"
 #include "game/ads/admanager.h"
+#include "game/modes/puzzle/game_config.h"
 #include "game/shell/saved_keys.h"
 #include "kits/adnet/ad_network.h"
 #include "kits/slidepuzzle/tile_art.h"
@@ -63,6 +64,11 @@ TEST(PuzzleScreensTest, LevelsOpenOneAfterAnotherAndShowTheirBestStars) {
   EXPECT_EQ(s.Scene(), "Main");
   EXPECT_EQ(s.Board().level(), 3);
   EXPECT_EQ(s.Board().pack(), 1);
+  // The settings and the sounds came along from the first screen, once.
+  EXPECT_EQ(s.host->engine().FindObjectsOfType<game::SoundManager>().size(), 1u);
+  EXPECT_EQ(s.host->engine().FindObjectsOfType<game::GameConfig>().size(), 1u);
+  EXPECT_EQ(game::SoundManager::instance->gameObject().scene(),
+            &s.host->engine().Scenes().PersistentScene());
   // A better result is kept, a worse one is not.
   PuzzleProgress::RecordStars(1, 1, 1);
   EXPECT_EQ(PuzzleProgress::Stars(1, 1), 2);
