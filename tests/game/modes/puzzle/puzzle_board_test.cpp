@@ -278,3 +278,21 @@ TEST(PuzzleBoardTest, NextAdvancesTheLevelAndTheLastOneReturnsToThePacks) {
 }
 
 }  // namespace
+
+namespace {
+
+// A saved pack or level that no file has leaves an empty board and a way out.
+TEST(PuzzleBoardTest, ASavedLevelThatDoesNotExistIsLoggedAndLeavesAWayHome) {
+  for (const auto& [pack, level] : {std::pair{9, 1}, std::pair{1, 40}}) {
+    PuzzleHost s;
+    s.StartBoard(pack, level);
+    EXPECT_TRUE(
+        engine::Log::Contains(fmt::format("Puzzle board: pack {} has no level {}", pack, level)));
+    EXPECT_TRUE(s.Board().Tiles().empty());
+    s.Press("HomeButton");
+    s.host->Wait(4.5f);
+    EXPECT_EQ(s.Scene(), "MainMenu");
+  }
+}
+
+}  // namespace
