@@ -90,3 +90,24 @@ TEST(PuzzleLevelsTest, ABadFileIsRefusedWithOneErrorNamingTheFileAndTheField) {
 }
 
 }  // namespace
+
+namespace {
+
+// The autopilot of the puzzle: each level played in the real board scene
+// with the fewest slides, the runner reaching the goal with every star.
+TEST(PuzzleLevelsTest, EveryLevelIsPlayedThroughToItsGoalWithAllStars) {
+  const auto packs = content::PuzzlePacks();
+  PuzzleHost s;
+  for (size_t p = 0; p < packs->size(); ++p)
+    for (size_t l = 0; l < (*packs)[p].levels.size(); ++l) {
+      const int pack = static_cast<int>(p) + 1, level = static_cast<int>(l) + 1;
+      s.StartBoard(pack, level);
+      s.Solve();
+      ASSERT_TRUE(s.WaitForGoal(20)) << "pack " << pack << " level " << level;
+      EXPECT_EQ(s.Board().starsCollected(), slidepuzzle::kMaxStars)
+          << "pack " << pack << " level " << level;
+      EXPECT_EQ(slidepuzzle::PuzzleProgress::Stars(pack, level), slidepuzzle::kMaxStars);
+    }
+}
+
+}  // namespace
