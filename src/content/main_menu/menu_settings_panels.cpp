@@ -22,8 +22,8 @@ void BuildNotEnoughCash(MenuBuild& b, GameObject& panel) {
   Button& free = ButtonAt(box, "CoinNewButton", "GET 1000 FREE", kBottom, {-140, 50}, {250, 56},
                           pal::kVideo, 22);
   Bind(free, m, "RewardAd_For_CoinNew");
-  Button& close =
-      ButtonAt(box, "CashCloseButton", "CLOSE", kBottom, {150, 50}, {200, 56}, pal::kButton, 22);
+  Button& close = BackKey(
+      ButtonAt(box, "CashCloseButton", "CLOSE", kBottom, {150, 50}, {200, 56}, pal::kButton, 22));
   BindShow(close, m, cash, false);
   cash.SetActive(false);
   m.notEnoughcashChar = &cash;
@@ -41,8 +41,8 @@ void BuildCharacters(MenuBuild& b) {
   Picture(coins, "CoinIcon", icons::kCoin, kLeft, {26, 0}, {38, 38});
   m.TotalCoins3 = RefTo(Label(coins, "TotalCoins3", "0", 28, kCentre, {18, 0}, {140, 44}));
 
-  Button& back = ButtonAt(panel, "CharacterBackButton", "BACK", kTopLeft, {100, kBelowBanner},
-                          {160, 50}, pal::kDanger, 24);
+  Button& back = BackKey(ButtonAt(panel, "CharacterBackButton", "BACK", kTopLeft,
+                                  {100, kBelowBanner}, {160, 50}, pal::kDanger, 24));
   Bind(back, m, "playButtonBackSound");
   BindShow(back, m, panel, false);
   BindShow(back, m, *b.panels.home, true);
@@ -157,8 +157,8 @@ void BuildSettings(MenuBuild& b) {
        m, "APromo", 1);
   Bind(ButtonAt(box, "APromo2", "POLICE CHASE", kBottom, {-20, 45}, {220, 50}, pal::kButton, 18), m,
        "APromo", 2);
-  Button& close =
-      ButtonAt(box, "SettingsCloseButton", "CLOSE", kBottom, {260, 45}, {200, 54}, pal::kGo, 24);
+  Button& close = BackKey(
+      ButtonAt(box, "SettingsCloseButton", "CLOSE", kBottom, {260, 45}, {200, 54}, pal::kGo, 24));
   Bind(close, m, "playButtonBackSound");
   BindShow(close, m, panel, false);
   Bind(close, m, "HideBoxBanner");

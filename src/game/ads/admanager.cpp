@@ -3,6 +3,7 @@
 #include "engine/store/player_prefs.h"
 #include "game/menu/main_menu_manager.h"
 #include "game/modes/derby_race/race_mode_igm.h"
+#include "game/modes/puzzle/level_loader.h"
 #include "game/modes/stunt/ingame_manager.h"
 #include "game/shell/saved_keys.h"
 
@@ -132,6 +133,9 @@ void admanager::rewardOfRewardedVideo() {
       break;
     case RewardCode::UnlockCar:
       if (menu) menu->BuyCarAfterVideoAd();
+      break;
+    case RewardCode::PuzzleHints:
+      if (LevelLoader::instance) LevelLoader::instance->GrantHints();
       break;
     default:
       break;

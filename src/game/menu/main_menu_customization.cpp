@@ -223,6 +223,12 @@ void MainMenuManager::ShowBuyTyreButtonAgain() {
   ShowTyreButtons(true);
 }
 
+// An unbought rim is only a preview: every way out of the close-up shows the
+// owned one again.
+void MainMenuManager::LeaveTyrePreview() {
+  if (!TyreOwned(currentVehicle, CurrentTyre)) No_BuyTyreTexture();
+}
+
 void MainMenuManager::No_BuyTyreTexture() {
   ChangeTyreTexture(PlayerPrefs::GetInt(keys::VehicleTyre(currentVehicle)));
 }
@@ -258,6 +264,7 @@ void MainMenuManager::MovingCameraToColorPosition(engine::GameObject* panel) {
   const std::string name = panel ? panel->name : std::string();
   const bool tyre = name == kTyrePanelName;
   const bool neon = name == kNeonPanelName;
+  if (MoveCameraToTyre && !tyre) LeaveTyrePreview();
   if (tyre || neon) {
     if (CameraScript) CameraScript->SetEnabled(false);
     MoveCameraToTyre = tyre;
