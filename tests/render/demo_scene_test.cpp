@@ -139,6 +139,21 @@ TEST_F(DemoSceneTest, ALostCarComesBackToTheRoad) {
   EXPECT_GT(Car().transform.Position().y, -1);
 }
 
+TEST_F(DemoSceneTest, PPausesTheDriveAndPResumesIt) {
+  input.KeyDown(KeyCode::UpArrow);
+  host.Wait(1);
+  Hold(KeyCode::P, 0.1f);
+  EXPECT_EQ(engine.GetTime().timeScale, 0);
+  EXPECT_NE(engine.Scenes().Find("PausedText"), nullptr);
+  const engine::Vector3 held = Car().transform.Position();
+  host.Wait(1);
+  EXPECT_NEAR(glm::distance(Car().transform.Position(), held), 0, 1e-3);
+  Hold(KeyCode::P, 0.1f);
+  input.KeyUp(KeyCode::UpArrow);
+  EXPECT_EQ(engine.GetTime().timeScale, 1);
+  EXPECT_EQ(engine.Scenes().Find("PausedText"), nullptr);
+}
+
 TEST_F(DemoSceneTest, PaintButtonRepaintsTheSharedBodyMaterialWithAClick) {
   engine::GameObject* button = engine.Scenes().Find("PaintButton");
   ASSERT_NE(button, nullptr);

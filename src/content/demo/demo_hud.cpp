@@ -57,7 +57,14 @@ bool DemoHud::CarLost() const {
   return p.y < fallLine || road.DistanceTo(p.x, p.z) > lostDistance;
 }
 
+void DemoHud::TogglePause() {
+  paused_ = !paused_;
+  engine::Time::SetTimeScale(paused_ ? 0.0f : 1.0f);
+  if (pausedSign) pausedSign->SetActive(paused_);
+}
+
 void DemoHud::Update() {
+  if (engine::Input::GetKeyDown(engine::KeyCode::P)) TogglePause();
   if (car && car->transform().Position().y < fallLine) BackToStart();
   if (car && engine::Input::GetKeyDown(engine::KeyCode::R)) {
     if (CarLost())

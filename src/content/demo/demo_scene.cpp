@@ -248,10 +248,17 @@ void BuildPanel(Scene& scene, const DemoLook& look, GameObject& car) {
   PlaceRect(reset.gameObject(), {0, 1}, {196, -84}, {170, 48});
 
   engine::Text& help = engine::MakeText(
-      panel, "HelpText", "Arrows/WASD drive, Space brake, N nitro, R resets the car", 14);
+      panel, "HelpText", "Arrows/WASD drive, Space brake, N nitro, R reset, P pause", 14);
   help.color = Rgb(210, 220, 235);
   help.alignment = engine::TextAnchor::MiddleLeft;
   PlaceRect(help.gameObject(), {0, 1}, {16, -144}, {410, 34});
+
+  engine::Text& paused =
+      engine::MakeText(canvas.gameObject(), "PausedText", "PAUSED  -  P to go on", 40);
+  paused.color = engine::kWhite;
+  PlaceRect(paused.gameObject(), {0.5f, 0.5f}, {0, 0}, {700, 60});
+  paused.gameObject().SetActive(false);
+  hud.pausedSign = &paused.gameObject();
 }
 
 void BuildMusic(Scene& scene) {
