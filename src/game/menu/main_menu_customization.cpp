@@ -19,7 +19,6 @@ namespace {
 constexpr float kTyreButtonsBackAfter = 1.7f;
 // Body entries, tints and neon colours are granted through the tyre's reward
 // code: the grant hands the reward to whichever item's marker is set.
-constexpr int kCustomizationReward = 3;
 constexpr float kGlideSpeed = 10;        // units per second
 constexpr float kGlideTurnDegrees = 60;  // degrees per second
 constexpr char kTyrePanelName[] = "CarTyresPanel";
@@ -34,7 +33,8 @@ bool TyreOwned(int vehicle, int tyre) {
 }
 
 void AskCustomizationReward() {
-  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(kCustomizationReward);
+  if (admanager::Instance)
+    admanager::Instance->ShowRewardedVideAdGeneric(RewardCode::Customization);
 }
 
 engine::Vector3 MoveTowards(const engine::Vector3& from, const engine::Vector3& to, float step) {

@@ -6,6 +6,7 @@
 #include "game/ads/admanager.h"
 #include "game/menu/controlling_car_customization.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
 #include "game/shell/saved_keys.h"
 
@@ -16,8 +17,6 @@ using engine::PlayerPrefs;
 namespace {
 
 constexpr float kBuyButtonsBackAfter = 1.5f;
-constexpr int kCarUnlockReward = 6;
-constexpr int kCoinReward = 1;
 constexpr int kLargeDeviceMB = 2048;
 
 // The light switch's three states: off, then these two intensities.
@@ -148,7 +147,7 @@ void MainMenuManager::ShowCarBuyButtonsAgain() {
 
 void MainMenuManager::Car_Buy_Video_Ad() {
   CarBuyRewardAd = true;
-  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(kCarUnlockReward);
+  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(RewardCode::UnlockCar);
 }
 
 // The car on show when the reward arrives is the one unlocked.
@@ -176,11 +175,11 @@ void MainMenuManager::UpdatePoints() {
 
 void MainMenuManager::RewardAd_For_Coin() {
   ClearRewardMarkers();
-  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(kCoinReward);
+  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(RewardCode::CoinOffer);
 }
 
 void MainMenuManager::GetCoins() {
-  PlayerPrefs::SetInt(keys::kTotalPoints, PlayerPrefs::GetInt(keys::kTotalPoints) + kRewardCoins);
+  AddCoins(kRewardCoins);
   UpdatePoints();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/store/player_prefs.h"
 #include "game/ads/admanager.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/shell/coins.h"
 #include "game/shell/saved_keys.h"
 
 namespace game {
@@ -16,8 +17,6 @@ using engine::PlayerPrefs;
 
 namespace {
 
-constexpr int kCharacterUnlockReward = 2;
-constexpr int kCoinOfferReward = 0;
 constexpr float kMusicVolumeOn = 0.8f;
 constexpr float kButtonVolumeOn = 1;
 
@@ -99,16 +98,18 @@ void MainMenuManager::UnlockChar() {
 }
 
 void MainMenuManager::WatchVideoChar() {
-  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(kCharacterUnlockReward);
+  if (admanager::Instance)
+    admanager::Instance->ShowRewardedVideAdGeneric(RewardCode::UnlockCharacter);
 }
 
 void MainMenuManager::RewardAd_For_CoinNew() {
   ClearRewardMarkers();
-  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(kCoinOfferReward);
+  if (admanager::Instance)
+    admanager::Instance->ShowRewardedVideAdGeneric(RewardCode::CharacterCoinOffer);
 }
 
 void MainMenuManager::GetCoinsNew() {
-  PlayerPrefs::SetInt(keys::kTotalPoints, PlayerPrefs::GetInt(keys::kTotalPoints) + kRewardCoins);
+  AddCoins(kRewardCoins);
   UpdatePoints();
   Show(notEnoughcashChar, false);
 }
