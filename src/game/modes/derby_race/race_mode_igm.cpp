@@ -5,6 +5,9 @@
 namespace game {
 
 engine::Ref<RaceModeIGM> RaceModeIGM::ins;
+namespace {
+const engine::ResetWithEachEngine kResetInstance([] { RaceModeIGM::ins.Reset(); });
+}  // namespace
 
 TR_DEFINE_COMPONENT(RaceModeIGM) {
   ops.SetSingleInstance([] { return RaceModeIGM::ins.Get(); });
@@ -16,10 +19,7 @@ void RaceModeIGM::Awake() {
 }
 
 void RaceModeIGM::Doubling_Coinsafter_Reward() {
-  points *= 2;
-  const int balance = AddCoins(points);
-  if (TotalPoints) TotalPoints->SetText(std::to_string(balance));
-  if (currentPoints) currentPoints->SetText(std::to_string(points));
+  GrantDoubledReward(points, TotalPoints.Get(), currentPoints.Get());
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/core/time.h"
+#include "engine/device/device.h"
 #include "engine/device/handheld.h"
 #include "engine/device/screen.h"
 #include "engine/graphics/camera.h"
@@ -27,6 +28,9 @@ using stunt_detail::Show;
 engine::Ref<IngameManager> IngameManager::gm;
 bool& IngameManager::StuntMode_New_Bool = ModeLaunchFlags::StuntMode_New_Bool;
 bool IngameManager::rewardAdShown = false;
+namespace {
+const engine::ResetWithEachEngine kResetInstance([] { IngameManager::gm.Reset(); });
+}  // namespace
 
 TR_DEFINE_COMPONENT(IngameManager) {
   ops.SetSingleInstance([] { return IngameManager::gm.Get(); });
@@ -123,8 +127,7 @@ void IngameManager::Start() {
   PlayerPrefs::SetInt(keys::kRewardWacthed, 0);
   engine::AudioListener::SetVolume(1);
   Show(MissionFailPanel, false);
-  engine::Handheld::StopActivityIndicator();
-  engine::Log::Info("Stop activity");
+  StopActivity();
   CustomAnalytics::eventMessage((StuntMode_New_Bool ? "Stunt" : "MegaRamp") +
                                 std::to_string(currentLevel) + "_start");
   if (IsGameScene() && !StuntMode_New_Bool) {
@@ -139,6 +142,15 @@ void IngameManager::Start() {
     admanager::Instance->Invoke("hideBoxBanner", 2);
     admanager::Instance->showBannerTop();
   }
+}
+
+// The loading sequence's spinner ends here; the line is logged when there
+// was one to stop, so level after level does not fill the log.
+void IngameManager::StopActivity() {
+  engine::Device* device = engine::Device::Current("IngameManager");
+  const bool running = device && device->ActivityIndicatorRunning();
+  engine::Handheld::StopActivityIndicator();
+  if (running) engine::Log::Info("Stop activity");
 }
 
 void IngameManager::OnEnable() {

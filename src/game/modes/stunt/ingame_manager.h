@@ -217,6 +217,7 @@ class IngameManager : public engine::Component {
   void UpdateCarExtras();
   void Report(const std::string& suffix) const;
   static float LoadingWait();
+  void StopActivity();
 
   bool enterLocked_ = false;
   bool entering_ = false;

@@ -148,10 +148,7 @@ engine::Routine IngameManager::LoadAfterRealWait(float wait, std::string scene, 
 }
 
 void IngameManager::Doubling_Coinsafter_Reward() {
-  points *= 2;
-  const int balance = AddCoins(points);
-  if (TotalPoints) TotalPoints->SetText(std::to_string(balance));
-  if (currentPoints) currentPoints->SetText(std::to_string(points));
+  GrantDoubledReward(points, TotalPoints.Get(), currentPoints.Get());
 }
 
 void IngameManager::DoubleReward_Button() {

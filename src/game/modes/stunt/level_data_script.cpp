@@ -6,6 +6,9 @@
 namespace game {
 
 engine::Ref<LevelDataScript> LevelDataScript::levelscript;
+namespace {
+const engine::ResetWithEachEngine kResetInstance([] { LevelDataScript::levelscript.Reset(); });
+}  // namespace
 
 TR_DEFINE_COMPONENT(LevelDataScript) {
   ops.SetSingleInstance([] { return LevelDataScript::levelscript.Get(); });

@@ -13,6 +13,9 @@
 namespace game {
 
 engine::Ref<PlayerScript> PlayerScript::ps;
+namespace {
+const engine::ResetWithEachEngine kResetInstance([] { PlayerScript::ps.Reset(); });
+}  // namespace
 
 TR_DEFINE_COMPONENT(PlayerScript) {
   ops.SetSingleInstance([] { return PlayerScript::ps.Get(); });

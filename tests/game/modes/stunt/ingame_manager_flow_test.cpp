@@ -25,8 +25,11 @@ TEST(StuntFlow, TheIntroSkipIsHiddenOnTheVeryFirstLevelStartOnly) {
 
 TEST(StuntFlow, TheIntroRunsItsTimeThenTheDriverStandsOnFootWithTheClockRunning) {
   StuntHost s;
+  s.spinnerRunning = true;
   app::GameHost& game = s.MegaRamp(1).Start();
   EXPECT_EQ(s.SceneName(), "Game");
+  EXPECT_FALSE(game.device().ActivityIndicatorRunning());
+  EXPECT_TRUE(engine::Log::Contains("Stop activity"));
   game.Wait(1);
   EXPECT_TRUE(s.Shown("levelStartAnimations0"));
   EXPECT_TRUE(s.HasScene("FirstModeLevel1"));

@@ -32,6 +32,7 @@ struct StuntHost {
   std::vector<std::pair<std::string, int>> ints{{"FirstTime_GamePlay", 1}, {"tutoshow", 1}};
   std::vector<std::pair<std::string, float>> floats{{"SoundValue", 1}};
   bool hurdle = true;
+  bool spinnerRunning = false;  // the loading spinner still turns when the level starts
   int level = 1;
 
   StuntHost() {
@@ -67,6 +68,7 @@ struct StuntHost {
     for (const auto& [k, v] : ints) host->SetInt(k, v);
     for (const auto& [k, v] : floats) host->SetFloat(k, v);
     host->SetInt("CurrentLevel", level);
+    if (spinnerRunning) host->device().StartActivityIndicator();
     game::IngameManager::StuntMode_New_Bool = hurdle;
     EXPECT_TRUE(host->Start("Game").ok);
     host->Frames(1);
