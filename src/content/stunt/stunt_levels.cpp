@@ -2,10 +2,14 @@
 
 #include "content/levels/level_builder.h"
 #include "content/levels/level_file.h"
+#include "content/main_menu/menu_widgets.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_factory.h"
+#include "game/modes/stunt/controlling_camera_movement.h"
 #include "game/modes/stunt/level_data_script.h"
 #include "game/modes/stunt/path_follow.h"
 #include "kits/fx/breakable_glass.h"
@@ -33,8 +37,10 @@ const lv::LevelRules& StuntLevelRules() {
     r.propComponents = {"BreakableGlass"};
     r.requiredPoses = {"spawnPoint", "CharacterSpawnpoint", "CameraPosition", "finishCamera"};
     r.requiredChains = {"checkpoints", "preview", "autopilot"};
-    r.settingRanges = {
-        {"LevelTimer", {0, 600}}, {"FuelTime", {0, 1000}}, {"previewSpeed", {1, 100}}};
+    r.settingRanges = {{"LevelTimer", {0, 600}},
+                       {"FuelTime", {0, 1000}},
+                       {"previewSpeed", {1, 100}},
+                       {"openingShot", {0, 1}}};
     r.posesAboveTrack = {"spawnPoint", "CharacterSpawnpoint"};
     return r;
   }();
@@ -130,6 +136,36 @@ void AddPreviewCamera(GameObject& root, const lv::LevelFile& level) {
   follow.RestartingPoint = 0;
 }
 
+// A level's own opening shot ("openingShot" set): a camera touring the
+// preview points, with a skip button.
+engine::Ref<GameObject> AddOpeningShot(engine::Scene& scene, GameObject& root,
+                                       const lv::LevelFile& level, game::LevelDataScript& data) {
+  GameObject* points = root.FindChild("preview");
+  if (level.settings.Number("openingShot", 0) <= 0 || !points) return {};
+  GameObject& shot = root.AddChild("AnimStartingLvl");
+  GameObject& cam = shot.AddChild("OpeningCamera");
+  if (const lv::Pose* start = level.FindPose("CameraPosition")) {
+    cam.transform.localPosition = start->position;
+    cam.transform.localRotation = engine::Euler(start->rotation);
+  }
+  auto& camera = cam.AddComponent<engine::Camera>();
+  camera.depth = 3;
+  camera.farClipPlane = 500;
+  auto& tour = shot.AddComponent<game::ControllingCameraMovement>();
+  tour.MainMenuCam = &cam;
+  tour.DistanceFrompoint = 1;
+  for (const auto& p : points->Children()) tour.path.emplace_back(p.get());
+  engine::Canvas& ui = engine::MakeCanvas(scene, "OpeningCanvas");
+  ui.sortingOrder = 5;
+  ui.gameObject().SetParent(&shot, false);
+  using namespace content::menu;
+  Bind(ButtonAt(ui.gameObject(), "SkipLvlAnimButton", "SKIP", kTopRight, {-110, kBelowBanner},
+                {170, 64}, palette::kVideo),
+       data, "SkipLvlAnim");
+  shot.SetActive(false);
+  return engine::Ref<GameObject>(shot);
+}
+
 void AddLevelData(GameObject& root, const lv::LevelFile& level) {
   auto& data = root.AddComponent<game::LevelDataScript>();
   data.spawnPoint = Child(root, "spawnPoint");
@@ -140,6 +176,7 @@ void AddLevelData(GameObject& root, const lv::LevelFile& level) {
   data.LevelTimer = level.settings.Number("LevelTimer", 120);
   data.FuelTime = level.settings.Number("FuelTime", 100);
   AddCheckpointRings(root, level, data);
+  data.AnimStartingLvl = AddOpeningShot(*root.scene(), root, level, data);
   // The gauge is the HUD's, in the scene this track is loaded over.
   if (GameObject* gauge = engine::Engine::Current().Scenes().FindAny("FuelImg"))
     data.FuelImg = gauge->GetComponent<engine::Image>();

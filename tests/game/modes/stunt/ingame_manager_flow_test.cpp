@@ -135,6 +135,30 @@ TEST(StuntFlow, AnIntroSkipWithinFiveSecondsKeepsTheNitroButtonHiddenAboveLevelF
   }
 }
 
+TEST(StuntFlow, AHurdleIntroSkipPassesThroughTheLevelsOwnOpeningShot) {
+  for (bool skipShot : {false, true}) {
+    SCOPED_TRACE(skipShot);
+    StuntHost s;
+    app::GameHost& game = s.Hurdle(2).Start();
+    game.Wait(0.5f);
+    s.Press("HulkSkipButton0");
+    game.Wait(1.1f);
+    EXPECT_TRUE(s.Shown("AnimStartingLvl"));
+    EXPECT_FALSE(s.Gm().Player);
+    if (skipShot) {
+      s.Press("SkipLvlAnimButton");
+      game.Wait(0.6f);
+    } else {
+      game.Wait(15.5f);
+      EXPECT_FALSE(s.Gm().Player);  // the shot runs its 16 s
+      game.Wait(1.1f);
+    }
+    EXPECT_FALSE(s.Shown("AnimStartingLvl"));
+    EXPECT_TRUE(s.Gm().Player);
+    EXPECT_TRUE(s.Shown("players0"));
+  }
+}
+
 TEST(StuntFlow, ASliderAtExactlyZeroPausesAllAudio) {
   StuntHost s;
   app::GameHost& game = s.Hurdle(1).Start();

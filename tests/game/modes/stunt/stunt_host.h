@@ -106,7 +106,10 @@ struct StuntHost {
   void SkipIntro() {
     host->Wait(0.5f);
     Press("HulkSkipButton0");
-    host->Wait(3.5f);  // the set-up waits 1 s (hurdle) or 3 s (mega ramp)
+    host->Wait(1.1f);  // the hurdle set-up waits 1 s
+    // A level's own opening shot is skipped too.
+    if (Shown("AnimStartingLvl")) Press("SkipLvlAnimButton");
+    host->Wait(2.4f);  // the mega-ramp set-up waits 3 s
     ASSERT_TRUE(Gm().Player) << "no car after the intro skip";
   }
   // Walks the driver to the car's door and gets in.
