@@ -1,5 +1,6 @@
 #include "content/build_list.h"
 
+#include "content/car_free/car_free_mode_scene.h"
 #include "content/demo/demo_scene.h"
 #include "content/main_menu/main_menu_scene.h"
 #include "content/placeholders/placeholder_scene.h"
@@ -23,7 +24,7 @@ std::vector<engine::BuildEntry> BuildList() {
       {"BikeMode", TitlePlaceholder("BikeMode")},
       {"BikeFreeMode", TitlePlaceholder("BikeFreeMode")},
       {"Scene Day Bike", TitlePlaceholder("Scene Day Bike")},
-      {"CarFreeMode", TitlePlaceholder("CarFreeMode")},
+      {"CarFreeMode", BuildCarFreeModeScene},
       {"SelectPack", TitlePlaceholder("SelectPack")},
       {"SelectLevel", TitlePlaceholder("SelectLevel")},
       {"Main", TitlePlaceholder("Main")},
