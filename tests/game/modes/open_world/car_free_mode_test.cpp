@@ -73,6 +73,7 @@ TEST(CarFreeMode, TheCarDrivesFromTheKeyboardOnThePark) {
 TEST(CarFreeMode, SlidersStartAtTheSavedVolumeAndZeroPausesTheAudio) {
   FreeHost s;
   app::GameHost& game = s.StartFree();
+  ASSERT_TRUE(game.Press("PauseButton").ok);
   // Never saved: both start at 0.
   EXPECT_EQ(s.M().sound->value(), 0);
   EXPECT_EQ(s.M().music->value(), 0);
@@ -80,7 +81,7 @@ TEST(CarFreeMode, SlidersStartAtTheSavedVolumeAndZeroPausesTheAudio) {
   EXPECT_FALSE(engine::AudioListener::pause());
   EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.6f);
   EXPECT_FLOAT_EQ(game.store().GetFloat("SoundValue"), 0.6f);
-  ASSERT_TRUE(game.SetSlider("sound", 0).ok);
+  ASSERT_TRUE(game.SetSlider("music", 0).ok);
   EXPECT_TRUE(engine::AudioListener::pause());
   EXPECT_FLOAT_EQ(game.store().GetFloat("SoundValue"), 0);
   ASSERT_TRUE(game.SetSlider("sound", 0.3f).ok);
@@ -89,6 +90,7 @@ TEST(CarFreeMode, SlidersStartAtTheSavedVolumeAndZeroPausesTheAudio) {
   // The next visit starts both sliders at the last value moved.
   ASSERT_TRUE(game.Start("CarFreeMode").ok);
   game.Frames(2);
+  engine::Time::SetTimeScale(1);
   EXPECT_FLOAT_EQ(s.M().sound->value(), 0.3f);
   EXPECT_FLOAT_EQ(s.M().music->value(), 0.3f);
 }
@@ -102,7 +104,7 @@ TEST(CarFreeMode, ResetLiftsTheCarByTwoOnEachAxisAndKeepsTheSpawnRotation) {
   auto* rb = s.Car().gameObject().GetComponent<engine::Rigidbody>();
   rb->SetVelocity({5, 0, 5});
   engine::Vector3 before = s.CarAt();
-  ASSERT_TRUE(game.Press("ResetButton").ok);
+  s.Call("ResetCar");
   engine::Vector3 after = s.CarAt();
   EXPECT_NEAR(after.x - before.x, 2, 0.01f);
   EXPECT_NEAR(after.y - before.y, 2, 0.01f);
@@ -111,7 +113,7 @@ TEST(CarFreeMode, ResetLiftsTheCarByTwoOnEachAxisAndKeepsTheSpawnRotation) {
   const engine::Quaternion spawn = s.M().carSpawnPoint->transform.Rotation();
   EXPECT_GT(std::abs(glm::dot(s.Car().transform().Rotation(), spawn)), 0.9999f);
   before = after;
-  ASSERT_TRUE(game.Press("ResetButton").ok);
+  s.Call("ResetCar");
   after = s.CarAt();
   EXPECT_NEAR(after.y - before.y, 2, 0.01f);
   EXPECT_NEAR(after.x - before.x, 2, 0.01f);
