@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/ui/text.h"
+
+namespace game {
+
+// The tutorial panel. It marks the tutorial seen and closes itself on its
+// first frame; its step-by-step display stays reachable through next().
+class TutorialHandler : public engine::Component {
+  TR_COMPONENT(TutorialHandler, engine::Component)
+ public:
+  std::vector<std::string> textToShow;
+  std::vector<engine::Ref<engine::GameObject>> objectsToShow;
+  int index = 0;
+  engine::Ref<engine::Text> textField;
+
+  void Start() override;
+  void next();
+};
+
+// The tutorial's pointing hand: gone 3 s after each time it is shown.
+class ControllingAnim : public engine::Component {
+  TR_COMPONENT(ControllingAnim, engine::Component)
+ public:
+  engine::Ref<engine::GameObject> TutorialHand;
+  void OnEnable() override;
+  void HideHand();
+};
+
+}  // namespace game
