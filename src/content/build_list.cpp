@@ -1,5 +1,6 @@
 #include "content/build_list.h"
 
+#include "content/bike/bike_mode_scene.h"
 #include "content/car_free/car_free_mode_scene.h"
 #include "content/demo/demo_scene.h"
 #include "content/main_menu/main_menu_scene.h"
@@ -21,7 +22,7 @@ std::vector<engine::BuildEntry> BuildList() {
       {"OpenWorld", TitlePlaceholder("OpenWorld")},
       {"Day TimeGreenLand", TitlePlaceholder("Day TimeGreenLand")},
       {"NightRaceTrack", TitlePlaceholder("NightRaceTrack")},
-      {"BikeMode", TitlePlaceholder("BikeMode")},
+      {"BikeMode", BuildBikeModeScene},
       {"BikeFreeMode", TitlePlaceholder("BikeFreeMode")},
       {"Scene Day Bike", TitlePlaceholder("Scene Day Bike")},
       {"CarFreeMode", BuildCarFreeModeScene},
