@@ -77,7 +77,7 @@ void BuildPlayHud(GameObject& canvas, BikeModeManager& m) {
   GameObject& check =
       Label(canvas, "CheckPoint", "CHECKPOINT!", 48, kCentre, {0, 160}, {600, 80}, palette::kAccent)
           .gameObject();
-  check.SetActive(false);
+  (void)check;  // shown: the bike's path follower finds it by name and hides it
   engine::Button& skip =
       ButtonAt(canvas, "SkipButton", "SKIP  >>", kBottom, {0, 40}, {260, 80}, palette::kGo, 32);
   Bind(skip, m, "SkipBtn");

@@ -6,6 +6,7 @@
 #include "engine/store/store.h"
 #include "game/modes/open_world/bike_collider_controller.h"
 #include "game/modes/open_world/bike_mode_manager.h"
+#include "game/shell/event_delivery.h"
 #include "game/shell/shell_host.h"
 #include "kits/bike/bike_autopilot.h"
 #include "kits/bike/bike_controller.h"
@@ -21,17 +22,36 @@ struct BikeHost : ShellHost {
     options.memoryMB = mb;
     return *this;
   }
-  app::GameHost& StartLevel(int level) {
+  // Started and past the level's 1 s loading overlay, unless `settle` is off.
+  app::GameHost& StartLevel(int level, bool settle = true) {
     Saved("CurrentLevel", level);
     Make();
     EXPECT_TRUE(host->Start("BikeMode").ok);
     host->Frames(2);
+    if (settle) host->Wait(1.1f);
     return *host;
   }
   game::BikeModeManager& M() { return *game::BikeModeManager::instance; }
   bike::BikeController& Bike() { return *M().Player->GetComponent<bike::BikeController>(); }
   game::BikeColliderController& Path() {
     return *M().Player->GetComponent<game::BikeColliderController>();
+  }
+  int Reported(std::string_view name) {
+    int n = 0;
+    for (const std::string& e : host->engine().Get<game::EventDelivery>().reported())
+      n += e == name;
+    return n;
+  }
+  // Puts the bike at a point, still, for the next frame to see.
+  void Teleport(const engine::Vector3& at) {
+    Bike().transform().SetPosition(at);
+    Bike().rigidbody()->SetVelocity({0, 0, 0});
+  }
+  engine::Vector3 PathPoint(int i) {
+    return Path().path[static_cast<size_t>(i)]->transform.Position();
+  }
+  engine::GameObject& LevelObject(std::string_view name) {
+    return *M().Level()->gameObject().FindChild(name);
   }
   int Int(std::string_view key) { return host->store().GetInt(key); }
   void Call(const std::string& op, const engine::Arg& arg = {}) {
