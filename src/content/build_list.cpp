@@ -23,7 +23,7 @@ std::vector<engine::BuildEntry> BuildList() {
       {"Day TimeGreenLand", TitlePlaceholder("Day TimeGreenLand")},
       {"NightRaceTrack", TitlePlaceholder("NightRaceTrack")},
       {"BikeMode", BuildBikeModeScene},
-      {"BikeFreeMode", TitlePlaceholder("BikeFreeMode")},
+      {"BikeFreeMode", BuildBikeFreeModeScene},
       {"Scene Day Bike", TitlePlaceholder("Scene Day Bike")},
       {"CarFreeMode", BuildCarFreeModeScene},
       {"SelectPack", TitlePlaceholder("SelectPack")},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/core/scene.h"
 
 namespace content {
@@ -10,5 +11,8 @@ void BuildBikeModeScene(engine::Scene& scene);
 // "BikeFreeMode": a free-ride park with jumps, planks, a see-saw and the
 // "MoveToCity" zone at its far end.
 void BuildBikeFreeModeScene(engine::Scene& scene);
+// The free ride's bike, chase camera, controller and controls, the bike at
+// `at` facing `yaw` degrees (inside a build).
+void BuildFreeRide(engine::Scene& scene, const engine::Vector3& at, float yaw, float farClip);
 
 }  // namespace content

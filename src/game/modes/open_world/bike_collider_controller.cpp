@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "game/modes/open_world/bike_mode_manager.h"
+#include "game/modes/open_world/game_manager_scene_day_bike.h"
 
 namespace game {
 
@@ -28,6 +29,10 @@ void BikeColliderController::Start() {
     CHeckPointImage = image;
     image->SetActive(false);
   }
+  home_ = transform().Position();
+  homeRotation_ = transform().Rotation();
+  // A free ride has no level and no path: falls bring the bike home.
+  if (!managerScript) return;
   if (!level || !level->checkpoints) {
     engine::Log::Error("BikeColliderController: the level has no checkpoints");
     return;
@@ -83,7 +88,10 @@ void BikeColliderController::OnTriggerEnter(engine::Collider& other) {
     Respawn();
   }
   if (zone.name == "MoveToCity") {
-    if (managerScript) managerScript->move_To_New_Scene();
+    if (managerScript)
+      managerScript->move_To_New_Scene();
+    else if (GameManagerSceneDayBike::instance)
+      GameManagerSceneDayBike::instance->move_To_New_Scene();
   } else if (zone.name == "ShowAd") {
     zone.SetActive(false);
     if (managerScript) managerScript->ShowingAdsAfter3SecMsg();
@@ -91,20 +99,26 @@ void BikeColliderController::OnTriggerEnter(engine::Collider& other) {
 }
 
 void BikeColliderController::PlaceAt(const engine::Transform& where) {
+  PlaceAt(where.Position(), where.Rotation());
+}
+
+void BikeColliderController::PlaceAt(const engine::Vector3& at, const engine::Quaternion& turn) {
   if (RB) {
     RB->SetVelocity({0, 0, 0});
     RB->SetAngularVelocity({0, 0, 0});
   }
-  transform().SetPosition(where.Position());
-  transform().SetRotation(where.Rotation());
+  transform().SetPosition(at);
+  transform().SetRotation(turn);
   if (bikeController) bikeController->ResetRider();
   ++respawns_;
   fallenFor_ = 0;
-  if (!managerScript || !managerScript->bikeCamera) return;
+  bike::BikeCamera* cam = managerScript && managerScript->bikeCamera
+                              ? managerScript->bikeCamera.Get()
+                              : engine::Engine::Current().FindObjectOfType<bike::BikeCamera>();
+  if (!cam) return;
   // The camera comes along, then settles behind the bike at once.
-  bike::BikeCamera& cam = *managerScript->bikeCamera;
-  cam.transform().SetPosition(where.Position());
-  if (cam.enabled()) cam.Snap();
+  cam->transform().SetPosition(at);
+  if (cam->enabled()) cam->Snap();
 }
 
 void BikeColliderController::Respawn() {
@@ -114,7 +128,10 @@ void BikeColliderController::Respawn() {
     return;
   }
   // Nothing passed yet: back to the level start.
-  if (managerScript && managerScript->spawnPoint) PlaceAt(managerScript->spawnPoint->transform);
+  if (managerScript && managerScript->spawnPoint)
+    PlaceAt(managerScript->spawnPoint->transform);
+  else
+    PlaceAt(home_, homeRotation_);
 }
 
 void BikeColliderController::removeWaypoint() {

@@ -35,13 +35,17 @@ class BikeColliderController : public engine::Component {
   void FixedUpdate() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
-  // Back on the last passed point, or at the level start before the first.
+  // Back on the last passed point, or at the level start before the first
+  // (where the bike started, in a free ride).
   void Respawn();
   void removeWaypoint();
   void HideCheckPointImage();
 
  private:
   void PlaceAt(const engine::Transform& where);
+  void PlaceAt(const engine::Vector3& at, const engine::Quaternion& turn);
+  engine::Vector3 home_{0, 0, 0};  // where the bike started
+  engine::Quaternion homeRotation_{1, 0, 0, 0};
   int respawns_ = 0;
   float fallenFor_ = 0;
 };
