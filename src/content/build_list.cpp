@@ -24,7 +24,7 @@ std::vector<engine::BuildEntry> BuildList() {
       {"NightRaceTrack", TitlePlaceholder("NightRaceTrack")},
       {"BikeMode", BuildBikeModeScene},
       {"BikeFreeMode", BuildBikeFreeModeScene},
-      {"Scene Day Bike", TitlePlaceholder("Scene Day Bike")},
+      {"Scene Day Bike", BuildSceneDayBike},
       {"CarFreeMode", BuildCarFreeModeScene},
       {"SelectPack", TitlePlaceholder("SelectPack")},
       {"SelectLevel", TitlePlaceholder("SelectLevel")},

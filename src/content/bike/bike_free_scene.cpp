@@ -2,8 +2,11 @@
 #include "content/bike/bike_levels.h"
 #include "content/bike/bike_mode_scene.h"
 #include "content/car_free/ride_hud.h"
+#include "content/levels/level_builder.h"
 #include "content/main_menu/menu_widgets.h"
 #include "content/settings/links.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/physics/box_collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
@@ -91,6 +94,49 @@ void BuildBikeFreeModeScene(engine::Scene& scene) {
     if (const levels::Pose* p = park.level->FindPose("spawnPoint")) spawn = p->position;
   }
   BuildFreeRide(scene, spawn, 0, 400);
+  e.EndBuild();
+}
+
+// Until the open world's city joins this scene: a small town of streets and
+// blocks to ride around, built from the level looks.
+void BuildTownBlocks(GameObject& root) {
+  constexpr int kBlocks = 5;
+  constexpr float kPitch = 60, kStreet = 14;
+  const float half = kBlocks * kPitch / 2;
+  auto box = [&](const std::string& name, const engine::Vector3& at, const engine::Vector3& size,
+                 const char* look, bool solid) {
+    GameObject& g =
+        engine::CreatePrimitive(root, engine::PrimitiveType::Cube, name, levels::LevelLook(look));
+    g.transform.localPosition = at;
+    g.transform.localScale = size;
+    if (solid) g.AddComponent<engine::BoxCollider>();
+  };
+  box("Ground", {0, -0.5f, 0}, {2 * half + 200, 1, 2 * half + 200}, "grass", true);
+  for (int i = 0; i <= kBlocks; ++i) {
+    const float line = -half + i * kPitch;
+    box(fmt::format("StreetX{}", i), {0, 0.02f, line}, {2 * half + kStreet, 0.04f, kStreet}, "road",
+        false);
+    box(fmt::format("StreetZ{}", i), {line, 0.02f, 0}, {kStreet, 0.04f, 2 * half + kStreet}, "road",
+        false);
+  }
+  for (int i = 0; i < kBlocks; ++i)
+    for (int j = 0; j < kBlocks; ++j) {
+      const float x = -half + (i + 0.5f) * kPitch, z = -half + (j + 0.5f) * kPitch;
+      // Heights from the block's place, so the town looks the same every ride.
+      const float h = 10 + static_cast<float>((i * 7 + j * 13) % 9) * 3.5f;
+      const float side = kPitch - kStreet - 8;
+      box(fmt::format("Block{}_{}", i, j), {x, h / 2, z}, {side, h, side},
+          (i + j) % 3 == 0 ? "glass" : "concrete", true);
+    }
+}
+
+void BuildSceneDayBike(engine::Scene& scene) {
+  engine::Engine& e = engine::Engine::Current();
+  e.BeginBuild();
+  ride::DaySky();
+  GameObject& town = scene.CreateObject("Town");
+  BuildTownBlocks(town);
+  BuildFreeRide(scene, {0, 0.1f, -150}, 0, 400);
   e.EndBuild();
 }
 

@@ -90,3 +90,20 @@ TEST(BikeFreeRide, RidingIntoMoveToCitySavesItAndLoadsTheCity) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BikeFreeRide, TheTownRideReportsItsStartAndRestartsItself) {
+  FreeRideHost s;
+  s.Make();
+  ASSERT_TRUE(s.host->Start("Scene Day Bike").ok);
+  s.host->Frames(2);
+  EXPECT_EQ(s.Reported("Bike_Free_Mode_Start"), 1);
+  ASSERT_TRUE(s.host->Press("PauseButton").ok);
+  ASSERT_TRUE(s.host->Press("HomeButton").ok);
+  s.host->Frames(2);
+  EXPECT_EQ(s.Scene(), "MainMenu");
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+}  // namespace
