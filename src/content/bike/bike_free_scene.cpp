@@ -34,8 +34,8 @@ engine::Ref<GameObject> Obj(GameObject& g) {
 
 void BuildFreeRideHud(GameObject& canvas, GameManagerSceneDayBike& m, GameObject& bike) {
   ride::AddDrivingButtons(canvas, false);
-  engine::Button& pause = ButtonAt(canvas, "PauseButton", "PAUSE", kTopLeft, {20, -70}, kCorner);
-  engine::Button& reset = ButtonAt(canvas, "ResetButton", "RESET", kTopRight, {-20, -70}, kCorner);
+  engine::Button& pause = ButtonAt(canvas, "PauseButton", "PAUSE", kTopLeft, {95, -102}, kCorner);
+  engine::Button& reset = ButtonAt(canvas, "ResetButton", "RESET", kTopRight, {-95, -102}, kCorner);
   Bind(reset, *bike.GetComponent<game::BikeColliderController>(), "Respawn");
   GameObject& notice = Box(canvas, "ShowAdAfter3Sec", kTop, {0, -150}, {560, 70}, palette::kStrip);
   Label(notice, "Text", "A short break is coming", 26, kCentre, {0, 0}, {540, 60});
@@ -55,9 +55,9 @@ void BuildFreeRideHud(GameObject& canvas, GameManagerSceneDayBike& m, GameObject
   // Beside the pause buttons: resuming also closes it.
   GameObject& rate = Box(canvas, "rateUs", kCentre, {280, 10}, {520, 280}, palette::kDialog);
   Label(rate, "Title", "ENJOYING IT?", 40, kTop, {0, -50}, {500, 60}, palette::kAccent);
-  Bind(ButtonAt(rate, "RateButton", "RATE", kBottom, {-120, 30}, {200, 60}, palette::kGo), m,
+  Bind(ButtonAt(rate, "RateButton", "RATE", kBottom, {-120, 50}, {200, 60}, palette::kGo), m,
        "rateUS");
-  Bind(ButtonAt(rate, "RateLaterButton", "LATER", kBottom, {120, 30}, {200, 60}),
+  Bind(ButtonAt(rate, "RateLaterButton", "LATER", kBottom, {120, 50}, {200, 60}),
        *rate.GetComponent<engine::RectTransform>(), "SetActive", engine::Arg(false));
   rate.SetActive(false);
   m.rateUs = Obj(rate);
@@ -136,7 +136,8 @@ void BuildSceneDayBike(engine::Scene& scene) {
   ride::DaySky();
   GameObject& town = scene.CreateObject("Town");
   BuildTownBlocks(town);
-  BuildFreeRide(scene, {0, 0.1f, -150}, 0, 400);
+  // On the south end of a street that runs north through the town.
+  BuildFreeRide(scene, {-30, 0.1f, -150}, 0, 400);
   e.EndBuild();
 }
 

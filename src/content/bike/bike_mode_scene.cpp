@@ -59,16 +59,16 @@ engine::GameObject& Dialog(GameObject& canvas, const std::string& name, const st
 }
 
 void CloseButton(GameObject& dialog, BikeModeManager& m, const std::string& name) {
-  Bind(ButtonAt(dialog, name, "OK", kBottom, {0, 30}, {200, 60}, palette::kGo), m,
+  Bind(ButtonAt(dialog, name, "OK", kBottom, {0, 50}, {200, 60}, palette::kGo), m,
        "DeactivatePanel", ArgOf(dialog));
 }
 
 void BuildPlayHud(GameObject& canvas, BikeModeManager& m) {
   ride::DrivingButtons drive = ride::AddDrivingButtons(canvas, false);
-  engine::Button& pause = ButtonAt(canvas, "PauseButton", "PAUSE", kTopLeft, {20, -70}, kCorner);
-  engine::Button& reset = ButtonAt(canvas, "ResetButton", "RESET", kTopRight, {-20, -70}, kCorner);
+  engine::Button& pause = ButtonAt(canvas, "PauseButton", "PAUSE", kTopLeft, {95, -102}, kCorner);
+  engine::Button& reset = ButtonAt(canvas, "ResetButton", "RESET", kTopRight, {-95, -102}, kCorner);
   Bind(reset, m, "ResetCar");
-  engine::Button& cam = ButtonAt(canvas, "CamButton", "CAMERA", kTopRight, {-20, -150}, kCorner);
+  engine::Button& cam = ButtonAt(canvas, "CamButton", "CAMERA", kTopRight, {-95, -182}, kCorner);
   Bind(cam, m, "camAngleChange");
   engine::Text& time = Label(canvas, "TimeShow", "", 30, kTop, {0, -80}, {400, 50});
   m.TimeShow = RefTo(time);
@@ -79,13 +79,13 @@ void BuildPlayHud(GameObject& canvas, BikeModeManager& m) {
           .gameObject();
   (void)check;  // shown: the bike's path follower finds it by name and hides it
   engine::Button& skip =
-      ButtonAt(canvas, "SkipButton", "SKIP  >>", kBottom, {0, 40}, {260, 80}, palette::kGo, 32);
+      ButtonAt(canvas, "SkipButton", "SKIP  >>", kBottom, {0, 80}, {260, 80}, palette::kGo, 32);
   Bind(skip, m, "SkipBtn");
   m.SkipButton = ObjectOf(skip);
   GameObject& tuto = Box(canvas, "tutoObjects", kTop, {0, -150}, {700, 120}, palette::kStrip);
   Label(tuto, "Text", "GAS and BRAKE ride, < > lean. Full gas lifts the front!", 22, kCentre,
         {-80, 0}, {520, 100});
-  Bind(ButtonAt(tuto, "TutoOkButton", "GOT IT", kRight, {-20, 0}, {140, 60}, palette::kGo), m,
+  Bind(ButtonAt(tuto, "TutoOkButton", "GOT IT", kRight, {-90, 0}, {140, 60}, palette::kGo), m,
        "DeactivatePanel", ArgOf(tuto));
   tuto.SetActive(false);
   m.tutoObjects = Obj(tuto);
@@ -131,15 +131,15 @@ void BuildResultPanels(GameObject& canvas, BikeModeManager& m) {
   CloseButton(mode, m, "ModeDialogueOk");
   m.modeDialogue = Obj(mode);
   GameObject& rate = Dialog(canvas, "rateUs", "ENJOYING IT?", "Rate the game in the store.");
-  Bind(ButtonAt(rate, "RateButton", "RATE", kBottom, {-120, 30}, {200, 60}, palette::kGo), m,
+  Bind(ButtonAt(rate, "RateButton", "RATE", kBottom, {-120, 50}, {200, 60}, palette::kGo), m,
        "rateUS");
-  Bind(ButtonAt(rate, "RateLaterButton", "LATER", kBottom, {120, 30}, {200, 60}), m,
+  Bind(ButtonAt(rate, "RateLaterButton", "LATER", kBottom, {120, 50}, {200, 60}), m,
        "DeactivatePanel", ArgOf(rate));
   m.rateUs = Obj(rate);
   GameObject& own = Dialog(canvas, "ownAd", "CITY BIKE", "Our other game: ride the city!");
-  Bind(ButtonAt(own, "OwnAdButton", "GET IT", kBottom, {-120, 30}, {200, 60}, palette::kGo), m,
+  Bind(ButtonAt(own, "OwnAdButton", "GET IT", kBottom, {-120, 50}, {200, 60}, palette::kGo), m,
        "ownadClick");
-  Bind(ButtonAt(own, "OwnAdClose", "CLOSE", kBottom, {120, 30}, {200, 60}), m, "ownadCloseClick");
+  Bind(ButtonAt(own, "OwnAdClose", "CLOSE", kBottom, {120, 50}, {200, 60}), m, "ownadCloseClick");
   m.ownAd = Obj(own);
   GameObject& reward = Dialog(canvas, "RewardAdPanel", "REWARD", "Watch a video for a reward.");
   CloseButton(reward, m, "RewardAdClose");
@@ -148,7 +148,7 @@ void BuildResultPanels(GameObject& canvas, BikeModeManager& m) {
   CloseButton(none, m, "NoRewardClose");
   m.noRewardPanel = Obj(none);
   GameObject& old = Dialog(canvas, "oldCarShowDialogue", "YOUR RIDE", "The level's own bike.");
-  Bind(ButtonAt(old, "OldCarClose", "OK", kBottom, {0, 30}, {200, 60}), m, "oldcarpanel_hide");
+  Bind(ButtonAt(old, "OldCarClose", "OK", kBottom, {0, 50}, {200, 60}), m, "oldcarpanel_hide");
   m.oldCarShowDialogue = Obj(old);
   GameObject& notice = Box(canvas, "ShowAdAfter3Sec", kTop, {0, -150}, {560, 70}, palette::kStrip);
   Label(notice, "Text", "A short break is coming", 26, kCentre, {0, 0}, {540, 60});

@@ -51,13 +51,13 @@ DrivingButtons AddDrivingButtons(GameObject& canvas, bool withNitro) {
     engine::Button& b = ButtonAt(g, name, label, anchor, at, kPedal, kPedalColor, 30);
     return engine::Ref<engine::Selectable>(b);
   };
-  vb.leftButton = pedal("LeftButton", "<", kBottomLeft, {30, 30});
-  vb.rightButton = pedal("RightButton", ">", kBottomLeft, {180, 30});
-  vb.brakeButton = pedal("BrakeButton", "BRAKE", kBottomRight, {-180, 30});
-  vb.gasButton = pedal("GasButton", "GAS", kBottomRight, {-30, 30});
+  vb.leftButton = pedal("LeftButton", "<", kBottomLeft, {95, 95});
+  vb.rightButton = pedal("RightButton", ">", kBottomLeft, {245, 95});
+  vb.brakeButton = pedal("BrakeButton", "BRAKE", kBottomRight, {-245, 95});
+  vb.gasButton = pedal("GasButton", "GAS", kBottomRight, {-95, 95});
   if (withNitro) {
     GameObject& n = engine::MakePanel(g, "NitroButton", {0.93f, 0.42f, 0.08f, 0.8f}).gameObject();
-    Place(n, kBottomRight, {-30, 180}, {130, 90});
+    Place(n, kBottomRight, {-95, 250}, {130, 90});
     Label(n, "Text", "NITRO", 26, kCentre, {0, 0}, {130, 90});
     auto& hold = n.AddComponent<HoldButton>();
     vb.nitroButton = engine::Ref<engine::Selectable>(hold);
