@@ -6,16 +6,18 @@
 #include "content/main_menu/main_menu_scene.h"
 #include "content/placeholders/placeholder_scene.h"
 #include "content/startup/startup_scene.h"
+#include "content/stunt/game_scene.h"
+#include "content/stunt/stunt_levels.h"
 
 namespace content {
 
 // Index 0 starts the game and index 1 is the main menu: the start-up scene
 // loads the menu by index. The other scenes are loaded by name.
 std::vector<engine::BuildEntry> BuildList() {
-  return {
+  std::vector<engine::BuildEntry> list = {
       {"Startup", BuildStartupScene},
       {"MainMenu", BuildMainMenuScene},
-      {"Game", BuildStuntPlaceholder},
+      {"Game", BuildGameScene},
       {"HurdelMode", TitlePlaceholder("HurdelMode")},
       {"SecondMode", BuildRacePlaceholder},
       {"DerbyMode", TitlePlaceholder("DerbyMode")},
@@ -30,11 +32,14 @@ std::vector<engine::BuildEntry> BuildList() {
       {"SelectLevel", TitlePlaceholder("SelectLevel")},
       {"Main", TitlePlaceholder("Main")},
       {"LoadingScene", TitlePlaceholder("LoadingScene")},
-      {"FirstModeLevelFinishAnim", TitlePlaceholder("FirstModeLevelFinishAnim")},
+      {"FirstModeLevelFinishAnim", BuildFinishAnimScene},
       {"DriftLevelNu", TitlePlaceholder("DriftLevelNu")},
       {"ParkingLevelNu", TitlePlaceholder("ParkingLevelNu")},
       {"Demo", BuildDemoScene},
   };
+  // The stunt tracks, loaded over "Game".
+  for (engine::BuildEntry& track : StuntTrackScenes()) list.push_back(std::move(track));
+  return list;
 }
 
 }  // namespace content

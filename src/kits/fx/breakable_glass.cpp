@@ -36,15 +36,16 @@ void BreakableGlass::BreakToward(const engine::Vector3& push) {
     for (int c = 0; c < columns; ++c) {
       // Unit-space centre of this cell on the pane.
       const engine::Vector3 local{(c + 0.5f) / columns - 0.5f, (r + 0.5f) / rows - 0.5f, 0};
-      engine::GameObject& shard = engine::CreatePrimitive(
-          *scene, engine::PrimitiveType::Cube, pane.name + "Shard", look);
+      engine::GameObject& shard =
+          engine::CreatePrimitive(*scene, engine::PrimitiveType::Cube, pane.name + "Shard", look);
       shard.transform.localPosition = t.TransformPoint(local);
       shard.transform.localRotation = t.Rotation();
       shard.transform.localScale = shardSize;
       shard.AddComponent<engine::BoxCollider>();
       auto& body = shard.AddComponent<engine::Rigidbody>();
       body.SetMass(2);
-      const engine::Vector3 out{engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(0.0f, 1.0f),
+      const engine::Vector3 out{engine::Random::Range(-1.0f, 1.0f),
+                                engine::Random::Range(0.0f, 1.0f),
                                 engine::Random::Range(-1.0f, 1.0f)};
       body.SetVelocity(push * 0.5f + out * burst);
       body.SetAngularVelocity(out * 4.0f);

@@ -18,9 +18,9 @@ namespace fx {
 class BreakableGlass : public engine::Component {
   TR_COMPONENT(BreakableGlass, engine::Component)
  public:
-  int columns = 3, rows = 3;  // shards across and down
-  float shardLife = 4;        // seconds
-  float burst = 3;            // metres per second outward
+  int columns = 3, rows = 3;                        // shards across and down
+  float shardLife = 4;                              // seconds
+  float burst = 3;                                  // metres per second outward
   std::shared_ptr<engine::Material> shardMaterial;  // the pane's own when null
 
   // Breaks once; later calls do nothing.

@@ -78,10 +78,9 @@ void ParticleEmitter::Draw() {
     const float k = lifetime > 0 ? live_[i].age / lifetime : 1;
     out[i].position = live_[i].position;
     out[i].size = engine::Lerp(startSize, endSize, k);
-    out[i].color = {engine::Lerp(startColor.r, endColor.r, k),
-                    engine::Lerp(startColor.g, endColor.g, k),
-                    engine::Lerp(startColor.b, endColor.b, k),
-                    engine::Lerp(startColor.a, endColor.a, k)};
+    out[i].color = {
+        engine::Lerp(startColor.r, endColor.r, k), engine::Lerp(startColor.g, endColor.g, k),
+        engine::Lerp(startColor.b, endColor.b, k), engine::Lerp(startColor.a, endColor.a, k)};
   }
 }
 
@@ -96,7 +95,8 @@ void MakeFlames(ParticleEmitter& e) {
   e.startColor = {0.4f, 0.7f, 1, 1};
   e.endColor = {1, 0.3f, 0, 0};
   if (e.gameObject().GetComponent<engine::ParticleRenderer>())
-    e.gameObject().GetComponent<engine::ParticleRenderer>()->blend = engine::ParticleBlend::Additive;
+    e.gameObject().GetComponent<engine::ParticleRenderer>()->blend =
+        engine::ParticleBlend::Additive;
 }
 
 void MakeConfetti(ParticleEmitter& e) {

@@ -15,10 +15,10 @@ namespace fx {
 class ParticleEmitter : public engine::Component {
   TR_COMPONENT(ParticleEmitter, engine::Component)
  public:
-  float rate = 40;       // particles per second while playing
-  float lifetime = 0.6f;  // seconds
-  float speed = 3;        // metres per second along the emitter's direction
-  float spread = 0.3f;    // sideways share of the speed, at random
+  float rate = 40;                      // particles per second while playing
+  float lifetime = 0.6f;                // seconds
+  float speed = 3;                      // metres per second along the emitter's direction
+  float spread = 0.3f;                  // sideways share of the speed, at random
   engine::Vector3 direction{0, 0, -1};  // in the emitter's own axes
   engine::Vector3 gravity{0, 0, 0};
   float startSize = 0.4f, endSize = 0.1f;
@@ -52,8 +52,8 @@ class ParticleEmitter : public engine::Component {
 };
 
 // Ready-made looks.
-void MakeFlames(ParticleEmitter& e);          // a nitro jet out of the back
-void MakeConfetti(ParticleEmitter& e);        // a coloured burst that falls
-void MakeSparks(ParticleEmitter& e);          // short bright specks
+void MakeFlames(ParticleEmitter& e);    // a nitro jet out of the back
+void MakeConfetti(ParticleEmitter& e);  // a coloured burst that falls
+void MakeSparks(ParticleEmitter& e);    // short bright specks
 
 }  // namespace fx

@@ -29,7 +29,8 @@ void ControllingCameraMovement::Update() {
   if (d > DistanceFrompoint) {
     const float step = 3.8f * dt;
     cam.SetPosition(d <= step ? point->transform.Position() : cam.Position() + to / d * step);
-    cam.SetRotation(glm::slerp(cam.Rotation(), point->transform.Rotation(), engine::Clamp01(1.2f * dt)));
+    cam.SetRotation(
+        glm::slerp(cam.Rotation(), point->transform.Rotation(), engine::Clamp01(1.2f * dt)));
   } else if (MoveCameraToNextPoint) {
     Cut();
   }

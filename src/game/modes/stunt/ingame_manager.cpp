@@ -35,6 +35,7 @@ TR_DEFINE_COMPONENT(IngameManager) {
   ops.Add("UseNitro", &IngameManager::UseNitro);
   ops.Add("UseSupperNitro", &IngameManager::UseSupperNitro);
   ops.Add("UseNitroStop", &IngameManager::UseNitroStop);
+  ops.Add("NitroButton", &IngameManager::NitroButton);
   ops.Add("IncreasingFuelOfCar", &IngameManager::IncreasingFuelOfCar);
   ops.Add("ShowConfettiCoins", &IngameManager::ShowConfettiCoins);
   ops.Add("HideConfettiCoins", &IngameManager::HideConfettiCoins);
@@ -197,6 +198,8 @@ void IngameManager::UpdateCameraDistance() {
 void IngameManager::UpdateCarExtras() {
   vehicle::CarController* car = CarControl();
   if (!car) return;
+  // The keys that walk the character must not drive the parked car.
+  car->canControl = playerEnterbool && !GameFinished;
   if (PlayerScript* ps = CarScript(); ps && ps->LightTrail)
     Show(ps->LightTrail, car->speed() > 100);
   if (playerEnterbool) {

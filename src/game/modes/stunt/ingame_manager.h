@@ -148,6 +148,8 @@ class IngameManager : public engine::Component {
   void UseNitro();
   void UseSupperNitro();
   void UseNitroStop();
+  // The on-screen nitro button: a boost as long as a booster pad's.
+  void NitroButton();
   void ShowNitroButtonAgain();
   void IncreasingFuelOfCar();
   void HideFuelFull();

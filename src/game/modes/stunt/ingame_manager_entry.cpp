@@ -17,8 +17,8 @@ using engine::PlayerPrefs;
 using stunt_detail::Show;
 
 namespace {
-engine::Ref<engine::GameObject> ForCharacter(const std::vector<engine::Ref<engine::GameObject>>& list,
-                                             int index) {
+engine::Ref<engine::GameObject> ForCharacter(
+    const std::vector<engine::Ref<engine::GameObject>>& list, int index) {
   if (index < 0 || index >= static_cast<int>(list.size())) return {};
   return list[static_cast<size_t>(index)];
 }
@@ -50,8 +50,10 @@ void IngameManager::PlayerEnter_in_Car() {
   HideObjects();
   if (!OptionalItems.empty()) Show(OptionalItems[0], true);
   if (car && car->CharacterSpawnPoint && PlayerCharacterObjects[0]) {
-    PlayerCharacterObjects[0]->transform.SetPosition(car->CharacterSpawnPoint->transform.Position());
-    PlayerCharacterObjects[0]->transform.SetRotation(car->CharacterSpawnPoint->transform.Rotation());
+    PlayerCharacterObjects[0]->transform.SetPosition(
+        car->CharacterSpawnPoint->transform.Position());
+    PlayerCharacterObjects[0]->transform.SetRotation(
+        car->CharacterSpawnPoint->transform.Rotation());
   }
 }
 

@@ -38,8 +38,8 @@ void IngameManager::LevelFinished() {
   if (finished) return;
   finished = true;
   const int n = currentLevel;
-  const std::string firstKey = StuntMode_New_Bool ? keys::FirstAttempt(n)
-                                                  : keys::FirstAttemptMegaRamp(n);
+  const std::string firstKey =
+      StuntMode_New_Bool ? keys::FirstAttempt(n) : keys::FirstAttemptMegaRamp(n);
   if (PlayerPrefs::GetInt(firstKey) == 0) {
     Report("_clear_1stattempt");
     PlayerPrefs::SetInt(firstKey, 1);
@@ -135,9 +135,9 @@ engine::Routine IngameManager::LoadAfterRealWait(float wait, std::string scene, 
     }
     const int level = currentLevel;
     report = [level] {
-      CustomAnalytics::eventMessage(std::string(IngameManager::StuntMode_New_Bool ? "stunt"
-                                                                                  : "MegaRamp") +
-                                    std::to_string(level) + "_Next");
+      CustomAnalytics::eventMessage(
+          std::string(IngameManager::StuntMode_New_Bool ? "stunt" : "MegaRamp") +
+          std::to_string(level) + "_Next");
     };
   } else if (scene == "Game" && !finished) {
     Report("_restart");

@@ -1,4 +1,6 @@
 // Content loading, the intro, both level set-ups and the car's spawn.
+#include <algorithm>
+
 #include "engine/physics/rigidbody.h"
 #include "engine/store/player_prefs.h"
 #include "game/ads/admanager.h"
@@ -24,8 +26,11 @@ void HideBoxBanner() {
 
 // Hurdle tracks are "StuntNew" + N and mega-ramp tracks "FirstModeLevel" + N,
 // so each family has tracks of its own.
+// The menu's mega-ramp launch keeps whatever level was saved; a fresh store
+// holds 0, which plays the first track.
 std::string IngameManager::ContentSceneName() const {
-  return (StuntMode_New_Bool ? "StuntNew" : "FirstModeLevel") + std::to_string(currentLevel);
+  return (StuntMode_New_Bool ? "StuntNew" : "FirstModeLevel") +
+         std::to_string(std::max(currentLevel, 1));
 }
 
 engine::Routine IngameManager::LoadContent() {

@@ -69,6 +69,11 @@ void IngameManager::UseNitroStop() {
   if (PlayerScript* ps = CarScript(); ps && MemoryAbove(kNitroObjectMemoryMB)) Show(ps->NOS, false);
 }
 
+void IngameManager::NitroButton() {
+  UseNitro();
+  Invoke("UseNitroStop", 3);
+}
+
 void IngameManager::ShowNitroButtonAgain() {
   Show(NOS, true);
 }

@@ -12,10 +12,6 @@ TR_DEFINE_COMPONENT(LevelDataScript) {
   ops.Add("SkipLvlAnim", &LevelDataScript::SkipLvlAnim);
 }
 
-TR_DEFINE_COMPONENT(LevelManagerScript) {
-  ops.Add("Setting_Animator_Of_Plane", &LevelManagerScript::Setting_Animator_Of_Plane);
-}
-
 void LevelDataScript::Awake() {
   levelscript = engine::Ref<LevelDataScript>(*this);
 }
@@ -28,14 +24,6 @@ void LevelDataScript::Start() {
 
 void LevelDataScript::SkipLvlAnim() {
   if (IngameManager::gm) IngameManager::gm->Hide_StartingAnim_Of_Lvls();
-}
-
-void LevelManagerScript::Setting_Animator_Of_Plane(bool value) {
-  if (!level_data_Script || level_data_Script->plane.empty() || !level_data_Script->plane[0])
-    return;
-  // A prop's animation is the motion component that moves it.
-  if (engine::Component* motion = level_data_Script->plane[0]->GetComponentByType("PropMotion"))
-    motion->SetEnabled(value);
 }
 
 namespace {

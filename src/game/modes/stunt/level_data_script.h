@@ -40,14 +40,6 @@ class LevelDataScript : public engine::Component {
   void SkipLvlAnim();
 };
 
-// Switches the animation of the level's first animated prop.
-class LevelManagerScript : public engine::Component {
-  TR_COMPONENT(LevelManagerScript, engine::Component)
- public:
-  engine::Ref<LevelDataScript> level_data_Script;
-  void Setting_Animator_Of_Plane(bool value);
-};
-
 // Every transform below `group` in depth-first hierarchy order, the group
 // itself left out; inactive ones too unless `activeOnly`.
 std::vector<engine::Ref<engine::GameObject>> ChainBelow(const engine::GameObject& group,

@@ -44,9 +44,9 @@ void pathFollow::Update() {
     currentPathObject += 1;
     if (currentPathObject >= static_cast<int>(path.size())) {
       LastPoint = true;
-      currentPathObject =
-          RestartingPoint >= 0 && RestartingPoint < static_cast<int>(path.size()) ? RestartingPoint
-                                                                                  : 0;
+      currentPathObject = RestartingPoint >= 0 && RestartingPoint < static_cast<int>(path.size())
+                              ? RestartingPoint
+                              : 0;
       HandOver();
     }
     point = path[static_cast<size_t>(currentPathObject)].Get();
@@ -57,7 +57,8 @@ void pathFollow::Update() {
   const float len = glm::length(to);
   const float step = movingSpeed * dt;
   t.SetPosition(len <= step ? point->transform.Position() : t.Position() + to / len * step);
-  t.SetRotation(glm::slerp(t.Rotation(), point->transform.Rotation(), engine::Clamp01(dt * damping)));
+  t.SetRotation(
+      glm::slerp(t.Rotation(), point->transform.Rotation(), engine::Clamp01(dt * damping)));
 }
 
 }  // namespace game

@@ -67,9 +67,9 @@ void PlayerScript::OfferEntry() {
     return;
   }
   const auto& walker = managerScript->PlayerCharacterObjects[0];
-  const bool near = walker && walker->activeInHierarchy() &&
-                    glm::distance(walker->transform.Position(), transform().Position()) <=
-                        entryReach;
+  const bool near =
+      walker && walker->activeInHierarchy() &&
+      glm::distance(walker->transform.Position(), transform().Position()) <= entryReach;
   if (near == offeringEntry_) return;
   offeringEntry_ = near;
   managerScript->ShowHideCarEnter_btn(near);

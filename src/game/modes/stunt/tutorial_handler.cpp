@@ -10,10 +10,6 @@ TR_DEFINE_COMPONENT(TutorialHandler) {
   ops.Add("next", &TutorialHandler::next);
 }
 
-TR_DEFINE_COMPONENT(ControllingAnim) {
-  ops.Add("HideHand", &ControllingAnim::HideHand);
-}
-
 void TutorialHandler::Start() {
   engine::PlayerPrefs::SetInt(keys::kTutoShow, 1);
   if (engine::PlayerPrefs::GetInt(keys::kTutoShow) == 1) {
@@ -36,14 +32,6 @@ void TutorialHandler::next() {
   if (textField) textField->SetText(textToShow[static_cast<size_t>(index)]);
   if (objectsToShow[static_cast<size_t>(index)])
     objectsToShow[static_cast<size_t>(index)]->SetActive(true);
-}
-
-void ControllingAnim::OnEnable() {
-  Invoke("HideHand", 3);
-}
-
-void ControllingAnim::HideHand() {
-  if (TutorialHand) TutorialHand->SetActive(false);
 }
 
 }  // namespace game
