@@ -90,6 +90,7 @@ void BikeController::FixedUpdate() {
     lean_ = engine::MoveTowards(lean_, 0, 90 * dt);
   }
   Balance(dt, steer);
+  AirControl();
   CheckFallOver(dt);
 }
 

@@ -21,7 +21,8 @@ namespace bike {
 // speed lifts the rear into a stoppie (drawn on the model, pivoting on the
 // wheel that stays down; the lifted wheel steers or brakes less). A hard hit
 // or falling over throws the rider off: the bike then coasts to a stop until
-// ResetRider. With activeControl off the rider's input is ignored and the
+// ResetRider. In a jump the rider keeps the bike level with its flight, so it
+// lands on its wheels. With activeControl off the rider's input is ignored and the
 // brakes stop it.
 class BikeController : public engine::Component {
   TR_COMPONENT(BikeController, engine::Component)
@@ -51,6 +52,7 @@ class BikeController : public engine::Component {
   float maxStoppieAngle = 16;  // degrees
   float stoppieMinSpeed = 20;  // km/h
   float trickRate = 45;        // degrees per second up, twice that back down
+  float airPitchRate = 4;      // per second: how fast the rider levels the bike in a jump
 
   // A hit this fast (m/s along the contact normal) against a wall, or
   // `crashHardSpeed` from any side, throws the rider off; so does lying
@@ -81,6 +83,7 @@ class BikeController : public engine::Component {
   bool EnsureSetup();
   void Balance(float dt, float steer);
   void UpdateTricks(float dt, float throttle, float brake);
+  void AirControl();
   void CheckFallOver(float dt);
   void MoveFallenRider(float dt);
   void PoseModel();

@@ -28,6 +28,27 @@ void BikeController::UpdateTricks(float dt, float throttle, float brake) {
   ease(stoppie_, stoppieWanted);
 }
 
+void BikeController::AirControl() {
+  const bool airborne =
+      !(frontWheel && frontWheel->isGrounded()) && !(rearWheel && rearWheel->isGrounded());
+  if (!airborne || fallen_) return;
+  engine::Rigidbody& rb = *body_;
+  const engine::Quaternion q = rb.rotation();
+  const Vector3 fwd = q * engine::kForward;
+  const Vector3 right = q * engine::kRight;
+  const Vector3 v = rb.velocity();
+  const float along = std::hypot(v.x, v.z);
+  // A rider in the air keeps the bike along its flight, a little nose up.
+  const float flight = along > 1 ? std::atan2(v.y, along) : 0;
+  const float wanted =
+      std::clamp(flight + glm::radians(4.0f), glm::radians(-20.0f), glm::radians(15.0f));
+  const float pitch = std::asin(std::clamp(fwd.y, -1.0f, 1.0f));  // nose up positive
+  // A positive spin about the right axis lowers the nose.
+  const float pitchRate = -glm::dot(rb.angularVelocity(), right);
+  const float wantedRate = (wanted - pitch) * airPitchRate;
+  rb.AddTorque(right * -(wantedRate - pitchRate) * 0.25f, engine::ForceMode::VelocityChange);
+}
+
 void BikeController::PoseModel() {
   engine::GameObject* m = leanModel.Get();
   if (!m) return;

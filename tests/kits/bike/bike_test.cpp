@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/graphics/mesh.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "kits/bike/bike_builder.h"
 #include "kits/bike/bike_camera.h"
@@ -192,6 +194,32 @@ TEST_F(BikeTest, ASlowRollIntoAWallKeepsTheRiderOn) {
   Ride(8);
   EXPECT_FALSE(bike->riderFallen());
   EXPECT_GT(bike->transform().Position().z, 8);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BikeTest, AJumpOffARampLandsOnTheWheelsWithTheRiderOn) {
+  engine.BeginBuild();
+  GameObject& ramp = scene.CreateObject("Ramp");
+  ramp.transform.localPosition = {0, 1.25f, 40};
+  ramp.transform.localScale = {4, 2.5f, 6};
+  ramp.AddComponent<MeshCollider>().SetMesh(Mesh::Wedge({1, 1, 1}));
+  engine.EndBuild();
+  bike->maxspeed = 60;
+  bike->controls.throttle = 0.9f;
+  bool flew = false;
+  for (float t = 0; t < 8; t += 0.02f) {
+    engine.Step(0.02f);
+    flew = flew || bike->transform().Position().y > 3.0f;
+  }
+  EXPECT_TRUE(flew);
+  // Without the rider's hold in the air it comes down on its nose and he is thrown.
+  EXPECT_FALSE(bike->riderFallen());
+  EXPECT_GT(Upright(), 0.95f);
+  EXPECT_GT(bike->speed(), 20);
+  EXPECT_GT(bike->transform().Position().z, 60);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST(BikeLevelRide, TheAutopilotFinishesEveryLevel) {
                 s.M().GameFinished ? "finished" : "NOT FINISHED", seconds, s.Path().respawns(),
                 s.Path().counter, s.Path().path.size());
     EXPECT_TRUE(s.M().GameFinished) << "level " << level;
-    EXPECT_LE(s.Path().respawns(), 3) << "level " << level;
+    EXPECT_LE(s.Path().respawns(), 2) << "level " << level;
   }
 }
 
