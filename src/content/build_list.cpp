@@ -1,5 +1,7 @@
 #include "content/build_list.h"
 
+#include "content/bike/bike_mode_scene.h"
+#include "content/car_free/car_free_mode_scene.h"
 #include "content/demo/demo_scene.h"
 #include "content/main_menu/main_menu_scene.h"
 #include "content/placeholders/placeholder_scene.h"
@@ -23,10 +25,10 @@ std::vector<engine::BuildEntry> BuildList() {
       {"OpenWorld", TitlePlaceholder("OpenWorld")},
       {"Day TimeGreenLand", TitlePlaceholder("Day TimeGreenLand")},
       {"NightRaceTrack", TitlePlaceholder("NightRaceTrack")},
-      {"BikeMode", TitlePlaceholder("BikeMode")},
-      {"BikeFreeMode", TitlePlaceholder("BikeFreeMode")},
-      {"Scene Day Bike", TitlePlaceholder("Scene Day Bike")},
-      {"CarFreeMode", TitlePlaceholder("CarFreeMode")},
+      {"BikeMode", BuildBikeModeScene},
+      {"BikeFreeMode", BuildBikeFreeModeScene},
+      {"Scene Day Bike", BuildSceneDayBike},
+      {"CarFreeMode", BuildCarFreeModeScene},
       {"SelectPack", BuildSelectPackScene},
       {"SelectLevel", BuildSelectLevelScene},
       {"Main", BuildPuzzleBoardScene},
