@@ -1,5 +1,6 @@
 #include "app/harness/game_host.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <system_error>
 
@@ -15,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 
 namespace app {
 namespace {
@@ -161,14 +163,52 @@ HostResult GameHost::Call(std::string_view typeDotOp, const engine::Arg& arg) {
   return {};
 }
 
+std::optional<engine::Vector2> GameHost::ScreenCentre(const engine::GameObject& object) {
+  const engine::Vector2 screen = engine::UiSystem::ScreenSize();
+  for (const engine::UiElement& e : engine_->Get<engine::UiSystem>().DrawList(screen))
+    if (e.object == &object) return e.screenRect.center();
+  return std::nullopt;
+}
+
 HostResult GameHost::Press(std::string_view objectName) {
   engine::GameObject* g = engine_->Scenes().Find(objectName);
-  if (!g) return HostResult::Fail(fmt::format("no active object named '{}'", objectName));
+  if (!g) {
+    if (engine_->Scenes().FindAny(objectName))
+      return HostResult::Fail(fmt::format("press: object '{}' is inactive", objectName));
+    return HostResult::Fail(fmt::format("no active object named '{}'", objectName));
+  }
   auto* button = g->GetComponent<engine::Button>();
   if (!button) return HostResult::Fail(fmt::format("object '{}' has no button", objectName));
-  bool clicked = false;
-  engine_->RunOutsideFrame([&] { clicked = button->Click(); });
-  if (!clicked) engine::Log::Warningf("press: button '{}' is not interactable", objectName);
+  const std::optional<engine::Vector2> centre = ScreenCentre(*g);
+  if (!centre)
+    return HostResult::Fail(
+        fmt::format("press: button '{}' is not on any shown canvas", objectName));
+  const engine::Vector2 screen = engine::UiSystem::ScreenSize();
+  if (centre->x < 0 || centre->y < 0 || centre->x >= screen.x || centre->y >= screen.y)
+    return HostResult::Fail(fmt::format("press: button '{}' is off screen, its centre at ({}, {})",
+                                        objectName, centre->x, centre->y));
+  if (!button->IsInteractable())
+    return HostResult::Fail(fmt::format("press: button '{}' is not interactable", objectName));
+  const auto& ui = engine_->Get<engine::UiSystem>();
+  if (ui.HandlerAt(*centre, screen) != button) {
+    const engine::GameObject* top = ui.RaycastTop(*centre, screen);
+    return HostResult::Fail(
+        fmt::format("press: button '{}' is covered: the tap at ({}, {}) is caught by '{}'",
+                    objectName, centre->x, centre->y, top ? top->name : std::string("nothing")));
+  }
+  Tap(centre->x, centre->y);
+  return {};
+}
+
+HostResult GameHost::Tap(float x, float y) {
+  if (!std::isfinite(x) || !std::isfinite(y))
+    return HostResult::Fail(fmt::format("tap: ({}, {}) is not a point on the screen", x, y));
+  // Down and up are spread over two frames by the input, as a finger's are.
+  auto& input = engine_->Get<engine::Input>();
+  input.PointerDown(x, y);
+  input.PointerUp(x, y);
+  engine_->Step();
+  engine_->Step();
   return {};
 }
 

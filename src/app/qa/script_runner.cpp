@@ -1,6 +1,7 @@
 #include "app/qa/script_runner.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <istream>
 #include <ostream>
@@ -133,6 +134,13 @@ bool ScriptRunner::Execute(const std::string& line) {
   if (cmd == "press") {
     if (!need(2, "press NAME")) return false;
     return result(host_.Press(w[1]));
+  }
+  if (cmd == "tap") {
+    float x = 0, y = 0;
+    if (!need(3, "tap X Y")) return false;
+    if (!ParseFloat(w[1], x) || !ParseFloat(w[2], y) || !std::isfinite(x) || !std::isfinite(y))
+      return Fail(fmt::format("tap: '{} {}' is not a point in pixels", w[1], w[2]));
+    return result(host_.Tap(x, y));
   }
   if (cmd == "slider") {
     float value = 0;

@@ -6,6 +6,7 @@
 #include "game/ads/admanager.h"
 #include "game/menu/controlling_car_customization.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
 #include "game/shell/saved_keys.h"
 
@@ -176,7 +177,7 @@ void MainMenuManager::RewardAd_For_Coin() {
 }
 
 void MainMenuManager::GetCoins() {
-  PlayerPrefs::SetInt(keys::kTotalPoints, PlayerPrefs::GetInt(keys::kTotalPoints) + kRewardCoins);
+  AddCoins(kRewardCoins);
   UpdatePoints();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/store/player_prefs.h"
 #include "game/ads/admanager.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/shell/coins.h"
 #include "game/shell/saved_keys.h"
 
 namespace game {
@@ -108,7 +109,7 @@ void MainMenuManager::RewardAd_For_CoinNew() {
 }
 
 void MainMenuManager::GetCoinsNew() {
-  PlayerPrefs::SetInt(keys::kTotalPoints, PlayerPrefs::GetInt(keys::kTotalPoints) + kRewardCoins);
+  AddCoins(kRewardCoins);
   UpdatePoints();
   Show(notEnoughcashChar, false);
 }

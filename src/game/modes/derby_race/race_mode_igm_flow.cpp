@@ -13,6 +13,7 @@
 #include "game/modes/derby_race/level_data_race_mode_script.h"
 #include "game/modes/derby_race/player_race_script.h"
 #include "game/modes/derby_race/race_mode_igm.h"
+#include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
 #include "game/shell/saved_keys.h"
 #include "kits/vehicle/car_controller.h"
@@ -210,8 +211,8 @@ void RaceModeIGM::LevelComplete() {
     PlayerPrefs::SetInt(keys::kDayRaceLock, 1);
   }
   points += currentLevel >= kHighAwardLevel ? kHighAward : kLowAward;
-  PlayerPrefs::SetInt(keys::kTotalPoints, PlayerPrefs::GetInt(keys::kTotalPoints) + points);
-  if (TotalPoints) TotalPoints->SetText(std::to_string(PlayerPrefs::GetInt(keys::kTotalPoints)));
+  const int balance = AddCoins(points);
+  if (TotalPoints) TotalPoints->SetText(std::to_string(balance));
   if (currentPoints) currentPoints->SetText(std::to_string(points));
   const int last = static_cast<int>(LevlesScript.size()) - 1;
   if (currentLevel < last && PlayerPrefs::GetInt(keys::kUnlockedRaceLevels) < currentLevel + 1)
@@ -280,9 +281,8 @@ void RaceModeIGM::DoubleReward_Button() {
 }
 
 void RaceModeIGM::Doubling_Coinsafter_Reward() {
-  points *= 2;
-  const int balance = PlayerPrefs::GetInt(keys::kTotalPoints) + points;
-  PlayerPrefs::SetInt(keys::kTotalPoints, balance);
+  points = SaturatingAdd(points, points);
+  const int balance = AddCoins(points);
   if (TotalPoints) TotalPoints->SetText(std::to_string(balance));
   if (currentPoints) currentPoints->SetText(std::to_string(points));
 }

@@ -1,7 +1,6 @@
 #include "game/modes/stunt/ingame_manager.h"
 
-#include "engine/store/player_prefs.h"
-#include "game/shell/saved_keys.h"
+#include "game/shell/coins.h"
 
 namespace game {
 
@@ -18,8 +17,7 @@ void IngameManager::Awake() {
 
 void IngameManager::Doubling_Coinsafter_Reward() {
   points *= 2;
-  const int balance = engine::PlayerPrefs::GetInt(keys::kTotalPoints) + points;
-  engine::PlayerPrefs::SetInt(keys::kTotalPoints, balance);
+  const int balance = AddCoins(points);
   if (TotalPoints) TotalPoints->SetText(std::to_string(balance));
   if (currentPoints) currentPoints->SetText(std::to_string(points));
 }

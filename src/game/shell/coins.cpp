@@ -1,0 +1,30 @@
+#include "game/shell/coins.h"
+
+#include <limits>
+
+#include "engine/core/log.h"
+#include "engine/store/player_prefs.h"
+#include "game/shell/saved_keys.h"
+
+namespace game {
+
+int SaturatingAdd(int a, int b) {
+  int sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
+int AddCoins(int amount) {
+  const int before = engine::PlayerPrefs::GetInt(keys::kTotalPoints);
+  const int after = SaturatingAdd(before, amount);
+  engine::PlayerPrefs::SetInt(keys::kTotalPoints, after);
+  const long long wanted = static_cast<long long>(before) + amount;
+  if (wanted != after)
+    engine::Log::Warningf("Coins: {} + {} is out of range; the balance is held at {}", before,
+                          amount, after);
+  else
+    engine::Log::Infof("Coins: {} + {} = {}", before, amount, after);
+  return after;
+}
+
+}  // namespace game
