@@ -3,6 +3,7 @@
 #include "content/demo/demo_scene.h"
 #include "content/main_menu/main_menu_scene.h"
 #include "content/placeholders/placeholder_scene.h"
+#include "content/race/race_scene.h"
 #include "content/startup/startup_scene.h"
 
 namespace content {
@@ -15,7 +16,7 @@ std::vector<engine::BuildEntry> BuildList() {
       {"MainMenu", BuildMainMenuScene},
       {"Game", BuildStuntPlaceholder},
       {"HurdelMode", TitlePlaceholder("HurdelMode")},
-      {"SecondMode", BuildRacePlaceholder},
+      {"SecondMode", BuildRaceScene},
       {"DerbyMode", TitlePlaceholder("DerbyMode")},
       {"OpenWorld", TitlePlaceholder("OpenWorld")},
       {"Day TimeGreenLand", TitlePlaceholder("Day TimeGreenLand")},
@@ -32,6 +33,13 @@ std::vector<engine::BuildEntry> BuildList() {
       {"DriftLevelNu", TitlePlaceholder("DriftLevelNu")},
       {"ParkingLevelNu", TitlePlaceholder("ParkingLevelNu")},
       {"Demo", BuildDemoScene},
+      {"Level1NavMeshNew", RaceExtraScene("Level1NavMeshNew")},
+      {"Level4NavMesh", RaceExtraScene("Level4NavMesh")},
+      {"Level5NavMesh", RaceExtraScene("Level5NavMesh")},
+      {"Level6NavMesh", RaceExtraScene("Level6NavMesh")},
+      {"Level7NavMesh", RaceExtraScene("Level7NavMesh")},
+      {"Level8NavMesh", RaceExtraScene("Level8NavMesh")},
+      {"Level9NavMesh", RaceExtraScene("Level9NavMesh")},
   };
 }
 

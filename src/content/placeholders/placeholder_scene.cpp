@@ -7,7 +7,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "game/menu/main_menu_manager.h"
-#include "game/modes/derby_race/race_mode_igm.h"
 #include "game/modes/stunt/ingame_manager.h"
 
 namespace content {
@@ -63,16 +62,6 @@ void BuildStuntPlaceholder(engine::Scene& scene) {
   auto& gm = scene.CreateObject("IngameManager").AddComponent<game::IngameManager>();
   gm.currentPoints = Label(canvas, "currentPoints", {-200, 0});
   gm.TotalPoints = Label(canvas, "TotalPoints", {200, 0});
-  e.EndBuild();
-}
-
-void BuildRacePlaceholder(engine::Scene& scene) {
-  engine::Engine& e = engine::Engine::Current();
-  e.BeginBuild();
-  engine::GameObject& canvas = MakeTitled(scene, "SecondMode");
-  auto& race = scene.CreateObject("RaceModeIGM").AddComponent<game::RaceModeIGM>();
-  race.currentPoints = Label(canvas, "currentPoints", {-200, 0});
-  race.TotalPoints = Label(canvas, "TotalPoints", {200, 0});
   e.EndBuild();
 }
 

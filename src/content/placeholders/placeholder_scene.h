@@ -10,7 +10,6 @@ namespace content {
 // rewarded adverts already grant through it, the scene's controller.
 void BuildMainMenuPlaceholder(engine::Scene& scene);
 void BuildStuntPlaceholder(engine::Scene& scene);
-void BuildRacePlaceholder(engine::Scene& scene);
 // A scene that shows only its title.
 engine::SceneBuilder TitlePlaceholder(std::string title);
 

@@ -65,6 +65,7 @@ void AiData::FixedUpdate() {
 }
 
 void AiData::OnTriggerEnter(engine::Collider& other) {
+  Take();
   const engine::GameObject& zone = other.gameObject();
   if (zone.name == "Booster")
     UseNitro();

@@ -128,8 +128,9 @@ class RaceModeIGM : public engine::Component {
   void ShowFrontCamera();
   void ActivatePanel(engine::GameObject* panel);
   void DeactivatePanel(engine::GameObject* panel);
-  void Musicvalue();
-  void SoundValue();
+  // The music / sound slider's new value.
+  void Musicvalue(float value);
+  void SoundValue(float value);
   void SetSteeringControls();
   void SettiltControls();
   void SetButtonControls();

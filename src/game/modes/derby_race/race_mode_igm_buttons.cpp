@@ -169,12 +169,12 @@ void ApplyVolume(float value) {
 }
 }  // namespace
 
-void RaceModeIGM::Musicvalue() {
-  if (music) ApplyVolume(music->value());
+void RaceModeIGM::Musicvalue(float value) {
+  ApplyVolume(value);
 }
 
-void RaceModeIGM::SoundValue() {
-  if (sound) ApplyVolume(sound->value());
+void RaceModeIGM::SoundValue(float value) {
+  ApplyVolume(value);
 }
 
 void RaceModeIGM::SetSteeringControls() {
