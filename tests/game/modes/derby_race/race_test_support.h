@@ -19,6 +19,7 @@
 #include "game/shell/event_delivery.h"
 #include "game/shell/shell_host.h"
 #include "kits/adnet/ad_network.h"
+#include "kits/vehicle/ai_driver.h"
 #include "kits/vehicle/autopilot.h"
 #include "kits/vehicle/car_controller.h"
 
