@@ -412,6 +412,20 @@ def build(index, spec):
                        "rotation": [round(pitch_of(path[i - 1], path[i]), 2), round(yaw, 2), 0],
                        "size": [ROAD_WIDTH - 2, 0.7, 9], "look": "ramp"})
 
+    # Fly-over: high behind the far end toward the grid.
+    sp, syaw, _ = at_distance(grid_s0)
+    preview = []
+    for k, (back, up, side) in enumerate([(260, 110, -120), (120, 80, 60), (40, 30, 20),
+                                          (-12, 4, 0)]):
+        cam = offset([sp[0], sp[1], sp[2]], syaw, side, up)
+        fwd = right_of(syaw - 90)
+        cam = [cam[0] - fwd[0] * back, cam[1], cam[2] - fwd[2] * back]
+        look = [sp[0] - cam[0], sp[1] - cam[1], sp[2] - cam[2]]
+        yaw = math.degrees(math.atan2(look[0], look[2]))
+        pitch = math.degrees(math.atan2(-look[1], norm2(look)))
+        preview.append({"position": r3(cam), "rotation": [round(pitch, 2), round(yaw, 2), 0]})
+    chains["preview"] = preview
+
     # Ground, the fall catcher and scenery.
     xs = [p[0] for p in path]
     zs = [p[2] for p in path]
@@ -422,21 +436,8 @@ def build(index, spec):
                    "size": r3([span * 1.6, 1, span * 1.6]), "look": theme["ground"]})
     zones.append({"name": "OffTrack", "position": r3([cx, low + 0.8, cz]),
                   "size": r3([span * 1.6, 1.6, span * 1.6]), "tag": "collider"})
-    pieces += scenery(theme_name, path, rnd, low, cx, cz, span)
-
-    # Fly-over: high behind the far end toward the grid.
-    sp, syaw, _ = at_distance(grid_s0)
-    preview = []
-    for k, (back, up, side) in enumerate([(260, 90, -120), (120, 50, 60), (40, 18, 25),
-                                          (-12, 4, 0)]):
-        cam = offset([sp[0], sp[1], sp[2]], syaw, side, up)
-        fwd = right_of(syaw - 90)
-        cam = [cam[0] - fwd[0] * -back * -1, cam[1], cam[2] - fwd[2] * -back * -1]
-        look = [sp[0] - cam[0], sp[1] - cam[1], sp[2] - cam[2]]
-        yaw = math.degrees(math.atan2(look[0], look[2]))
-        pitch = math.degrees(math.atan2(-look[1], norm2(look)))
-        preview.append({"position": r3(cam), "rotation": [round(pitch, 2), round(yaw, 2), 0]})
-    chains["preview"] = preview
+    pieces += scenery(theme_name, path, rnd, low, cx, cz, span,
+                      [q["position"] for q in preview])
 
     level = {
         "name": name,
@@ -454,7 +455,7 @@ def far_from_road(p, path, margin):
     return all(norm2(sub(p, q)) > margin for q in path[::2])
 
 
-def scenery(theme, path, rnd, low, cx, cz, span):
+def scenery(theme, path, rnd, low, cx, cz, span, cameras):
     out = []
 
     def place(count, make, near, far):
@@ -466,7 +467,7 @@ def scenery(theme, path, rnd, low, cx, cz, span):
             ang = rnd.uniform(0, 2 * math.pi)
             d = rnd.uniform(near, far)
             p = [q[0] + math.sin(ang) * d, low, q[2] + math.cos(ang) * d]
-            if not far_from_road(p, path, near):
+            if not far_from_road(p, path, near) or not far_from_road(p, cameras, 45):
                 continue
             out.extend(make(made, p))
             made += 1

@@ -17,6 +17,13 @@ namespace palette = content::menu::palette;
 
 namespace {
 
+// Widgets are placed by their centre; these take the gap between a corner
+// (or an edge) of the screen and the widget's own near corner instead.
+Vector2 Inset(const Vector2& anchor, const Vector2& gap, const Vector2& size) {
+  auto toward = [](float a) { return a == 0 ? 1.0f : (a == 1 ? -1.0f : 0.0f); };
+  return {gap.x + toward(anchor.x) * size.x / 2, gap.y + toward(anchor.y) * size.y / 2};
+}
+
 engine::Ref<GameObject> Hidden(GameObject& g) {
   g.SetActive(false);
   return engine::Ref<GameObject>(g);
@@ -46,7 +53,8 @@ void DrivingControls(GameObject& canvas, RaceModeIGM& race) {
   auto& buttons = group.AddComponent<vehicle::VehicleButtons>();
   auto pad = [&](const std::string& name, const std::string& label, const Vector2& anchor,
                  const Vector2& at, const Vector2& size, const engine::Color& color) {
-    engine::Button& b = m::ButtonAt(group, name, label, anchor, at, size, color, 30);
+    engine::Button& b =
+        m::ButtonAt(group, name, label, anchor, Inset(anchor, at, size), size, color, 30);
     return engine::Ref<engine::Selectable>(b);
   };
   const engine::Color pedal{0.15f, 0.17f, 0.22f, 0.7f};
@@ -66,19 +74,27 @@ void DrivingControls(GameObject& canvas, RaceModeIGM& race) {
 void TopBar(GameObject& canvas, RaceModeIGM& race) {
   GameObject& hud = m::Group(canvas, "OptionalItems");
   race.OptionalItems = {engine::Ref<GameObject>(hud)};
-  m::Box(hud, "TimerBack", m::kTop, {0, m::kBelowBanner + 30}, {200, 60}, palette::kStrip);
-  race.TimeShow = &m::Label(hud, "TimeShow", "02:00", 40, m::kTop, {0, m::kBelowBanner + 30},
-                            {200, 60}, {0, 1, 0, 1});
+  // Below the top advert banner.
+  constexpr float kTopGap = -60;
+  m::Box(hud, "TimerBack", m::kTop, Inset(m::kTop, {0, kTopGap}, {200, 60}), {200, 60},
+         palette::kStrip);
+  race.TimeShow = &m::Label(hud, "TimeShow", "02:00", 40, m::kTop,
+                            Inset(m::kTop, {0, kTopGap}, {200, 60}), {200, 60}, {0, 1, 0, 1});
   // Bound to the pause panel once it exists.
-  m::ButtonAt(hud, "PauseBtn", "II", m::kTopLeft, {20, m::kBelowBanner + 30}, {90, 64});
-  Action(hud, "ResetBtn", "RESET", m::kTopRight, {-20, m::kBelowBanner + 30}, race, "ResetCar");
-  Action(hud, "BackCamBtn", "REAR VIEW", m::kTopRight, {-20, m::kBelowBanner - 44}, race,
-         "ShowBackCamera");
+  m::ButtonAt(hud, "PauseBtn", "II", m::kTopLeft, Inset(m::kTopLeft, {20, kTopGap}, {90, 64}),
+              {90, 64});
+  const Vector2 wide{200, 56};
+  engine::Button& reset = m::ButtonAt(hud, "ResetBtn", "RESET", m::kTopRight,
+                                      Inset(m::kTopRight, {-20, kTopGap}, wide), wide);
+  m::Bind(reset, race, "ResetCar");
+  engine::Button& rear = m::ButtonAt(hud, "BackCamBtn", "REAR VIEW", m::kTopRight,
+                                     Inset(m::kTopRight, {-20, kTopGap - 66}, wide), wide);
+  m::Bind(rear, race, "ShowBackCamera");
 }
 
 void StartLights(GameObject& canvas, RaceModeIGM& race) {
-  GameObject& panel = m::Box(canvas, "LightsPanel", m::kTop, {0, m::kBelowBanner - 40}, {420, 120},
-                             {0.05f, 0.05f, 0.06f, 0.9f});
+  GameObject& panel =
+      m::Box(canvas, "LightsPanel", m::kCentre, {0, 120}, {420, 120}, {0.05f, 0.05f, 0.06f, 0.9f});
   for (int i = 0; i < 4; ++i) {
     GameObject& lamp = m::Box(panel, "Lights" + std::to_string(i), m::kCentre,
                               {-150.0f + 100.0f * i, 0}, {80, 80}, {0.2f, 0.2f, 0.22f, 1});
@@ -171,8 +187,9 @@ void BuildRaceHud(engine::Scene& scene, RaceModeIGM& race) {
   engine::Button& pause =
       *canvas.FindChild("OptionalItems/PauseBtn")->GetComponent<engine::Button>();
   StartLights(canvas, race);
-  engine::Button& skip = Action(canvas, "SkipButton", "SKIP", m::kBottom, {0, 40}, race, "SkipBtn",
-                                {}, palette::kAccent);
+  engine::Button& skip =
+      Action(canvas, "SkipButton", "SKIP", m::kBottom, Inset(m::kBottom, {0, 30}, {220, 64}), race,
+             "SkipBtn", {}, palette::kAccent);
   race.SkipButton = &skip.gameObject();
   PausePanel(canvas, race, pause);
   ResultPanels(canvas, race);
