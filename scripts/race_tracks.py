@@ -245,7 +245,19 @@ def build(index, spec):
         c = segs[i - 1][0] if (closed or i > 0) else a
         turning.append(abs(yaw_of(c, a) - yaw_of(a, b)) % 360 > 1.0 and
                        abs(abs(yaw_of(c, a) - yaw_of(a, b)) - 360) > 1.0)
+    # Straight runs become one long piece each: fewer things to draw.
+    runs = []
     for i, (a, b) in enumerate(segs):
+        bend = turning[i] or turning[(i + 1) % len(segs)]
+        # Level runs only: a long sloping piece would stand above its own ends.
+        same = (runs and not bend and not runs[-1][2] and abs(pitch_of(a, b)) < 0.05 and
+                abs(yaw_of(a, b) - yaw_of(*runs[-1][:2])) < 0.05 and
+                abs(pitch_of(a, b) - pitch_of(*runs[-1][:2])) < 0.05)
+        if same:
+            runs[-1][1] = b
+        else:
+            runs.append([a, b, bend])
+    for i, (a, b, bend) in enumerate(runs):
         mid = [(a[q] + b[q]) / 2 for q in range(3)]
         seg = norm2(sub(b, a))
         yaw, pitch = yaw_of(a, b), pitch_of(a, b)
@@ -256,7 +268,6 @@ def build(index, spec):
         pieces.append({"name": f"Road{i}", "position": r3([mid[0], mid[1] + 0.02, mid[2]]),
                        "rotation": rot, "size": r3([ROAD_WIDTH, 0.04, seg + 0.8]),
                        "look": "road", "solid": False})
-        bend = turning[i] or turning[(i + 1) % len(segs)]
         if bend:
             for side in (-1, 1):
                 pieces.append({"name": f"Kerb{i}_{'L' if side < 0 else 'R'}",

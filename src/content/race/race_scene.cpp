@@ -61,15 +61,16 @@ void Lighting(Scene& scene, const std::string& skyName) {
   rs.skyGroundColor = sky.ground;
   rs.fog = true;
   rs.fogMode = engine::FogMode::Linear;
-  rs.fogStartDistance = 180;
-  rs.fogEndDistance = 650;
+  rs.fogStartDistance = 140;
+  rs.fogEndDistance = 430;
   rs.fogColor = sky.horizon;
 }
 
 GameObject& CameraOn(GameObject& g, float depth) {
   auto& camera = g.AddComponent<engine::Camera>();
   camera.depth = depth;
-  camera.farClipPlane = 700;
+  // Beyond the fog: nothing there to draw.
+  camera.farClipPlane = 440;
   return g;
 }
 
