@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "app/harness/json_writer.h"
+#include "app/harness/json_line.h"
 #include "app/qa/qa_extensions.h"
 #include "content/build_list.h"
 #include "engine/audio/audio_listener.h"
@@ -27,32 +27,28 @@ std::filesystem::path MakeTempDir() {
   return pattern;
 }
 
-void WriteColor(JsonWriter& j, const engine::Color& c) {
-  j.BeginArray().Number(c.r).Number(c.g).Number(c.b).Number(c.a).EndArray();
+Json ColorJson(const engine::Color& c) {
+  return Json::array({FloatJson(c.r), FloatJson(c.g), FloatJson(c.b), FloatJson(c.a)});
 }
 
-void WriteObject(JsonWriter& j, const std::string& name, engine::GameObject* g) {
-  j.Key(name).BeginObject();
-  j.Key("exists").Bool(g != nullptr);
-  if (g) {
-    j.Key("active").Bool(g->activeSelf());
-    j.Key("activeInHierarchy").Bool(g->activeInHierarchy());
-    if (auto* t = g->GetComponent<engine::Text>()) {
-      j.Key("text").String(t->text);
-      j.Key("textColor");
-      WriteColor(j, t->color);
-    }
-    if (auto* i = g->GetComponent<engine::Image>()) {
-      j.Key("color");
-      WriteColor(j, i->color);
-      j.Key("fill").Number(i->fillAmount);
-      j.Key("picture").String(i->picture);
-      j.Key("imageEnabled").Bool(i->enabled());
-    }
-    if (auto* s = g->GetComponent<engine::Slider>()) j.Key("value").Number(s->value());
-    if (auto* b = g->GetComponent<engine::Button>()) j.Key("interactable").Bool(b->interactable);
+Json ObjectJson(engine::GameObject* g) {
+  Json o = {{"exists", g != nullptr}};
+  if (!g) return o;
+  o["active"] = g->activeSelf();
+  o["activeInHierarchy"] = g->activeInHierarchy();
+  if (auto* t = g->GetComponent<engine::Text>()) {
+    o["text"] = t->text;
+    o["textColor"] = ColorJson(t->color);
   }
-  j.EndObject();
+  if (auto* i = g->GetComponent<engine::Image>()) {
+    o["color"] = ColorJson(i->color);
+    o["fill"] = FloatJson(i->fillAmount);
+    o["picture"] = i->picture;
+    o["imageEnabled"] = i->enabled();
+  }
+  if (auto* s = g->GetComponent<engine::Slider>()) o["value"] = FloatJson(s->value());
+  if (auto* b = g->GetComponent<engine::Button>()) o["interactable"] = b->interactable;
+  return o;
 }
 
 }  // namespace
@@ -252,42 +248,31 @@ void GameHost::Back() {
 
 std::string GameHost::DumpJson(const std::vector<std::string>& objectNames) {
   engine::Engine& e = *engine_;
-  JsonWriter j;
-  j.BeginObject();
-  j.Key("time").Number(e.GetTime().time);
-  j.Key("realtime").Number(e.GetTime().unscaledTime);
-  j.Key("timeScale").Number(e.GetTime().timeScale);
-  j.Key("listenerVolume").Number(engine::AudioListener::volume());
-  j.Key("audioPaused").Bool(engine::AudioListener::pause());
-  j.Key("scenes").BeginArray();
-  for (engine::Scene* s : e.Scenes().LoadedScenes()) j.String(s->Name());
-  j.EndArray();
-  j.Key("store").BeginObject();
-  for (const engine::Store::Entry& entry : store().All()) {
-    j.Key(entry.key).BeginObject();
-    j.Key("type").String(entry.isFloat ? "float" : "int");
-    j.Key("value");
-    if (entry.isFloat)
-      j.Number(entry.floatValue);
-    else
-      j.Int(entry.intValue);
-    j.EndObject();
-  }
-  j.EndObject();
+  Json scenes = Json::array();
+  for (engine::Scene* s : e.Scenes().LoadedScenes()) scenes.push_back(s->Name());
+  Json saved = Json::object();
+  for (const engine::Store::Entry& entry : store().All())
+    saved[entry.key] = {
+        {"type", entry.isFloat ? "float" : "int"},
+        {"value", entry.isFloat ? FloatJson(entry.floatValue) : Json(entry.intValue)}};
+  Json d = {{"time", FloatJson(e.GetTime().time)},
+            {"realtime", FloatJson(e.GetTime().unscaledTime)},
+            {"timeScale", FloatJson(e.GetTime().timeScale)},
+            {"listenerVolume", FloatJson(engine::AudioListener::volume())},
+            {"audioPaused", engine::AudioListener::pause()},
+            {"scenes", std::move(scenes)},
+            {"store", std::move(saved)}};
   std::vector<qa::DumpSection> sections;
   qa::AddExtraDumpSections(sections);
-  for (const qa::DumpSection& s : sections) j.Key(s.key).Raw(s.json(e));
-  j.Key("links").BeginArray();
-  for (const std::string& link : device().OpenedLinks()) j.String(link);
-  j.EndArray();
-  j.Key("log").BeginArray();
-  for (const engine::LogLine& l : engine::Log::Lines()) j.String(l.text);
-  j.EndArray();
-  j.Key("objects").BeginObject();
-  for (const std::string& name : objectNames) WriteObject(j, name, e.Scenes().FindAny(name));
-  j.EndObject();
-  j.EndObject();
-  return j.str();
+  for (const qa::DumpSection& s : sections) d[s.key] = s.json(e);
+  d["links"] = device().OpenedLinks();
+  Json log = Json::array();
+  for (const engine::LogLine& l : engine::Log::Lines()) log.push_back(l.text);
+  d["log"] = std::move(log);
+  Json objects = Json::object();
+  for (const std::string& name : objectNames) objects[name] = ObjectJson(e.Scenes().FindAny(name));
+  d["objects"] = std::move(objects);
+  return JsonLine(d);
 }
 
 }  // namespace app

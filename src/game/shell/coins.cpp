@@ -1,9 +1,11 @@
 #include "game/shell/coins.h"
 
 #include <limits>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/store/player_prefs.h"
+#include "engine/ui/text.h"
 #include "game/shell/saved_keys.h"
 
 namespace game {
@@ -25,6 +27,13 @@ int AddCoins(int amount) {
   else
     engine::Log::Infof("Coins: {} + {} = {}", before, amount, after);
   return after;
+}
+
+void GrantDoubledReward(int& points, engine::Text* totalLabel, engine::Text* pointsLabel) {
+  points = SaturatingAdd(points, points);
+  const int balance = AddCoins(points);
+  if (totalLabel) totalLabel->SetText(std::to_string(balance));
+  if (pointsLabel) pointsLabel->SetText(std::to_string(points));
 }
 
 }  // namespace game

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class Text;
+}
+
 namespace game {
 
 // a + b held inside the range of int.
@@ -10,5 +14,9 @@ int SaturatingAdd(int a, int b);
 // it stops at the largest (or smallest) int. Every addition is logged, a
 // held one as a warning.
 int AddCoins(int amount);
+
+// The doubled level reward a rewarded advert grants: `points` doubles, the
+// doubled amount is added to the balance, and both labels (if any) show it.
+void GrantDoubledReward(int& points, engine::Text* totalLabel, engine::Text* pointsLabel);
 
 }  // namespace game

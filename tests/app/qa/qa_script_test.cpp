@@ -2,6 +2,8 @@
 // tests pin the driver and not the game's content.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -146,6 +148,17 @@ TEST_F(QaScriptTest, ErrorsNameWhatIsUnknown) {
       {"start Test\nslider HitButton 1\n", "t.qa:2: object 'HitButton' has no slider"},
       {"set int Coins lots\n", "t.qa:1: set int: 'lots' is not an integer"},
       {"wait soon\n", "t.qa:1: wait: 'soon' is not a number of seconds"},
+      {"wait inf\n", "t.qa:1: wait: 'inf' is not a number of seconds"},
+      {"wait nan\n", "t.qa:1: wait: 'nan' is not a number of seconds"},
+      {"wait -1\n", "t.qa:1: wait: '-1' is not a number of seconds"},
+      {"wait 1e38\n", "t.qa:1: wait: 1e38 s is longer than a day (86400 s)"},
+      {"wait 86401\n", "t.qa:1: wait: 86401 s is longer than a day (86400 s)"},
+      {"frames -3\n", "t.qa:1: frames: '-3' is not a number of frames"},
+      {"frames 2147483647\n",
+       "t.qa:1: frames: 2147483647 frames are longer than a day (5184000 frames)"},
+      {"frames 99999999999\n", "t.qa:1: frames: '99999999999' is not a number of frames"},
+      {"boot now\n", "t.qa:1: usage: boot"},
+      {"press\n", "t.qa:1: usage: press NAME"},
   };
   for (const Case& c : cases) {
     qa::ScriptRunner fresh(host, out, false);
@@ -158,6 +171,37 @@ TEST_F(QaScriptTest, ErrorsNameWhatIsUnknown) {
 TEST_F(QaScriptTest, ATapReachesWhateverIsUnderThePoint) {
   ASSERT_EQ(Run("start Test\ntap 640 360\ntap 10 10\n"), 0) << runner.error();
   EXPECT_EQ(Counter::instance->hits, 1);
+}
+
+TEST_F(QaScriptTest, ADumpIsOneValidJsonLineWhateverTheStoreHolds) {
+  host.SetFloat("Huge", INFINITY);
+  host.SetFloat("Tiny", -INFINITY);
+  host.SetInt(std::string("Bad\xff\xc3Key"), 3);
+  host.SetInt("Caf\xc3\xa9", 4);
+  engine::Log::Warning(std::string("odd \xed\xa0\x80 text"));
+  ASSERT_EQ(Run("dump\n"), 0) << runner.error();
+  const std::string text = out.str();
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+  const json d = LastDump();
+  const json& store = d["store"];
+  for (const char* key : {"Huge", "Tiny", "Bad\\xFF\\xC3Key", "Caf\xc3\xa9"})
+    ASSERT_TRUE(store.contains(key)) << key;
+  EXPECT_EQ(store["Huge"]["value"], "inf");
+  EXPECT_EQ(store["Tiny"]["value"], "-inf");
+  EXPECT_EQ(store["Huge"]["type"], "float");
+  EXPECT_EQ(store["Bad\\xFF\\xC3Key"]["value"], 3);
+  EXPECT_EQ(store["Caf\xc3\xa9"]["value"], 4);
+  EXPECT_EQ(d["log"].back(), "odd \\xED\\xA0\\x80 text");
+}
+
+TEST_F(QaScriptTest, TheSummarySaysInWordsWhereTheRunWentAndWhatItEarned) {
+  ASSERT_EQ(Run("start Test\nstart Other\nset int TotalPoints 750\nsummary\n"), 0)
+      << runner.error();
+  EXPECT_EQ(out.str(),
+            "Scenes reached: Test, Other\n"
+            "Coins: 750\n"
+            "Adverts requested: 0\n"
+            "Adverts shown: 0\n");
 }
 
 TEST_F(QaScriptTest, QuitStopsTheScript) {

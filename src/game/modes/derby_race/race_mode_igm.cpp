@@ -29,6 +29,11 @@ engine::Ref<RaceModeIGM> RaceModeIGM::ins;
 bool RaceModeIGM::LevelCompleteboolad = false;
 
 namespace {
+const engine::ResetWithEachEngine kResetInstance([] {
+  RaceModeIGM::ins.Reset();
+  RaceModeIGM::LevelCompleteboolad = false;
+});
+
 // Layers of the race cars and the derby's wrecks, kept apart here.
 constexpr int kCarLayer = 8, kWreckLayer = 10;
 constexpr float kLoadingCover = 1;

@@ -281,10 +281,7 @@ void RaceModeIGM::DoubleReward_Button() {
 }
 
 void RaceModeIGM::Doubling_Coinsafter_Reward() {
-  points = SaturatingAdd(points, points);
-  const int balance = AddCoins(points);
-  if (TotalPoints) TotalPoints->SetText(std::to_string(balance));
-  if (currentPoints) currentPoints->SetText(std::to_string(points));
+  GrantDoubledReward(points, TotalPoints.Get(), currentPoints.Get());
 }
 
 }  // namespace game

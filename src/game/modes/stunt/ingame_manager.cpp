@@ -5,6 +5,9 @@
 namespace game {
 
 engine::Ref<IngameManager> IngameManager::gm;
+namespace {
+const engine::ResetWithEachEngine kResetInstance([] { IngameManager::gm.Reset(); });
+}  // namespace
 
 TR_DEFINE_COMPONENT(IngameManager) {
   ops.SetSingleInstance([] { return IngameManager::gm.Get(); });
@@ -16,10 +19,7 @@ void IngameManager::Awake() {
 }
 
 void IngameManager::Doubling_Coinsafter_Reward() {
-  points *= 2;
-  const int balance = AddCoins(points);
-  if (TotalPoints) TotalPoints->SetText(std::to_string(balance));
-  if (currentPoints) currentPoints->SetText(std::to_string(points));
+  GrantDoubledReward(points, TotalPoints.Get(), currentPoints.Get());
 }
 
 }  // namespace game

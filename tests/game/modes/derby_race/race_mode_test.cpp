@@ -77,7 +77,9 @@ TEST(RaceMode, SomeLevelsLoadTheirExtraSceneOnTop) {
     s.host->Frames(2);
     const auto scenes = s.host->engine().Scenes().LoadedScenes();
     EXPECT_EQ(scenes.size(), c.extra ? 2u : 1u);
-    if (c.extra) EXPECT_NE(s.host->engine().Scenes().GetSceneByName(c.extra), nullptr);
+    if (c.extra) {
+      EXPECT_NE(s.host->engine().Scenes().GetSceneByName(c.extra), nullptr);
+    }
   }
 }
 

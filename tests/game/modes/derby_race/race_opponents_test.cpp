@@ -57,7 +57,9 @@ TEST(RaceTrack, EveryThirdExitAfterTheThirdShowsAnInterstitial) {
   for (int exit = 1; exit <= 4; ++exit) {
     s.Into(s.Player(), "OffTrack");
     s.host->Wait(0.1f);
-    if (exit == 3) EXPECT_EQ(s.Shows(adnet::AdKind::Interstitial), before);
+    if (exit == 3) {
+      EXPECT_EQ(s.Shows(adnet::AdKind::Interstitial), before);
+    }
   }
   EXPECT_EQ(s.Script().CarRespawn, 1);  // counted afresh after the advert
   s.host->Wait(3);
