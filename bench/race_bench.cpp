@@ -31,7 +31,7 @@ void BM_RaceLargestField(benchmark::State& state) {
   state.counters["frames/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_RaceLargestField)->Arg(8)->Arg(9)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_RaceLargestField)->Arg(9)->Arg(10)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the race tracks, assets/levels/race/race<N>.json, from short
+"""Writes the race tracks, assets/levels/race/race1.json to race10.json, from short
 descriptions: corner points of the road (each rounded with its own radius),
 a theme for the scenery, the field and its pace. Run it again after changing
 a description; the level files are what the game reads."""
@@ -567,10 +567,11 @@ def main():
     os.makedirs(root, exist_ok=True)
     for i, spec in enumerate(TRACKS):
         level = build(i, spec)
-        with open(os.path.join(root, f"race{i}.json"), "w") as f:
+        # The menu's race buttons are levels 1 to 10.
+        with open(os.path.join(root, f"race{i + 1}.json"), "w") as f:
             json.dump(level, f, separators=(",", ":"))
             f.write("\n")
-        print(f"race{i}.json: {spec[0]}, {level['settings']['length']} m, "
+        print(f"race{i + 1}.json: {spec[0]}, {level['settings']['length']} m, "
               f"{len(level['pieces'])} pieces")
 
 

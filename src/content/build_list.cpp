@@ -41,6 +41,7 @@ std::vector<engine::BuildEntry> BuildList() {
       {"Level7NavMesh", RaceExtraScene("Level7NavMesh")},
       {"Level8NavMesh", RaceExtraScene("Level8NavMesh")},
       {"Level9NavMesh", RaceExtraScene("Level9NavMesh")},
+      {"Level10NavMesh", RaceExtraScene("Level10NavMesh")},
   };
 }
 

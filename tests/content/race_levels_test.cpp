@@ -18,7 +18,8 @@ int Count(const LevelFile& level, std::string_view prefix) {
 }
 
 TEST(RaceLevels, EveryFileIsSoundAndATrackToRace) {
-  EXPECT_EQ(content::levels::LevelFiles(kRaceFolder).size(), static_cast<size_t>(kRaceLevelCount));
+  EXPECT_EQ(content::levels::LevelFiles(kRaceFolder).size(), static_cast<size_t>(kRaceTrackCount));
+  ASSERT_EQ(RaceLevels().size(), static_cast<size_t>(kRaceTrackCount + 1));
   std::set<std::string> themes;
   for (int n = 0; n < kRaceLevelCount; ++n) {
     SCOPED_TRACE(n);

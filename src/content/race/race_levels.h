@@ -14,8 +14,11 @@ class LevelDataRaceModeScript;
 
 namespace content::race {
 
-// The race levels, race0.json to race9.json, as the menu lists them.
-inline constexpr int kRaceLevelCount = 10;
+// The race levels by level number: the menu's buttons start levels 1 to 10
+// (race1.json to race10.json); level 0, which no button starts, runs the
+// first track too.
+inline constexpr int kRaceLevelCount = 11;
+inline constexpr int kRaceTrackCount = 10;
 inline constexpr const char* kRaceFolder = "race";
 inline constexpr int kMaxOpponents = 7;
 

@@ -33,6 +33,7 @@ Result RaceLevel(int n) {
 
 class RaceAutopilot : public testing::TestWithParam<int> {};
 
+// The menu's levels, 1 to 10.
 TEST_P(RaceAutopilot, FinishesTheRaceAndWinsTheFirstThree) {
   const int n = GetParam();
   const Result r = RaceLevel(n);
@@ -40,12 +41,12 @@ TEST_P(RaceAutopilot, FinishesTheRaceAndWinsTheFirstThree) {
               r.won ? "won" : (r.finished ? "lost" : "did not finish"), r.time, r.ahead,
               r.respawns);
   EXPECT_TRUE(r.finished);
-  if (n < 3) {
+  if (n <= 3) {
     EXPECT_TRUE(r.won);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, RaceAutopilot,
-                         testing::Range(0, content::race::kRaceLevelCount));
+                         testing::Range(1, content::race::kRaceLevelCount));
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST(RaceMode, StartsTheLevelWithItsEventsAndHoldsTheCarsUntilTheGreenLight) {
   s.host->Wait(1.2f);
   EXPECT_FALSE(s.Shown("LoadingScreenLvl"));
   ASSERT_EQ(static_cast<int>(s.Race().AICar.size()), s.Level().totalAICars);
-  EXPECT_EQ(s.Level().totalAICars, 4);
+  EXPECT_EQ(s.Level().totalAICars, 3);
 
   // The player floors it from the start: nothing moves before the green light.
   s.Race().mobilebuttons->gas.SetValue(1);
@@ -70,7 +70,7 @@ TEST(RaceMode, SomeLevelsLoadTheirExtraSceneOnTop) {
     const char* extra;
   };
   for (const Case c : {Case{0, nullptr}, Case{1, "Level1NavMeshNew"}, Case{3, nullptr},
-                       Case{4, "Level4NavMesh"}, Case{9, "Level9NavMesh"}}) {
+                       Case{4, "Level4NavMesh"}, Case{10, "Level10NavMesh"}}) {
     SCOPED_TRACE(c.level);
     RaceHost s;
     s.Race(c.level);
@@ -153,7 +153,7 @@ void Win(RaceHost& s) {
   ASSERT_TRUE(s.Shown("CongratulationPanel"));
 }
 
-TEST(RaceMode, WinsFromLevelSixUnlockTheBikeModeOnceAndTheLastLevelUnlocksNoLevel) {
+TEST(RaceMode, WinsUnlockTheNextLevelTheBikeModeOnceAndTheRaceModesOnTheLast) {
   {
     RaceHost s;
     s.Race(6);
@@ -170,8 +170,17 @@ TEST(RaceMode, WinsFromLevelSixUnlockTheBikeModeOnceAndTheLastLevelUnlocksNoLeve
     EXPECT_FALSE(s.Shown("modeDialogue"));
     EXPECT_EQ(s.Int("NightRaceLock"), 0);
     EXPECT_EQ(s.Int("DayRaceLock"), 0);
-    EXPECT_EQ(s.Int("UnlockedRaceLevels"), 9);
+    EXPECT_EQ(s.Int("UnlockedRaceLevels"), 10);
     EXPECT_EQ(s.Int("TotalPoints"), 3000);
+  }
+  {
+    RaceHost s;
+    s.Saved("modelockbike", 1).Saved("UnlockedRaceLevels", 10);
+    s.Race(10);
+    Win(s);
+    EXPECT_EQ(s.Int("NightRaceLock"), 1);
+    EXPECT_EQ(s.Int("DayRaceLock"), 1);
+    EXPECT_EQ(s.Int("UnlockedRaceLevels"), 10);  // no level past the last
   }
 }
 
@@ -232,7 +241,7 @@ TEST(RaceMode, NextLevelMovesOnAndPastTheLastReturnsToTheMenu) {
     int level, next;
     const char* scene;
   };
-  for (const Case c : {Case{0, 1, "SecondMode"}, Case{9, 0, "MainMenu"}}) {
+  for (const Case c : {Case{0, 1, "SecondMode"}, Case{10, 0, "MainMenu"}}) {
     SCOPED_TRACE(c.level);
     game::RaceModeIGM::LevelCompleteboolad = false;
     RaceHost s;
