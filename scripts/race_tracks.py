@@ -340,11 +340,10 @@ def build(index, spec):
             row, col = (opponents + 1) // 2, 0.0
         else:
             row, col = (i - 1) // 2, (-3.2 if (i - 1) % 2 == 0 else 3.2)
-        p, yaw, _ = at_distance(grid_s0 + 9.0 * (((opponents - 1) // 2) - row + 1 if i else 0))
         p, yaw, _ = at_distance(grid_s0 + 9.0 * ((opponents + 1) // 2 - row))
         spot = offset(p, yaw, col, 0.3)
         poses[f"spawnPoint{i}"] = {"position": r3(spot), "rotation": [0, round(yaw, 2), 0]}
-        pieces.append({"name": f"GridBox{i}", "position": r3(offset(p, yaw, col, 0.05 - 0.3 + 0.3)),
+        pieces.append({"name": f"GridBox{i}", "position": r3(offset(p, yaw, col, 0.05)),
                        "rotation": [0, round(yaw, 2), 0], "size": [2.6, 0.04, 0.35],
                        "look": "concrete", "solid": False})
     poses["finishCamera"] = {"position": r3(offset(fp, fyaw, half + 10, 6)),
@@ -364,14 +363,9 @@ def build(index, spec):
         pts = lane_points(path, closed, lane)
         sp = speeds(path, closed, abs(lane), grip)
         chain = []
-        for i in range(0, n, 1):
-            if i == 0 and closed:
-                pass
+        for i in range(n):
             chain.append({"position": r3([pts[i][0], pts[i][1] + 0.3, pts[i][2]]),
                           "speed": round(min(sp[i] * scale, top), 1)})
-        if not closed:
-            # Run on past the line.
-            chain = chain[:]
         # Start from the grid: skip the points behind it.
         start = 0
         while start < len(chain) and dist[start] < grid_s0 + 10:

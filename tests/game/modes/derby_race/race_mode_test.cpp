@@ -274,3 +274,31 @@ TEST(RaceMode, RestartReloadsTheRaceAndModeSelectionOpensTheMenusModes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A person picks race 2 in the menu and lands on that track, ready to race.
+TEST(RaceMode, TheMenusRaceButtonStartsThatLevel) {
+  RaceHost s;
+  app::GameHost& game = s.Make();
+  for (const auto& [key, value] :
+       std::vector<std::pair<const char*, int>>{{"FirstTime", 1},
+                                                {"mode", 7},
+                                                {"RaceModeLock", 1},
+                                                {"vehicle0bodycolor0", 1},
+                                                {"UnlockedRaceLevels", 2}})
+    game.SetInt(key, value);
+  ASSERT_TRUE(game.Start("MainMenu").ok);
+  game.Frames(2);
+  s.Press("PlayBTN");
+  s.Press("RaceButton");
+  s.Press("RaceLevelBTNs2");
+  game.Wait(4.5f);
+  ASSERT_EQ(s.Scene(), "SecondMode");
+  EXPECT_EQ(s.Race().currentLevel, 2);
+  EXPECT_TRUE(s.Active("Level2"));
+  ASSERT_TRUE(s.Race().Player);
+  EXPECT_EQ(s.Reported("race2_startOverall"), 1);
+}
+
+}  // namespace
