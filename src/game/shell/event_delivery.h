@@ -12,7 +12,7 @@ namespace game {
 // Where analytics events go once they leave the game logic. No back-end
 // receives them: when the player's settings name an event log file, each
 // event is appended to it as one JSON line; otherwise events go nowhere. The
-// latest names reported are also kept, in order, for the automation driver.
+// names reported are also kept, in order, for the automation driver.
 class EventDelivery : public engine::Subsystem {
  public:
   std::filesystem::path logFile;
@@ -20,10 +20,9 @@ class EventDelivery : public engine::Subsystem {
   // Throws when the log file cannot be written; the sink's guard catches it.
   void Deliver(std::string_view eventName);
 
-  // At least this many of the latest names stay listed; older ones go, so a
-  // long session does not grow without end.
-  static constexpr size_t kRecentKept = 256;
+  // The names reported, oldest first; the most recent kKeptNames at most.
   const std::vector<std::string>& reported() const { return reported_; }
+  static constexpr size_t kKeptNames = 512;
 
   // A name as the log file carries it: blanks become underscores.
   static std::string DeliveredName(std::string_view eventName);

@@ -39,10 +39,10 @@ TEST(AnalyticsEvents, ALongSessionKeepsTheLatestNamesWithoutGrowingWithoutEnd) {
   ShellHost s;
   app::GameHost& game = s.Make();
   const auto& reported = game.engine().Get<EventDelivery>().reported();
-  constexpr size_t kSent = 5 * EventDelivery::kRecentKept + 7;
+  constexpr size_t kSent = 5 * EventDelivery::kKeptNames + 7;
   for (size_t i = 0; i < kSent; ++i) CustomAnalytics::eventMessage("e" + std::to_string(i));
-  EXPECT_GE(reported.size(), EventDelivery::kRecentKept);
-  EXPECT_LE(reported.size(), 2 * EventDelivery::kRecentKept);
+  EXPECT_GE(reported.size(), EventDelivery::kKeptNames / 2);
+  EXPECT_LE(reported.size(), EventDelivery::kKeptNames);
   EXPECT_EQ(reported.back(), "e" + std::to_string(kSent - 1));
   EXPECT_EQ(reported[reported.size() - 2], "e" + std::to_string(kSent - 2));
 }
