@@ -6,6 +6,7 @@
 #include "content/main_menu/main_menu_scene.h"
 #include "content/placeholders/placeholder_scene.h"
 #include "content/puzzle/puzzle_scenes.h"
+#include "content/race/race_scene.h"
 #include "content/startup/startup_scene.h"
 #include "content/stunt/game_scene.h"
 #include "content/stunt/stunt_levels.h"
@@ -20,7 +21,7 @@ std::vector<engine::BuildEntry> BuildList() {
       {"MainMenu", BuildMainMenuScene},
       {"Game", BuildGameScene},
       {"HurdelMode", TitlePlaceholder("HurdelMode")},
-      {"SecondMode", BuildRacePlaceholder},
+      {"SecondMode", BuildRaceScene},
       {"DerbyMode", TitlePlaceholder("DerbyMode")},
       {"OpenWorld", TitlePlaceholder("OpenWorld")},
       {"Day TimeGreenLand", TitlePlaceholder("Day TimeGreenLand")},
@@ -37,6 +38,14 @@ std::vector<engine::BuildEntry> BuildList() {
       {"DriftLevelNu", TitlePlaceholder("DriftLevelNu")},
       {"ParkingLevelNu", TitlePlaceholder("ParkingLevelNu")},
       {"Demo", BuildDemoScene},
+      {"Level1NavMeshNew", RaceExtraScene("Level1NavMeshNew")},
+      {"Level4NavMesh", RaceExtraScene("Level4NavMesh")},
+      {"Level5NavMesh", RaceExtraScene("Level5NavMesh")},
+      {"Level6NavMesh", RaceExtraScene("Level6NavMesh")},
+      {"Level7NavMesh", RaceExtraScene("Level7NavMesh")},
+      {"Level8NavMesh", RaceExtraScene("Level8NavMesh")},
+      {"Level9NavMesh", RaceExtraScene("Level9NavMesh")},
+      {"Level10NavMesh", RaceExtraScene("Level10NavMesh")},
   };
   // The stunt tracks, loaded over "Game".
   for (engine::BuildEntry& track : StuntTrackScenes()) list.push_back(std::move(track));
