@@ -1,6 +1,7 @@
 #include "content/build_list.h"
 
 #include "content/demo/demo_scene.h"
+#include "content/derby/derby_scene.h"
 #include "content/main_menu/main_menu_scene.h"
 #include "content/placeholders/placeholder_scene.h"
 #include "content/startup/startup_scene.h"
@@ -16,7 +17,7 @@ std::vector<engine::BuildEntry> BuildList() {
       {"Game", BuildStuntPlaceholder},
       {"HurdelMode", TitlePlaceholder("HurdelMode")},
       {"SecondMode", BuildRacePlaceholder},
-      {"DerbyMode", TitlePlaceholder("DerbyMode")},
+      {"DerbyMode", BuildDerbyScene},
       {"OpenWorld", TitlePlaceholder("OpenWorld")},
       {"Day TimeGreenLand", TitlePlaceholder("Day TimeGreenLand")},
       {"NightRaceTrack", TitlePlaceholder("NightRaceTrack")},

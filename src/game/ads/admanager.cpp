@@ -2,6 +2,7 @@
 
 #include "engine/store/player_prefs.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/modes/derby_race/derby_mode_igm.h"
 #include "game/modes/derby_race/race_mode_igm.h"
 #include "game/modes/stunt/ingame_manager.h"
 #include "game/shell/saved_keys.h"
@@ -118,6 +119,9 @@ void admanager::rewardOfRewardedVideo() {
       break;
     case 6:
       if (MainMenuManager::mainmenu) MainMenuManager::mainmenu->BuyCarAfterVideoAd();
+      break;
+    case 7:
+      if (DerbyModeIGM::ins) DerbyModeIGM::ins->ExtraTimeGranted();
       break;
     default:
       break;
