@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/derby/derby_intro.h"
 #include "content/derby/derby_parts.h"
 #include "content/main_menu/menu_widgets.h"
 #include "engine/graphics/colors.h"
@@ -57,8 +58,10 @@ GameObject& Dialog(GameObject& canvas, const std::string& name, const std::strin
 
 void BuildDriveButtons(GameObject& hud) {
   auto& buttons = hud.AddComponent<vehicle::VehicleButtons>();
-  const auto pad = [&hud](const char* name, const char* label, const Vector2& anchor, const Vector2& at) {
-    engine::Button& b = ButtonAt(hud, name, label, anchor, at, {130, 110}, {0.1f, 0.12f, 0.18f, 0.55f}, 30);
+  const auto pad = [&hud](const char* name, const char* label, const Vector2& anchor,
+                          const Vector2& at) {
+    engine::Button& b =
+        ButtonAt(hud, name, label, anchor, at, {130, 110}, {0.1f, 0.12f, 0.18f, 0.55f}, 30);
     return engine::Ref<engine::Selectable>(b);
   };
   buttons.leftButton = pad("LeftButton", "<", kBottomLeft, {30, 30});
@@ -75,38 +78,48 @@ engine::Button& BuildPlayHud(GameObject& canvas, game::DerbyModeIGM& igm) {
   BuildDriveButtons(hud);
   Action(hud, "ResetCarBTN", "RESET", kTopRight, {-116, kBelowBanner + 30}, igm, "ResetCar",
          engine::Arg(), pal::kButton, {120, 70});
-  return ButtonAt(hud, "PauseBTN", "II", kTopRight, {-24, kBelowBanner + 30}, {80, 70}, pal::kButton, 30);
+  return ButtonAt(hud, "PauseBTN", "II", kTopRight, {-24, kBelowBanner + 30}, {80, 70},
+                  pal::kButton, 30);
 }
 
 void BuildStatus(GameObject& canvas, game::DerbyModeIGM& igm) {
   igm.TimeShow = R(Counter(canvas, "TimeShow", "TIME", kTopLeft, {20, kBelowBanner + 30}));
-  igm.CarsLeftText = R(Counter(canvas, "CarsLeftText", "OPPONENTS LEFT", kTop, {-100, kBelowBanner + 30}));
-  igm.ChancesLeftText = R(Counter(canvas, "ChancesLeftText", "CHANCES", kTop, {100, kBelowBanner + 30}));
-  GameObject& bar = Box(canvas, "HealthBar", kTopLeft, {20, kBelowBanner - 56}, {300, 34}, kHudStrip);
+  igm.CarsLeftText =
+      R(Counter(canvas, "CarsLeftText", "OPPONENTS LEFT", kTop, {-100, kBelowBanner + 30}));
+  igm.ChancesLeftText =
+      R(Counter(canvas, "ChancesLeftText", "CHANCES", kTop, {100, kBelowBanner + 30}));
+  GameObject& bar =
+      Box(canvas, "HealthBar", kTopLeft, {20, kBelowBanner - 56}, {300, 34}, kHudStrip);
   bar.GetComponent<engine::Image>()->raycastTarget = false;
   engine::Image& fill = Picture(bar, "HealthImage", "", kLeft, {4, 0}, {292, 24}, Rgb(50, 215, 70));
   fill.type = engine::ImageType::Filled;
   fill.raycastTarget = false;
   igm.HealthImage = R(fill);
   Label(bar, "HealthCaption", "HEALTH", 18, kCentre, {0, 0}, {292, 24}, pal::kText);
-  engine::Text& start = Label(canvas, "StartRaceText", "", 96, kCentre, {0, 60}, {1000, 140}, pal::kAccent);
+  engine::Text& start =
+      Label(canvas, "StartRaceText", "", 96, kCentre, {0, 60}, {1000, 140}, pal::kAccent);
   igm.StartRaceText = R(start);
 }
 
-void BuildStartPanel(GameObject& canvas, game::DerbyModeIGM& igm) {
-  GameObject& panel = GroupAt(canvas, "StartPanel", kBottom, {0, 150}, {600, 200});
-  Label(panel, "StartHint", "Wreck them all, or push them out", 26, kTop, {0, 0}, {600, 40}, pal::kText);
-  engine::Button& go = Action(panel, "StartButton", "START", kBottom, {0, 20}, igm, "startTheRace",
-                              engine::Arg(), pal::kGo, {300, 90});
-  Bind(go, igm, "DeactivatePanel", engine::Arg(O(panel)));
+void BuildIntro(GameObject& canvas, game::DerbyModeIGM& igm, std::vector<std::string> names) {
+  GameObject& panel = GroupAt(canvas, "StartPanel", kBottom, {0, 170}, {900, 150});
+  engine::Text& title = Label(panel, "LevelTitle", "", 54, kTop, {0, 0}, {900, 70}, pal::kAccent);
+  Label(panel, "StartHint", "Wreck them all, or push them out of the arena", 28, kBottom, {0, 20},
+        {900, 44}, pal::kText);
+  auto& intro = panel.AddComponent<DerbyIntro>();
+  intro.igm = R(igm);
+  intro.title = R(title);
+  intro.levelNames = std::move(names);
 }
 
 GameObject& BuildPause(GameObject& canvas, game::DerbyModeIGM& igm) {
   GameObject& box = Dialog(canvas, "PausePanel", "PAUSED", pal::kAccent);
   GameObject& screen = *box.Parent();
-  Action(box, "ResumeBTN", "RESUME", kCentre, {-150, 90}, igm, "ResumeButton", engine::Arg(O(screen)), pal::kGo);
+  Action(box, "ResumeBTN", "RESUME", kCentre, {-150, 90}, igm, "ResumeButton",
+         engine::Arg(O(screen)), pal::kGo);
   Action(box, "RestartBTN", "RESTART", kCentre, {150, 90}, igm, "RestartLevel");
-  Action(box, "HomeBTN", "HOME", kCentre, {-150, 10}, igm, "LoadScene", engine::Arg(std::string("MainMenu")));
+  Action(box, "HomeBTN", "HOME", kCentre, {-150, 10}, igm, "LoadScene",
+         engine::Arg(std::string("MainMenu")));
   Action(box, "ModeSelectionBTN", "MODES", kCentre, {150, 10}, igm, "modeSelectionClick");
   Label(box, "SoundCaption", "SOUND", 20, kCentre, {-200, -70}, {120, 30}, pal::kDimText);
   engine::Slider& sound = SliderAt(box, "sound", kCentre, {60, -70}, {360, 30}, 1);
@@ -116,9 +129,12 @@ GameObject& BuildPause(GameObject& canvas, game::DerbyModeIGM& igm) {
   engine::Slider& music = SliderAt(box, "music", kCentre, {60, -120}, {360, 30}, 1);
   Bind(music, igm, "Musicvalue");
   igm.music = R(music);
-  Action(box, "ButtonsBTN", "BUTTONS", kBottom, {-200, 24}, igm, "SetButtonControls", {}, pal::kButton, {180, 54});
-  Action(box, "WheelBTN", "WHEEL", kBottom, {0, 24}, igm, "SetSteeringControls", {}, pal::kButton, {180, 54});
-  Action(box, "TiltBTN", "TILT", kBottom, {200, 24}, igm, "SettiltControls", {}, pal::kButton, {180, 54});
+  Action(box, "ButtonsBTN", "BUTTONS", kBottom, {-200, 24}, igm, "SetButtonControls", {},
+         pal::kButton, {180, 54});
+  Action(box, "WheelBTN", "WHEEL", kBottom, {0, 24}, igm, "SetSteeringControls", {}, pal::kButton,
+         {180, 54});
+  Action(box, "TiltBTN", "TILT", kBottom, {200, 24}, igm, "SettiltControls", {}, pal::kButton,
+         {180, 54});
   return screen;
 }
 
@@ -126,34 +142,42 @@ void BuildResults(GameObject& canvas, game::DerbyModeIGM& igm) {
   GameObject& win = Dialog(canvas, "MissionCompletePanel", "YOU WIN!", Rgb(90, 230, 110));
   igm.MissionCompletePanel = O(*win.Parent());
   Label(win, "EarnedCaption", "COINS EARNED", 22, kCentre, {-130, 90}, {240, 30}, pal::kDimText);
-  igm.currentPoints = R(Label(win, "currentPoints", "0", 48, kCentre, {-130, 40}, {240, 60}, pal::kAccent));
+  igm.currentPoints =
+      R(Label(win, "currentPoints", "0", 48, kCentre, {-130, 40}, {240, 60}, pal::kAccent));
   Label(win, "TotalCaption", "TOTAL", 22, kCentre, {130, 90}, {240, 30}, pal::kDimText);
-  igm.TotalPoints = R(Label(win, "TotalPoints", "0", 48, kCentre, {130, 40}, {240, 60}, pal::kText));
+  igm.TotalPoints =
+      R(Label(win, "TotalPoints", "0", 48, kCentre, {130, 40}, {240, 60}, pal::kText));
   Action(win, "NextBTN", "NEXT", kCentre, {0, -60}, igm, "NextLevel", {}, pal::kGo, {300, 70});
-  Action(win, "WinRestartBTN", "RESTART", kBottom, {-150, 30}, igm, "RestartLevel", {}, pal::kButton, {260, 60});
-  Action(win, "WinHomeBTN", "HOME", kBottom, {150, 30}, igm, "LoadScene", engine::Arg(std::string("MainMenu")),
+  Action(win, "WinRestartBTN", "RESTART", kBottom, {-150, 30}, igm, "RestartLevel", {},
          pal::kButton, {260, 60});
+  Action(win, "WinHomeBTN", "HOME", kBottom, {150, 30}, igm, "LoadScene",
+         engine::Arg(std::string("MainMenu")), pal::kButton, {260, 60});
 
   GameObject& fail = Dialog(canvas, "MissionFailPanel", "WRECKED", Rgb(240, 70, 60));
   igm.MissionFailPanel = O(*fail.Parent());
-  Label(fail, "FailHint", "Your car is scrap. Try again?", 26, kCentre, {0, 70}, {600, 40}, pal::kDimText);
-  Action(fail, "FailRestartBTN", "RESTART", kCentre, {0, -10}, igm, "RestartLevel", {}, pal::kGo, {300, 70});
-  Action(fail, "FailHomeBTN", "HOME", kBottom, {-150, 30}, igm, "LoadScene", engine::Arg(std::string("MainMenu")),
+  Label(fail, "FailHint", "Your car is scrap. Try again?", 26, kCentre, {0, 70}, {600, 40},
+        pal::kDimText);
+  Action(fail, "FailRestartBTN", "RESTART", kCentre, {0, -10}, igm, "RestartLevel", {}, pal::kGo,
+         {300, 70});
+  Action(fail, "FailHomeBTN", "HOME", kBottom, {-150, 30}, igm, "LoadScene",
+         engine::Arg(std::string("MainMenu")), pal::kButton, {260, 60});
+  Action(fail, "FailModesBTN", "MODES", kBottom, {150, 30}, igm, "modeSelectionClick", {},
          pal::kButton, {260, 60});
-  Action(fail, "FailModesBTN", "MODES", kBottom, {150, 30}, igm, "modeSelectionClick", {}, pal::kButton, {260, 60});
 
   GameObject& time = Dialog(canvas, "timeFinishedPanel", "TIME UP", pal::kAccent);
   igm.timeFinishedPanel = O(*time.Parent());
-  Action(time, "ExtraTimeBTN", "+60 s  (watch a video)", kCentre, {0, 40}, igm, "ExtraTimeBTN", {}, pal::kVideo,
-         {420, 76});
-  Action(time, "TimeRestartBTN", "RESTART", kBottom, {-150, 30}, igm, "RestartLevel", {}, pal::kButton, {260, 60});
-  Action(time, "TimeHomeBTN", "HOME", kBottom, {150, 30}, igm, "LoadScene", engine::Arg(std::string("MainMenu")),
+  Action(time, "ExtraTimeBTN", "+60 s  (watch a video)", kCentre, {0, 40}, igm, "ExtraTimeBTN", {},
+         pal::kVideo, {420, 76});
+  Action(time, "TimeRestartBTN", "RESTART", kBottom, {-150, 30}, igm, "RestartLevel", {},
          pal::kButton, {260, 60});
+  Action(time, "TimeHomeBTN", "HOME", kBottom, {150, 30}, igm, "LoadScene",
+         engine::Arg(std::string("MainMenu")), pal::kButton, {260, 60});
 
   GameObject& none = Box(canvas, "noRewardPanel", kCentre, {0, -230}, {560, 120}, pal::kDialog);
-  Label(none, "NoRewardText", "No video available right now", 26, kTop, {0, -10}, {540, 40}, pal::kText);
-  Action(none, "NoRewardOkBTN", "OK", kBottom, {0, 10}, igm, "DeactivatePanel", engine::Arg(O(none)), pal::kButton,
-         {160, 50});
+  Label(none, "NoRewardText", "No video available right now", 26, kTop, {0, -10}, {540, 40},
+        pal::kText);
+  Action(none, "NoRewardOkBTN", "OK", kBottom, {0, 10}, igm, "DeactivatePanel",
+         engine::Arg(O(none)), pal::kButton, {160, 50});
   none.SetActive(false);
   igm.noRewardPanel = O(none);
 }
@@ -163,7 +187,7 @@ void BuildCrack(GameObject& canvas, game::DerbyModeIGM& igm) {
   GameObject& crack = GroupAt(canvas, "CrackPanel", kCentre, {0, 0}, {1280, 720});
   const struct {
     Vector2 at, size;
-  } kLines[] = {{{-200, 80}, {520, 4}}, {{-120, -40}, {4, 300}}, {{160, 120}, {380, 3}},
+  } kLines[] = {{{-200, 80}, {520, 4}}, {{-120, -40}, {4, 300}},  {{160, 120}, {380, 3}},
                 {{240, -90}, {3, 260}}, {{-330, -160}, {300, 3}}, {{60, 10}, {220, 3}}};
   int i = 0;
   for (const auto& line : kLines) {
@@ -189,11 +213,11 @@ void BuildLoading(GameObject& canvas, game::DerbyModeIGM& igm) {
 
 }  // namespace
 
-void BuildHud(engine::Scene& scene, game::DerbyModeIGM& igm) {
+void BuildHud(engine::Scene& scene, game::DerbyModeIGM& igm, std::vector<std::string> levelNames) {
   GameObject& canvas = engine::MakeCanvas(scene, "DerbyCanvas").gameObject();
   BuildStatus(canvas, igm);
   engine::Button& pause = BuildPlayHud(canvas, igm);
-  BuildStartPanel(canvas, igm);
+  BuildIntro(canvas, igm, std::move(levelNames));
   BuildCrack(canvas, igm);
   Bind(pause, igm, "PauseButton", engine::Arg(O(BuildPause(canvas, igm))));
   BuildResults(canvas, igm);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/levels/level_file.h"
@@ -26,6 +27,6 @@ std::vector<std::shared_ptr<engine::Material>> FloorMaterials();
 // The look of the sky and light for the arena kind ("bowl", "carpark", "platform").
 void ApplySky(const std::string& sky);
 // The HUD, the panels and their buttons.
-void BuildHud(engine::Scene& scene, game::DerbyModeIGM& igm);
+void BuildHud(engine::Scene& scene, game::DerbyModeIGM& igm, std::vector<std::string> levelNames);
 
 }  // namespace content::derby

@@ -34,7 +34,8 @@ void BuildSun(engine::Scene& scene) {
   sun.AddComponent<engine::Light>();
 }
 
-engine::Ref<engine::AudioSource> Sound(engine::Scene& scene, const char* name, const char* clip, bool loop) {
+engine::Ref<engine::AudioSource> Sound(engine::Scene& scene, const char* name, const char* clip,
+                                       bool loop) {
   auto& source = scene.CreateObject(name).AddComponent<engine::AudioSource>();
   source.clip = clip;
   source.loop = loop;
@@ -43,7 +44,8 @@ engine::Ref<engine::AudioSource> Sound(engine::Scene& scene, const char* name, c
   return engine::Ref<engine::AudioSource>(source);
 }
 
-void BuildLevels(engine::Scene& scene, game::DerbyModeIGM& igm) {
+std::vector<std::string> BuildLevels(engine::Scene& scene, game::DerbyModeIGM& igm) {
+  std::vector<std::string> names;
   GameObject& levels = scene.CreateObject("Levels");
   for (int i = 0; i < derby::kDerbyLevelCount; ++i) {
     const levels::LoadResult file =
@@ -51,10 +53,13 @@ void BuildLevels(engine::Scene& scene, game::DerbyModeIGM& igm) {
     if (!file) {
       // Keeps the later levels at their own index; playing this one logs and stops.
       igm.LevlesScript.emplace_back();
+      names.emplace_back();
       continue;
     }
     derby::BuildArena(levels, i, *file.level, igm);
+    names.push_back(file.level->name);
   }
+  return names;
 }
 
 }  // namespace
@@ -71,11 +76,11 @@ void BuildDerbyScene(engine::Scene& scene) {
   igm.positionCanvas = scene.CreateObject("positionCanvas");
   derby::FillTemplates(igm);
   igm.enviornmentMaterial = derby::FloorMaterials();
-  BuildLevels(scene, igm);
+  std::vector<std::string> names = BuildLevels(scene, igm);
   igm.BackGroundMusic = Sound(scene, "BackGroundMusic", "music", true);
   igm.ButtonClickSound = Sound(scene, "ButtonClickSound", "click", false);
   igm.ButtonBackSound = Sound(scene, "ButtonBackSound", "click", false);
-  derby::BuildHud(scene, igm);
+  derby::BuildHud(scene, igm, std::move(names));
   // Repairs are for the player: the opponents drive through them unseen.
   engine::Physics::IgnoreLayerCollision(derby::kPickupLayer, derby::kOpponentLayer);
   e.EndBuild();

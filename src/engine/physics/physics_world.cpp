@@ -258,16 +258,17 @@ void PhysicsWorld::Unregister(Rigidbody& b) {
   for (auto* records : {&current_, &previous_})
     for (ContactRecord& r : *records)
       if (r.bodyA == &b || r.bodyB == &b) r.dead = true;
-  if (b.pending_) {
-    std::erase(pendingBodies_, &b);
-    b.pending_ = false;
-  }
   std::vector<Collider*> orphans;
   for (auto& s : b.solids_) orphans.push_back(s.collider);
   for (Collider* t : b.triggers_) orphans.push_back(t);
   for (Collider* c : orphans) {
     DetachFromBody(*c);
     MarkDirty(*c);  // becomes static, or joins a body further up
+  }
+  // After the detaching, which marks the body for a rebuild it will never get.
+  if (b.pending_) {
+    std::erase(pendingBodies_, &b);
+    b.pending_ = false;
   }
   if (b.inWorld_) world_->removeRigidBody(b.body_.get());
   b.inWorld_ = false;

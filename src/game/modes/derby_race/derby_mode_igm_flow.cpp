@@ -66,7 +66,8 @@ void DerbyModeIGM::PickChaser() {
   for (const auto& car : AICar)
     if (car) live.push_back(car);
   if (live.empty()) return;
-  const auto& pick = live[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(live.size())))];
+  const auto& pick =
+      live[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(live.size())))];
   if (auto* driver = pick->GetComponent<vehicle::AIDriver>()) {
     driver->target = Player;
     driver->navigationMode = vehicle::NavigationMode::ChaseTarget;
@@ -90,7 +91,17 @@ void DerbyModeIGM::SpawnHealthObj() {
 // ---- the cars' reports ------------------------------------------------------------
 
 void DerbyModeIGM::RemoveCar(engine::GameObject* car) {
-  std::erase_if(AICar, [car](const engine::Ref<engine::GameObject>& c) { return !c || c.Get() == car; });
+  // A wrecked hunter hands the hunt on, or nobody would chase the player.
+  if (car)
+    if (auto* driver = car->GetComponent<vehicle::AIDriver>();
+        driver && driver->navigationMode == vehicle::NavigationMode::ChaseTarget) {
+      driver->navigationMode = vehicle::NavigationMode::FollowWaypoints;
+      if (std::find(AICar.begin(), AICar.end(), engine::Ref<engine::GameObject>(*car)) !=
+          AICar.end())
+        StartChasing();
+    }
+  std::erase_if(AICar,
+                [car](const engine::Ref<engine::GameObject>& c) { return !c || c.Get() == car; });
   RefreshCounters();
   Announce("Opponent Destroyed");
   // A second report of the same wreck, or one after the clock ran out, must not

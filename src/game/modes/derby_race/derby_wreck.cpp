@@ -11,6 +11,7 @@ namespace game::derby {
 namespace {
 constexpr char kUntagged[] = "Untagged";
 constexpr float kWheelMass = 20;
+constexpr float kWheelLifetime = 12;
 // Within about 50 degrees of straight ahead.
 constexpr float kNoseCone = 0.64f;
 
@@ -21,16 +22,28 @@ void Untag(engine::GameObject& car) {
     if (c->gameObject().tag == tag) c->gameObject().tag = kUntagged;
 }
 
-void Loosen(engine::GameObject& wheel, bool detach) {
-  if (detach) {
-    const engine::Vector3 at = wheel.transform.Position();
-    const engine::Quaternion turn = wheel.transform.Rotation();
-    wheel.SetParent(nullptr);
-    wheel.transform.SetPosition(at);
-    wheel.transform.SetRotation(turn);
-  }
+// A loose wheel is a body of its own. It leaves the car's hierarchy even
+// when it is not flung off: a body below another body is not safe to destroy
+// with it. A detached wheel is knocked away from the car.
+void Loosen(engine::GameObject& wheel, const engine::Vector3& carCentre, bool detach) {
+  const engine::Vector3 at = wheel.transform.Position();
+  const engine::Quaternion turn = wheel.transform.Rotation();
+  wheel.SetParent(nullptr);
+  wheel.transform.SetPosition(at);
+  wheel.transform.SetRotation(turn);
   if (!wheel.GetComponent<engine::Collider>()) wheel.AddComponent<engine::BoxCollider>();
-  if (!wheel.GetComponent<engine::Rigidbody>()) wheel.AddComponent<engine::Rigidbody>().SetMass(kWheelMass);
+  auto* body = wheel.GetComponent<engine::Rigidbody>();
+  if (!body) {
+    body = &wheel.AddComponent<engine::Rigidbody>();
+    body->SetMass(kWheelMass);
+  }
+  if (detach) {
+    engine::Vector3 away = at - carCentre;
+    away.y = 0;
+    if (glm::length(away) > 1e-3f)
+      body->SetVelocity(glm::normalize(away) * 4.0f + engine::Vector3{0, 3, 0});
+  }
+  engine::Destroy(&wheel, kWheelLifetime);
 }
 
 bool InNoseCone(const engine::GameObject& car, const engine::Vector3& point) {
@@ -54,8 +67,9 @@ void WreckCar(engine::GameObject& car, const WreckParts& parts, LooseWheels whee
   if (parts.SmokeBlast) parts.SmokeBlast->SetActive(true);
   if (auto* look = car.GetComponent<CarDamageLook>()) look->ShowWreck();
   if (wheels == LooseWheels::None || !parts.wheelModels) return;
+  const engine::Vector3 centre = car.transform.Position();
   for (const auto& wheel : *parts.wheelModels)
-    if (wheel) Loosen(*wheel, wheels == LooseWheels::Detached);
+    if (wheel) Loosen(*wheel, centre, wheels == LooseWheels::Detached);
 }
 
 void PushAt(engine::GameObject& car, const engine::Collision& collision, float y) {
