@@ -36,9 +36,9 @@ struct OpponentKind {
   int decreasingValue;  // health lost per counted hit
 };
 const OpponentKind kOpponents[kMaxOpponents] = {
-    {0, Rgb(230, 120, 30), 25},  {4, Rgb(120, 200, 40), 25}, {2, Rgb(150, 60, 200), 20},
-    {6, Rgb(40, 170, 210), 20},  {8, Rgb(220, 200, 40), 15}, {3, Rgb(200, 40, 90), 15},
-    {9, Rgb(90, 90, 100), 12},   {10, Rgb(240, 240, 240), 10},
+    {0, Rgb(230, 120, 30), 34}, {4, Rgb(120, 200, 40), 34},   {2, Rgb(150, 60, 200), 34},
+    {6, Rgb(40, 170, 210), 25}, {8, Rgb(220, 200, 40), 20},   {3, Rgb(200, 40, 90), 15},
+    {9, Rgb(90, 90, 100), 12},  {10, Rgb(240, 240, 240), 10},
 };
 
 struct EffectLooks {
@@ -48,8 +48,10 @@ struct EffectLooks {
 const EffectLooks& Effects() {
   static const EffectLooks kLooks = [] {
     EffectLooks l;
-    l.smoke = Material::Create("DerbySmoke", Rgb(190, 190, 195, 150), Shader::Find("Transparent/Diffuse"));
-    l.darkSmoke = Material::Create("DerbyDarkSmoke", Rgb(40, 38, 36, 190), Shader::Find("Transparent/Diffuse"));
+    l.smoke = Material::Create("DerbySmoke", Rgb(190, 190, 195, 150),
+                               Shader::Find("Transparent/Diffuse"));
+    l.darkSmoke = Material::Create("DerbyDarkSmoke", Rgb(40, 38, 36, 190),
+                                   Shader::Find("Transparent/Diffuse"));
     l.flame = Material::Create("DerbyFlame", Rgb(255, 120, 20), Shader::Find("Unlit/Color"));
     l.blast = Material::Create("DerbyBlast", Rgb(255, 200, 60), Shader::Find("Unlit/Color"));
     return l;
@@ -73,14 +75,15 @@ Effects3 BuildEffects(GameObject& car) {
   const EffectLooks& l = Effects();
   GameObject& smoke = car.AddChild("Smoke");
   for (int i = 0; i < 3; ++i)
-    Puff(smoke, "Puff" + std::to_string(i), l.smoke, {0.15f * (i - 1), 1.3f + 0.35f * i, 1.2f - 0.3f * i},
-         0.5f + 0.2f * i);
+    Puff(smoke, "Puff" + std::to_string(i), l.smoke,
+         {0.15f * (i - 1), 1.3f + 0.35f * i, 1.2f - 0.3f * i}, 0.5f + 0.2f * i);
   GameObject& fire = car.AddChild("fireSmoke");
   for (int i = 0; i < 3; ++i)
-    Puff(fire, "Flame" + std::to_string(i), l.flame, {0.2f * (i - 1), 1.0f + 0.1f * i, 1.3f}, 0.45f);
+    Puff(fire, "Flame" + std::to_string(i), l.flame, {0.2f * (i - 1), 1.0f + 0.1f * i, 1.3f},
+         0.45f);
   for (int i = 0; i < 3; ++i)
-    Puff(fire, "Soot" + std::to_string(i), l.darkSmoke, {0.1f * (i - 1), 1.8f + 0.5f * i, 0.9f - 0.4f * i},
-         0.7f + 0.25f * i);
+    Puff(fire, "Soot" + std::to_string(i), l.darkSmoke,
+         {0.1f * (i - 1), 1.8f + 0.5f * i, 0.9f - 0.4f * i}, 0.7f + 0.25f * i);
   GameObject& blast = car.AddChild("SmokeBlast");
   Puff(blast, "Flash", l.blast, {0, 1.0f, 0}, 2.2f);
   for (int i = 0; i < 4; ++i)
@@ -116,7 +119,8 @@ void AddDamageLook(GameObject& car) {
 }
 
 // The car's layer on every object, and its tag and name on its hull colliders.
-void MarkCar(GameObject& car, const std::string& tag, const std::string& colliderPrefix, int layer) {
+void MarkCar(GameObject& car, const std::string& tag, const std::string& colliderPrefix,
+             int layer) {
   car.tag = tag;
   car.layer = layer;
   for (engine::Collider* c : car.GetComponentsInChildren<engine::Collider>(true)) {
@@ -187,7 +191,8 @@ engine::Prefab Marker() {
             back.transform.localScale = {follow.fullWidth + 0.12f, 0.32f, 0.04f};
             const MaterialPtr fillLook =
                 Material::Create("DerbyBarFill", Rgb(230, 40, 30), Shader::Find("Unlit/Color"));
-            GameObject& fill = engine::CreatePrimitive(marker, PrimitiveType::Cube, "Fill", fillLook);
+            GameObject& fill =
+                engine::CreatePrimitive(marker, PrimitiveType::Cube, "Fill", fillLook);
             fill.transform.localScale = {follow.fullWidth, 0.2f, 0.06f};
             auto& image = fill.AddComponent<engine::Image>();
             image.type = engine::ImageType::Filled;
@@ -203,15 +208,16 @@ engine::Prefab HealthPickup() {
   return {"HealthPickup", [](GameObject& pickup) {
             static const MaterialPtr green =
                 Material::Create("DerbyRepair", Rgb(40, 220, 90), Shader::Find("Unlit/Color"));
-            static const MaterialPtr white =
-                Material::Create("DerbyRepairCross", Rgb(250, 250, 250), Shader::Find("Unlit/Color"));
+            static const MaterialPtr white = Material::Create(
+                "DerbyRepairCross", Rgb(250, 250, 250), Shader::Find("Unlit/Color"));
             pickup.tag = "life";
             pickup.layer = kPickupLayer;
             GameObject& box = engine::CreatePrimitive(pickup, PrimitiveType::Cube, "Kit", green);
             box.transform.localPosition = {0, 1.0f, 0};
             box.transform.localScale = {1.2f, 1.2f, 1.2f};
             for (const Vector3& s : {Vector3{0.9f, 0.28f, 1.3f}, Vector3{0.28f, 0.9f, 1.3f}}) {
-              GameObject& bar = engine::CreatePrimitive(pickup, PrimitiveType::Cube, "Cross", white);
+              GameObject& bar =
+                  engine::CreatePrimitive(pickup, PrimitiveType::Cube, "Cross", white);
               bar.transform.localPosition = {0, 1.0f, 0};
               bar.transform.localScale = s;
             }

@@ -69,8 +69,11 @@ void aiDerbyScript::OnCollisionEnter(const engine::Collision& collision) {
     return;
   }
   if (glm::length(collision.relativeVelocity) > kHardHitSpeed &&
-      !derby::IsRammer(gameObject(), collision))
+      engine::Time::time() - lastHardHit_ >= kSameCrash &&
+      !derby::IsRammer(gameObject(), collision)) {
+    lastHardHit_ = engine::Time::time();
     TakeHit(collision);
+  }
   SmokeByHealth();
 }
 

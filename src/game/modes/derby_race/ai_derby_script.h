@@ -24,6 +24,8 @@ class aiDerbyScript : public engine::Component {
   static constexpr float kAfterContactTime = 5;
   static constexpr float kPushedByPlayerTime = 3;
   static constexpr float kSlowedSpeed = 20;  // km/h after leaving a trigger zone
+  // A crash bounces: hard hits this soon after a counted one are the same crash.
+  static constexpr float kSameCrash = 0.6f;
 
   int Health = 100;
   int DecreasingValue = 10;
@@ -56,6 +58,8 @@ class aiDerbyScript : public engine::Component {
   void TakeHit(const engine::Collision& collision);
   void SmokeByHealth();
   void Respawn();
+
+  float lastHardHit_ = -1000;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "game/modes/derby_race/car_damage_look.h"
 #include "game/modes/derby_race/derby_mode_igm.h"
@@ -68,7 +69,7 @@ void PlayerDerbyScript::ShowBar() {
   if (!igm || !igm->HealthImage) return;
   engine::Image& bar = *igm->HealthImage;
   bar.SetFillAmount(static_cast<float>(Health) / 100.0f);
-  bar.color = Health > derby::kYellowHealth   ? kGreen
+  bar.color = Health > derby::kYellowHealth    ? kGreen
               : Health > derby::kSmokingHealth ? kYellow
                                                : kRed;
 }
@@ -83,6 +84,8 @@ void PlayerDerbyScript::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void PlayerDerbyScript::Hit(const engine::Collision& collision) {
+  if (engine::Time::time() - lastHit_ < kSameCrash) return;
+  lastHit_ = engine::Time::time();
   DerbyModeIGM* igm = Controller();
   if (Health >= 1) {
     if (igm) igm->showCarckPanel();

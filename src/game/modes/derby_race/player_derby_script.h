@@ -18,6 +18,9 @@ class PlayerDerbyScript : public engine::Component {
   static constexpr int kHitDamage = 10;
   static constexpr int kRepair = 40;
   static constexpr float kWreckRemoval = 10;  // seconds
+  // A crash bounces, and a car pinned against another keeps touching it:
+  // contacts this soon after a counted hit are the same crash.
+  static constexpr float kSameCrash = 1.5f;
 
   int Health = 100;
   std::array<engine::Ref<engine::GameObject>, 4> wheelModels;
@@ -35,6 +38,8 @@ class PlayerDerbyScript : public engine::Component {
   void PickUp(engine::GameObject& pickup);
   void Hit(const engine::Collision& collision);
   void ShowBar();
+
+  float lastHit_ = -1000;
 };
 
 }  // namespace game

@@ -48,14 +48,21 @@ INSTANTIATE_TEST_SUITE_P(Speeds, DerbyOpponentHits,
                                          HitCase{20.0f, 90}));
 
 TEST(DerbyOpponent, TenHitsEmptyItTheEleventhWrecksItAndItGoesOnce) {
-  DerbyHost d(1);
+  DerbyHost d(4);
   d.StartRacing();
   game::aiDerbyScript& ai = d.OpponentScript(0);
   ai.DecreasingValue = 10;
   engine::GameObject& car = *d.Opponent(0);
+  // Held still, so only the contacts below touch it.
+  d.Driver(0).SetEnabled(false);
   for (int hit = 1; hit <= 10; ++hit) {
     Ram(d, 0, 10);
     EXPECT_EQ(ai.Health, 100 - hit * 10);
+    if (hit == 10) break;
+    // The bounce of the same crash does not count again.
+    Ram(d, 0, 10);
+    EXPECT_EQ(ai.Health, 100 - hit * 10);
+    d.Wait(0.65f);
   }
   EXPECT_FALSE(ai.vehicleDestroyed);
   EXPECT_TRUE(ai.fireSmoke->activeSelf());
@@ -86,7 +93,7 @@ TEST(DerbyOpponent, TenHitsEmptyItTheEleventhWrecksItAndItGoesOnce) {
 }
 
 TEST(DerbyOpponent, PushedOutByThePlayerItLeavesAloneItComesBackOnItsRoute) {
-  DerbyHost d(1);
+  DerbyHost d(4);
   d.StartRacing();
   engine::GameObject& exit = *d.Object("ArenaExit");
   game::aiDerbyScript& loner = d.OpponentScript(1);
@@ -107,7 +114,7 @@ TEST(DerbyOpponent, PushedOutByThePlayerItLeavesAloneItComesBackOnItsRoute) {
 }
 
 TEST(DerbyOpponent, ThreeSecondsAfterThePlayerLetGoAPushOutIsARespawn) {
-  DerbyHost d(1);
+  DerbyHost d(4);
   d.StartRacing();
   game::aiDerbyScript& ai = d.OpponentScript(0);
   Ram(d, 0, 3);
@@ -124,7 +131,7 @@ TEST(DerbyOpponent, ThreeSecondsAfterThePlayerLetGoAPushOutIsARespawn) {
 }
 
 TEST(DerbyOpponent, AFallBelowTheWorldRemovesItAndItsMarkerGoesTheNextFrame) {
-  DerbyHost d(1);
+  DerbyHost d(4);
   d.StartRacing();
   engine::GameObject& car = *d.Opponent(1);
   car.GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
@@ -139,11 +146,11 @@ TEST(DerbyOpponent, AFallBelowTheWorldRemovesItAndItsMarkerGoesTheNextFrame) {
 }
 
 TEST(DerbyHunter, OneOpponentHuntsThePlayerAndHandsTheHuntOn) {
-  DerbyHost d(4);
+  DerbyHost d(7);
   d.StartDerby();
   const auto chasers = [&d] {
     std::vector<int> out;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
       if (d.Opponent(i) && d.Driver(i).navigationMode == vehicle::NavigationMode::ChaseTarget)
         out.push_back(i);
     return out;
@@ -175,17 +182,28 @@ TEST(DerbyHunter, OneOpponentHuntsThePlayerAndHandsTheHuntOn) {
 TEST(DerbyFairness, TheRammerIsSparedAndTheCarHitSideOnTakesTheDamage) {
   DerbyHost d(1);
   d.StartRacing();
+  engine::GameObject& me = d.Player();
   engine::GameObject& opponent = *d.Opponent(0);
+  d.Driver(0).SetEnabled(false);
+  const auto place = [&](const Vector3& offset, float yaw) {
+    me.GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    opponent.GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    opponent.transform.SetPosition(me.transform.Position() + offset);
+    opponent.transform.SetRotation(me.transform.Rotation() * engine::Euler(0, yaw, 0));
+  };
+  // Across the player's nose: the player rams its side.
+  place(me.transform.Forward() * 4.2f, 90);
+  d.Wait(1.6f);
+  d.PlayerScript().Health = 100;
   std::vector<engine::ContactPoint> storage;
-  // The player's nose into the opponent's side.
-  const engine::Collision fromOpponent = ContactFrom(opponent, 10, NoseOf(d.Player()), storage);
-  d.PlayerScript().OnCollisionEnter(fromOpponent);
+  d.PlayerScript().OnCollisionEnter(ContactFrom(opponent, 10, NoseOf(me), storage));
   EXPECT_EQ(d.PlayerScript().Health, 100);
   Ram(d, 0, 10);
-  EXPECT_EQ(d.OpponentScript(0).Health, 75);
-  // Hit side-on by the opponent's nose: the player takes it.
+  EXPECT_EQ(d.OpponentScript(0).Health, 100 - d.OpponentScript(0).DecreasingValue);
+  // Beside the player, nose first: the player is hit side-on and takes it.
+  place(me.transform.Right() * 3.2f, -90);
   std::vector<engine::ContactPoint> storage2;
-  d.PlayerScript().OnCollisionEnter(ContactFrom(opponent, 10, SideOf(d.Player()), storage2));
+  d.PlayerScript().OnCollisionEnter(ContactFrom(opponent, 10, SideOf(me), storage2));
   EXPECT_EQ(d.PlayerScript().Health, 90);
 }
 
@@ -195,6 +213,10 @@ TEST(DerbyPlayer, HitsBringItToZeroBeforeTheWreckAndRepairsCapAtAHundred) {
   game::PlayerDerbyScript& me = d.PlayerScript();
   engine::Image& bar = *d.Igm().HealthImage;
   engine::GameObject& opponent = *d.Opponent(0);
+  d.Driver(0).SetEnabled(false);
+  DerbyHost::Teleport(opponent, {20, 0.3f, 20});
+  d.Wait(1.6f);
+  me.Health = 100;
   const auto hit = [&](float speed) {
     std::vector<engine::ContactPoint> storage;
     me.OnCollisionEnter(ContactFrom(opponent, speed, SideOf(d.Player()), storage));

@@ -56,9 +56,9 @@ TEST(DerbyStartUp, TheLevelIsSetUpFrozenAndCountsDownBeforeControl) {
   EXPECT_TRUE(igm.startGame);
   EXPECT_FALSE(d.Active("StartPanel"));
   // The clock counts from the end of the countdown, 5 s after the intro:
-  // 120 s less the half second since.
-  EXPECT_NEAR(igm.timer, 119.5f, 0.05f);
-  EXPECT_EQ(d.Label("TimeShow"), "01:59");
+  // the level's 180 s less the half second since.
+  EXPECT_NEAR(igm.timer, 179.5f, 0.05f);
+  EXPECT_EQ(d.Label("TimeShow"), "02:59");
 }
 
 TEST(DerbyStartUp, TheFirstDerbyOfARunLoadsTwice) {
@@ -70,8 +70,8 @@ TEST(DerbyStartUp, TheFirstDerbyOfARunLoadsTwice) {
 }
 
 TEST(DerbyCounters, CarsLeftCountsEachRemovalOnceAndTheWinPaysOnce) {
-  DerbyHost d(1);
-  d.Saved("TotalPoints", 500).Saved("UnlockedDerbyLevels", 1);
+  DerbyHost d(4);
+  d.Saved("TotalPoints", 500).Saved("UnlockedDerbyLevels", 3);
   d.StartRacing();
   game::DerbyModeIGM& igm = d.Igm();
   engine::GameObject* first = d.Opponent(0);
@@ -92,10 +92,10 @@ TEST(DerbyCounters, CarsLeftCountsEachRemovalOnceAndTheWinPaysOnce) {
   EXPECT_EQ(d.Int("TotalPoints"), 600);
   EXPECT_EQ(d.Label("TotalPoints"), "600");
   EXPECT_EQ(d.Label("currentPoints"), "100");
-  EXPECT_EQ(d.Int("UnlockedDerbyLevels"), 2);
-  EXPECT_EQ(d.Int("DerbyFirstAttempt1"), 1);
-  EXPECT_EQ(d.Count("derby1_clear_1stAttempt"), 1);
-  EXPECT_EQ(d.Count("derby1_clear_overall"), 1);
+  EXPECT_EQ(d.Int("UnlockedDerbyLevels"), 5);
+  EXPECT_EQ(d.Int("DerbyFirstAttempt4"), 1);
+  EXPECT_EQ(d.Count("derby4_clear_1stAttempt"), 1);
+  EXPECT_EQ(d.Count("derby4_clear_overall"), 1);
   d.Wait(6);
   EXPECT_EQ(d.Int("TotalPoints"), 600);
 }
@@ -248,7 +248,7 @@ TEST(DerbyTimer, AGrantFoundBeforeTheCountdownIsConsumedAtOnce) {
   d.Saved("RewardWacthed", 1);
   d.StartDerby();
   EXPECT_EQ(d.Int("RewardWacthed"), 0);
-  EXPECT_NEAR(d.Igm().timer, 180, 0.01f);
+  EXPECT_NEAR(d.Igm().timer, 150 + 60, 0.01f);
   d.host->SetInt("RewardWacthed", 2);
   d.host->Frames(1);
   EXPECT_TRUE(d.Active("noRewardPanel"));
