@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/harness/game_host.h"
+#include "app/harness/json_line.h"
 
 namespace qa {
 
@@ -21,11 +22,13 @@ struct OptionSpec {
 // A key of the `dump` object beyond the driver's own; `json` returns the value.
 struct DumpSection {
   std::string key;
-  std::function<std::string(engine::Engine& engine)> json;
+  std::function<app::Json(engine::Engine& engine)> json;
 };
 
 // Subsystem options (advertising, consent, analytics) and dump sections.
 void AddExtraOptions(std::vector<OptionSpec>& options);
 void AddExtraDumpSections(std::vector<DumpSection>& sections);
+// What the game did, in words, for the `summary` command: coins, adverts.
+std::vector<std::string> SummaryLines(engine::Engine& engine);
 
 }  // namespace qa

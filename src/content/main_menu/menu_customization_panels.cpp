@@ -53,7 +53,7 @@ Button& SideButton(GameObject& panel, const std::string& name, const std::string
 }
 
 Button& CloseButton(GameObject& panel, const std::string& name) {
-  return ButtonAt(panel, name, "X", kTopRight, {-22, -22}, {40, 40}, pal::kDanger, 22);
+  return BackKey(ButtonAt(panel, name, "X", kTopRight, {-22, -22}, {40, 40}, pal::kDanger, 22));
 }
 
 void BuildPaint(MenuBuild& b, GameObject& hud) {
@@ -161,14 +161,14 @@ void BuildNeon(MenuBuild& b, GameObject& hud) {
 // The close-up panels' back buttons sit above them, by the title bar.
 void BuildCloseUpBackButtons(MenuBuild& b, GameObject& hud) {
   game::MainMenuManager& m = b.menu;
-  Button& tyreBack = ButtonAt(hud, "TyrePanelbackBtn", "BACK", kTop, {-300, kBelowBanner - 64},
-                              {150, 48}, pal::kDanger, 22);
+  Button& tyreBack = BackKey(ButtonAt(hud, "TyrePanelbackBtn", "BACK", kTop,
+                                      {-300, kBelowBanner - 64}, {150, 48}, pal::kDanger, 22));
   Bind(tyreBack, m, "No_BuyTyreTexture");
   Bind(tyreBack, m, "MovingCameraToColorPosition", engine::Arg(m.SkinPanel.Get()));
   tyreBack.gameObject().SetActive(false);
   m.TyrePanelbackBtn = ObjectOf(tyreBack);
-  Button& neonBack = ButtonAt(hud, "NeonPanelBackBtn", "BACK", kTop, {-300, kBelowBanner - 64},
-                              {150, 48}, pal::kDanger, 22);
+  Button& neonBack = BackKey(ButtonAt(hud, "NeonPanelBackBtn", "BACK", kTop,
+                                      {-300, kBelowBanner - 64}, {150, 48}, pal::kDanger, 22));
   Bind(neonBack, b.neon, "No_ChangeNeon");
   Bind(neonBack, m, "MovingCameraToColorPosition", engine::Arg(m.SkinPanel.Get()));
   neonBack.gameObject().SetActive(false);

@@ -92,6 +92,10 @@ void BuildCrossPromotion(MenuBuild& b, GameObject& home) {
 void BuildGarageTools(MenuBuild& b, GameObject& hud) {
   game::MainMenuManager& m = b.menu;
   Button& light = ButtonAt(hud, "LightButton", "", kRight, {-60, 150}, {76, 76});
+  // The lit bulb fades with the light level over an unlit one, so the button
+  // never goes blank when the light is off.
+  Picture(light.gameObject(), "LightBulbOff", icons::kBulb, kCentre, {0, 0}, {56, 56},
+          {0.35f, 0.35f, 0.4f, 1});
   m.TorchLight =
       RefTo(Picture(light.gameObject(), "TorchLight", icons::kBulb, kCentre, {0, 0}, {56, 56}));
   Bind(light, m, "Controlling_Light");
@@ -177,8 +181,11 @@ void BuildCarActions(MenuBuild& b, GameObject& hud) {
   m.SelectButton =
       ObjectOf(selectButton(play.gameObject(), "SelectButton", kTop,
                             {0, (kSelectPlace.y - kPlayPlace.y) - kPlaySize.y * 0.5f}));
-  m.CarSelect_button_of_CarSelectPanel =
-      ObjectOf(selectButton(hud, "CarSelect_button_of_CarSelectPanel", kBottomRight, kSelectPlace));
+  // The car-select panel's own button waits for the menu to show it.
+  Button& carSelect =
+      selectButton(hud, "CarSelect_button_of_CarSelectPanel", kBottomRight, kSelectPlace);
+  carSelect.gameObject().SetActive(false);
+  m.CarSelect_button_of_CarSelectPanel = ObjectOf(carSelect);
 }
 
 void BuildGarageHud(MenuBuild& b, GameObject& home) {

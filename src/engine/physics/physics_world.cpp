@@ -8,22 +8,20 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/graphics/mesh.h"
+#include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine {
+
+using bullet::Bt;
+using bullet::Gl;
 
 using detail::PhysicsProxy;
 using detail::ProxyKind;
 
 namespace {
 
-inline btVector3 Bt(const Vector3& v) {
-  return {v.x, v.y, v.z};
-}
-inline Vector3 Gl(const btVector3& v) {
-  return {v.x(), v.y(), v.z()};
-}
 inline const PhysicsProxy* ProxyOf(const btCollisionObject* o) {
   return o ? static_cast<const PhysicsProxy*>(o->getUserPointer()) : nullptr;
 }
@@ -218,14 +216,15 @@ void PhysicsWorld::Register(Collider& c) {
 void PhysicsWorld::Unregister(Collider& c) {
   if (c.world_ != this) return;
   ForgetContactsOf(c.id_);
-  if (c.pending_) {
-    std::erase(pendingColliders_, &c);
-    c.pending_ = false;
-  }
+  ForgetContactsThrough(c);
   if (c.body_)
     DetachFromBody(c);
   else if (c.inWorld_)
     RemoveStatic(c);
+  // Last, so nothing above can put it back on a pending list.
+  std::erase(pendingColliders_, &c);
+  if (!meshShapes_.empty()) pruneMeshShapes_ = true;
+  c.pending_ = false;
   c.object_.reset();
   colliders_.back()->slot_ = c.slot_;
   std::swap(colliders_[c.slot_], colliders_.back());
@@ -265,11 +264,9 @@ void PhysicsWorld::Unregister(Rigidbody& b) {
     DetachFromBody(*c);
     MarkDirty(*c);  // becomes static, or joins a body further up
   }
-  // After the detaching, which marks the body for a rebuild it will never get.
-  if (b.pending_) {
-    std::erase(pendingBodies_, &b);
-    b.pending_ = false;
-  }
+  // Detaching the orphans marked the body dirty again: leave the list last.
+  std::erase(pendingBodies_, &b);
+  b.pending_ = false;
   if (b.inWorld_) world_->removeRigidBody(b.body_.get());
   b.inWorld_ = false;
   ++bodyGeneration_;
@@ -328,6 +325,15 @@ void PhysicsWorld::Flush() {
     b.RebuildShape();
   }
   pendingBodies_.clear();
+  if (pruneMeshShapes_) PruneMeshShapes();
+}
+
+// A triangle mesh no collider uses any more goes with its tree, so unloaded
+// scenes do not keep their meshes alive.
+void PhysicsWorld::PruneMeshShapes() {
+  pruneMeshShapes_ = false;
+  std::erase_if(meshShapes_,
+                [](const auto& entry) { return entry.second->shape.use_count() == 1; });
 }
 
 void PhysicsWorld::AddStatic(Collider& c) {
@@ -339,7 +345,7 @@ void PhysicsWorld::AddStatic(Collider& c) {
   c.object_ = std::make_unique<btCollisionObject>();
   btCollisionObject& o = *c.object_;
   o.setCollisionShape(c.shape_.get());
-  o.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), Bt(p)));
+  o.setWorldTransform(btTransform(Bt(q), Bt(p)));
   o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                       (c.isTrigger_ ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
   o.setFriction(c.friction_);
@@ -395,7 +401,7 @@ void PhysicsWorld::AttachToBody(Collider& c, Rigidbody& b) {
   const Quaternion inv = glm::inverse(bq);
   c.bodyOffset_ = inv * (p - bp);
   c.bodyRotation_ = glm::normalize(inv * q);
-  o.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), Bt(p)));
+  o.setWorldTransform(btTransform(Bt(q), Bt(p)));
   world_->addCollisionObject(&o);
   c.inWorld_ = true;
 }
@@ -428,6 +434,8 @@ void PhysicsWorld::AddStepListener(PhysicsStepListener& listener) {
 
 void PhysicsWorld::RemoveStepListener(PhysicsStepListener& listener) {
   std::erase(listeners_, &listener);
+  std::replace(stepping_.begin(), stepping_.end(), &listener,
+               static_cast<PhysicsStepListener*>(nullptr));
 }
 
 void PhysicsWorld::OnFixedStep(float dt) {
@@ -436,11 +444,13 @@ void PhysicsWorld::OnFixedStep(float dt) {
   ReadTransforms();
   for (Rigidbody* b : bodies_) b->BeforeStep(dt);
   // Alternating the order keeps listeners that push one body in turn (a
-  // car's wheels) from always favouring the first one.
-  const size_t n = listeners_.size();
-  const bool reverse = (++steps_ & 1) != 0;
-  for (size_t i = 0; i < n && i < listeners_.size(); ++i)
-    listeners_[reverse ? n - 1 - i : i]->OnPhysicsStep(dt);
+  // car's wheels) from always favouring the first one. Listeners removed by
+  // another listener are blanked in the snapshot; added ones start next step.
+  stepping_ = listeners_;
+  if ((++steps_ & 1) != 0) std::reverse(stepping_.begin(), stepping_.end());
+  for (size_t i = 0; i < stepping_.size(); ++i)
+    if (PhysicsStepListener* l = stepping_[i]) l->OnPhysicsStep(dt);
+  stepping_.clear();
   for (Rigidbody* b : bodies_) b->RememberVelocity();
   world_->stepSimulation(dt, 0, dt);
   WriteTransforms();
@@ -469,7 +479,7 @@ void PhysicsWorld::CheckStatic(size_t index) {
     MarkDirty(c);
     return;
   }
-  c.object_->setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), Bt(p)));
+  c.object_->setWorldTransform(btTransform(Bt(q), Bt(p)));
   world_->updateSingleAabb(c.object_.get());
 }
 
@@ -522,7 +532,7 @@ void PhysicsWorld::ReadTransforms() {
     const btTransform& bt = b->body_->getWorldTransform();
     for (Collider* t : b->triggers_) {
       const Quaternion& r = t->bodyRotation_;
-      btTransform local(btQuaternion(r.x, r.y, r.z, r.w), Bt(t->bodyOffset_));
+      btTransform local(Bt(r), Bt(t->bodyOffset_));
       t->object_->setWorldTransform(bt * local);
     }
   }
@@ -582,8 +592,7 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
   box.setMargin(std::min({h.x, h.y, h.z, 0.04f}));
   btCollisionObject probe;
   probe.setCollisionShape(&box);
-  probe.setWorldTransform(btTransform(
-      btQuaternion(orientation.x, orientation.y, orientation.z, orientation.w), Bt(center)));
+  probe.setWorldTransform(btTransform(Bt(orientation), Bt(center)));
   OverlapCallback cb(&probe, layerMask, hitTriggers);
   world_->contactTest(&probe, cb);
   return std::move(cb.found);
@@ -630,6 +639,22 @@ void PhysicsWorld::ForgetContactsOf(uint64_t id) {
   for (auto* records : {&current_, &previous_})
     for (ContactRecord& r : *records)
       if (r.idA == id || r.idB == id) r.dead = true;
+}
+
+void PhysicsWorld::ForgetContactsThrough(const Collider& c) {
+  // A body's contact may name this collider while the body goes on touching
+  // through another of its solids: that one takes over the record.
+  Collider* heir = nullptr;
+  if (c.body_)
+    for (const Rigidbody::Solid& s : c.body_->solids_)
+      if (s.collider != &c) heir = s.collider;
+  for (auto* records : {&current_, &previous_})
+    for (ContactRecord& r : *records)
+      for (Collider** side : {&r.colliderA, &r.colliderB}) {
+        if (*side != &c) continue;
+        *side = heir;
+        if (!heir) r.dead = true;
+      }
 }
 
 bool PhysicsWorld::Live(const ContactRecord& r) const {

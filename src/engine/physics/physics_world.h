@@ -215,8 +215,10 @@ class PhysicsWorld : public Subsystem {
                       int phase);
   void DeliverCollision(const ContactRecord& r, bool sideA, int phase);
   void ForgetContactsOf(uint64_t id);
+  void ForgetContactsThrough(const Collider& c);
   bool Live(const ContactRecord& r) const;
   void RefilterPairs();
+  void PruneMeshShapes();
 
   std::unique_ptr<btCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -240,6 +242,7 @@ class PhysicsWorld : public Subsystem {
   std::vector<Collider*> pendingColliders_;
   std::vector<Rigidbody*> pendingBodies_;
   std::vector<PhysicsStepListener*> listeners_;
+  std::vector<PhysicsStepListener*> stepping_;  // this step's listeners
   std::unordered_map<const Mesh*, std::unique_ptr<MeshShapeEntry>> meshShapes_;
 
   std::vector<ContactRecord> current_, previous_;
@@ -248,6 +251,7 @@ class PhysicsWorld : public Subsystem {
   std::vector<uint64_t> removedIds_;
   bool dispatching_ = false;
   bool refilter_ = false;
+  bool pruneMeshShapes_ = false;
   bool badIndexLogged_ = false;
 };
 

@@ -70,24 +70,35 @@ TEST(MainMenuSettings, ExactlyAThousandCoinsBuyADriverAndFewerOpenTheCoinOffer) 
   EXPECT_FALSE(s.Shown("CharacterPanel"));
 }
 
-TEST(MainMenuSettings, TheSchemeButtonsSaveTheSchemeAndMoveTheTick) {
+// Ticks and icons show one scheme, the saved one: at start and after each button.
+TEST(MainMenuSettings, TheSchemeTicksAndIconsFollowTheSavedScheme) {
+  MenuHost s;
+  s.Returning().Saved("Controls", 2);
+  s.StartMenu();
+  game::MainMenuManager& m = s.Menu();
+  auto expectShown = [&](int scheme) {
+    const char* const ticks[] = {"arrowtick", "steeringTick", "tiltTick"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s.Shown(ticks[i]), i == scheme) << ticks[i];
+    EXPECT_EQ(m.ButtonsControlIMG->picture, scheme == 0 ? m.ButtonsSelected : m.ButtonsUnselected);
+    EXPECT_EQ(m.SteeringControlsIMG->picture,
+              scheme == 1 ? m.SteeringSelected : m.SteeringUnselected);
+    EXPECT_EQ(m.TiltControlsIMG->picture, scheme == 2 ? m.TiltSelected : m.TiltUnselected);
+  };
+  s.Press("SettingsButton");
+  {
+    SCOPED_TRACE("at start");
+    expectShown(2);
+  }
   struct Case {
     const char* button;
     int controls;
-    const char* tick;
   };
-  MenuHost s;
-  s.Returning();
-  s.StartMenu();
-  s.Press("SettingsButton");
   for (const Case c :
-       {Case{"SteeringControls", 1, "steeringTick"}, Case{"TiltControls", 2, "tiltTick"},
-        Case{"ButtonsControl", 0, "arrowtick"}}) {
+       {Case{"SteeringControls", 1}, Case{"ButtonsControl", 0}, Case{"TiltControls", 2}}) {
     SCOPED_TRACE(c.button);
     s.Press(c.button);
     EXPECT_EQ(s.Int("Controls"), c.controls);
-    for (const char* tick : {"arrowtick", "steeringTick", "tiltTick"})
-      EXPECT_EQ(s.Shown(tick), std::string(tick) == c.tick) << tick;
+    expectShown(c.controls);
   }
 }
 
@@ -127,18 +138,16 @@ TEST(MainMenuSettings, QualityStepsWrapAtBothEnds) {
   }
 }
 
-TEST(MainMenuSettings, TheExitDialogueHidesTheMenuAndTheBackKeyKeepsOneDialogue) {
+TEST(MainMenuSettings, TheBackKeyOpensAndClosesTheExitDialogueAndTheButtonsAnswerIt) {
   MenuHost s;
   app::GameHost& game = s.StartMenu();
   game.Back();
   EXPECT_TRUE(s.Shown("exitpanel"));
   EXPECT_TRUE(s.Shown("MainMenuPanel"));
+  game.Back();  // a second press closes it, as No does
+  EXPECT_FALSE(s.Shown("exitpanel"));
+  EXPECT_TRUE(s.Shown("MainMenuPanel"));
   game.Back();
-  int dialogues = 0;
-  game.engine().Scenes().ForEachObject([&](engine::GameObject& g) {
-    if (g.name == "exitpanel" && g.activeInHierarchy()) ++dialogues;
-  });
-  EXPECT_EQ(dialogues, 1);
   s.Press("ExitNoButton");
   EXPECT_FALSE(s.Shown("exitpanel"));
   EXPECT_TRUE(s.Shown("MainMenuPanel"));
@@ -146,9 +155,47 @@ TEST(MainMenuSettings, TheExitDialogueHidesTheMenuAndTheBackKeyKeepsOneDialogue)
   s.Press("ExitButton");
   EXPECT_TRUE(s.Shown("exitpanel"));
   EXPECT_FALSE(s.Shown("MainMenuPanel"));
+  game.Back();
+  EXPECT_FALSE(s.Shown("exitpanel"));
+  EXPECT_TRUE(s.Shown("MainMenuPanel"));
+  s.Press("ExitButton");
   EXPECT_FALSE(game.engine().quitRequested());
   s.Press("ExitYesButton");
   EXPECT_TRUE(game.engine().quitRequested());
+}
+
+// In a panel the back key closes that panel, never stacking the dialogue on it.
+TEST(MainMenuSettings, TheBackKeyClosesTheOpenPanelAndNoReturnsToTheViewThatWasOpen) {
+  struct Case {
+    const char* open;
+    const char* panel;
+  };
+  for (const Case c : {Case{"SettingsButton", "settingPanel"},
+                       Case{"DriversButton", "CharacterPanel"}, Case{"PaintTab", "PaintPanel"}}) {
+    SCOPED_TRACE(c.open);
+    MenuHost s;
+    app::GameHost& game = s.Returning().StartMenu();
+    s.Press(c.open);
+    ASSERT_TRUE(s.Shown(c.panel));
+    game.Back();
+    EXPECT_FALSE(s.Shown(c.panel));
+    EXPECT_FALSE(s.Shown("exitpanel"));
+  }
+  MenuHost s;
+  app::GameHost& game = s.Saved("RaceModeLock", 1).StartMenu();
+  s.Press("PlayBTN");
+  s.Press("RaceButton");  // a level list over the mode selection
+  ASSERT_TRUE(s.Shown("modeSelectionCarer"));
+  game.Back();
+  EXPECT_TRUE(s.Shown("modeSelectionCarer"));
+  game.Back();
+  EXPECT_FALSE(s.Shown("modeSelectionCarer"));
+  EXPECT_FALSE(s.Shown("exitpanel"));
+  // The exit dialogue's No brings back what it hid and nothing more.
+  s.Press("ExitButton");
+  s.Press("ExitNoButton");
+  EXPECT_TRUE(s.Shown("MainMenuPanel"));
+  EXPECT_FALSE(s.Shown("modeSelectionCarer"));
 }
 
 }  // namespace
