@@ -138,7 +138,7 @@ void admanager::rewardOfRewardedVideo() {
     case RewardCode::PuzzleHints:
       if (LevelLoader::instance) LevelLoader::instance->GrantHints();
       break;
-    case 7:
+    case RewardCode::DerbyExtraTime:
       if (DerbyModeIGM::ins) DerbyModeIGM::ins->ExtraTimeGranted();
       break;
     default:

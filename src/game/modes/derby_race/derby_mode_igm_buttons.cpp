@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/store/player_prefs.h"
 #include "game/ads/admanager.h"
+#include "game/ads/reward_code.h"
 #include "game/menu/main_menu_manager.h"
 #include "game/modes/derby_race/derby_mode_igm.h"
 #include "game/shell/custom_analytics.h"
@@ -21,7 +22,6 @@ constexpr char kMainMenu[] = "MainMenu";
 constexpr int kMenuBuildIndex = 1;
 // The rewarded advert's overlay lasts 2 s of real time; its answer is in by then.
 constexpr float kRewardAnswerWait = 2.5f;
-constexpr int kExtraTimeRewardCode = 7;
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -117,7 +117,7 @@ void DerbyModeIGM::ReadExtraTimeRequest() {
     return;
   }
   extraTimeAnswered_ = false;
-  admanager::Instance->ShowRewardedVideAdGeneric(kExtraTimeRewardCode);
+  admanager::Instance->ShowRewardedVideAdGeneric(RewardCode::DerbyExtraTime);
   StartRoutine(ExtraTimeAdvert());
 }
 
