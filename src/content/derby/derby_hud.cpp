@@ -19,6 +19,8 @@ namespace pal = content::menu::palette;
 namespace {
 
 constexpr engine::Color kHudStrip{0.04f, 0.05f, 0.08f, 0.7f};
+// Widgets are placed by their centres; the status row sits below the banner.
+constexpr float kRowY = kBelowBanner - 10;
 constexpr engine::Color kCrack{0.92f, 0.95f, 1.0f, 0.55f};
 
 template <typename T>
@@ -34,8 +36,8 @@ engine::Text& Counter(GameObject& parent, const std::string& name, const std::st
                       const Vector2& anchor, const Vector2& at) {
   GameObject& box = Box(parent, name + "Box", anchor, at, {170, 76}, kHudStrip);
   box.GetComponent<engine::Image>()->raycastTarget = false;
-  Label(box, name + "Caption", caption, 16, kTop, {0, -4}, {170, 22}, pal::kDimText);
-  return Label(box, name, "0", 34, kBottom, {0, 4}, {170, 46}, pal::kText);
+  Label(box, name + "Caption", caption, 16, kTop, {0, -14}, {170, 22}, pal::kDimText);
+  return Label(box, name, "0", 34, kBottom, {0, 27}, {170, 46}, pal::kText);
 }
 
 engine::Button& Action(GameObject& parent, const std::string& name, const std::string& label,
@@ -51,7 +53,7 @@ GameObject& Dialog(GameObject& canvas, const std::string& name, const std::strin
                    const engine::Color& titleColor) {
   GameObject& screen = Screen(canvas, name, {0.02f, 0.03f, 0.06f, 0.72f});
   GameObject& box = Box(screen, "Dialog", kCentre, {0, -20}, {640, 440}, pal::kDialog);
-  Label(box, "Title", title, 46, kTop, {0, -24}, {600, 64}, titleColor);
+  Label(box, "Title", title, 46, kTop, {0, -50}, {600, 64}, titleColor);
   screen.SetActive(false);
   return box;
 }
@@ -64,11 +66,11 @@ void BuildDriveButtons(GameObject& hud) {
         ButtonAt(hud, name, label, anchor, at, {130, 110}, {0.1f, 0.12f, 0.18f, 0.55f}, 30);
     return engine::Ref<engine::Selectable>(b);
   };
-  buttons.leftButton = pad("LeftButton", "<", kBottomLeft, {30, 30});
-  buttons.rightButton = pad("RightButton", ">", kBottomLeft, {180, 30});
-  buttons.gasButton = pad("GasButton", "GAS", kBottomRight, {-30, 30});
-  buttons.brakeButton = pad("BrakeButton", "BRAKE", kBottomRight, {-180, 30});
-  buttons.nitroButton = pad("NitroButton", "N2O", kBottomRight, {-30, 160});
+  buttons.leftButton = pad("LeftButton", "<", kBottomLeft, {95, 85});
+  buttons.rightButton = pad("RightButton", ">", kBottomLeft, {245, 85});
+  buttons.gasButton = pad("GasButton", "GAS", kBottomRight, {-95, 85});
+  buttons.brakeButton = pad("BrakeButton", "BRAKE", kBottomRight, {-245, 85});
+  buttons.nitroButton = pad("NitroButton", "N2O", kBottomRight, {-95, 215});
 }
 
 engine::Button& BuildPlayHud(GameObject& canvas, game::DerbyModeIGM& igm) {
@@ -76,35 +78,32 @@ engine::Button& BuildPlayHud(GameObject& canvas, game::DerbyModeIGM& igm) {
   Place(hud, kCentre, {0, 0}, {1280, 720});
   igm.OptionalItems = hud;
   BuildDriveButtons(hud);
-  Action(hud, "ResetCarBTN", "RESET", kTopRight, {-116, kBelowBanner + 30}, igm, "ResetCar",
-         engine::Arg(), pal::kButton, {120, 70});
-  return ButtonAt(hud, "PauseBTN", "II", kTopRight, {-24, kBelowBanner + 30}, {80, 70},
-                  pal::kButton, 30);
+  Action(hud, "ResetCarBTN", "RESET", kTopRight, {-170, kRowY}, igm, "ResetCar", engine::Arg(),
+         pal::kButton, {120, 70});
+  return ButtonAt(hud, "PauseBTN", "II", kTopRight, {-60, kRowY}, {80, 70}, pal::kButton, 30);
 }
 
 void BuildStatus(GameObject& canvas, game::DerbyModeIGM& igm) {
-  igm.TimeShow = R(Counter(canvas, "TimeShow", "TIME", kTopLeft, {20, kBelowBanner + 30}));
-  igm.CarsLeftText =
-      R(Counter(canvas, "CarsLeftText", "OPPONENTS LEFT", kTop, {-100, kBelowBanner + 30}));
-  igm.ChancesLeftText =
-      R(Counter(canvas, "ChancesLeftText", "CHANCES", kTop, {100, kBelowBanner + 30}));
-  GameObject& bar =
-      Box(canvas, "HealthBar", kTopLeft, {20, kBelowBanner - 56}, {300, 34}, kHudStrip);
+  igm.TimeShow = R(Counter(canvas, "TimeShow", "TIME", kTopLeft, {105, kRowY}));
+  igm.CarsLeftText = R(Counter(canvas, "CarsLeftText", "OPPONENTS LEFT", kTop, {-95, kRowY}));
+  igm.ChancesLeftText = R(Counter(canvas, "ChancesLeftText", "CHANCES", kTop, {95, kRowY}));
+  GameObject& bar = Box(canvas, "HealthBar", kTopLeft, {170, kRowY - 64}, {300, 36}, kHudStrip);
   bar.GetComponent<engine::Image>()->raycastTarget = false;
-  engine::Image& fill = Picture(bar, "HealthImage", "", kLeft, {4, 0}, {292, 24}, Rgb(50, 215, 70));
+  engine::Image& fill =
+      Picture(bar, "HealthImage", "", kLeft, {150, 0}, {292, 28}, Rgb(50, 215, 70));
   fill.type = engine::ImageType::Filled;
   fill.raycastTarget = false;
   igm.HealthImage = R(fill);
   Label(bar, "HealthCaption", "HEALTH", 18, kCentre, {0, 0}, {292, 24}, pal::kText);
   engine::Text& start =
-      Label(canvas, "StartRaceText", "", 96, kCentre, {0, 60}, {1000, 140}, pal::kAccent);
+      Label(canvas, "StartRaceText", "", 110, kCentre, {0, 130}, {1000, 150}, pal::kAccent);
   igm.StartRaceText = R(start);
 }
 
 void BuildIntro(GameObject& canvas, game::DerbyModeIGM& igm, std::vector<std::string> names) {
   GameObject& panel = GroupAt(canvas, "StartPanel", kBottom, {0, 170}, {900, 150});
-  engine::Text& title = Label(panel, "LevelTitle", "", 54, kTop, {0, 0}, {900, 70}, pal::kAccent);
-  Label(panel, "StartHint", "Wreck them all, or push them out of the arena", 28, kBottom, {0, 20},
+  engine::Text& title = Label(panel, "LevelTitle", "", 54, kTop, {0, -35}, {900, 70}, pal::kAccent);
+  Label(panel, "StartHint", "Wreck them all, or push them out of the arena", 28, kBottom, {0, 30},
         {900, 44}, pal::kText);
   auto& intro = panel.AddComponent<DerbyIntro>();
   intro.igm = R(igm);
@@ -129,11 +128,11 @@ GameObject& BuildPause(GameObject& canvas, game::DerbyModeIGM& igm) {
   engine::Slider& music = SliderAt(box, "music", kCentre, {60, -120}, {360, 30}, 1);
   Bind(music, igm, "Musicvalue");
   igm.music = R(music);
-  Action(box, "ButtonsBTN", "BUTTONS", kBottom, {-200, 24}, igm, "SetButtonControls", {},
+  Action(box, "ButtonsBTN", "BUTTONS", kBottom, {-200, 45}, igm, "SetButtonControls", {},
          pal::kButton, {180, 54});
-  Action(box, "WheelBTN", "WHEEL", kBottom, {0, 24}, igm, "SetSteeringControls", {}, pal::kButton,
+  Action(box, "WheelBTN", "WHEEL", kBottom, {0, 45}, igm, "SetSteeringControls", {}, pal::kButton,
          {180, 54});
-  Action(box, "TiltBTN", "TILT", kBottom, {200, 24}, igm, "SettiltControls", {}, pal::kButton,
+  Action(box, "TiltBTN", "TILT", kBottom, {200, 45}, igm, "SettiltControls", {}, pal::kButton,
          {180, 54});
   return screen;
 }
@@ -148,9 +147,9 @@ void BuildResults(GameObject& canvas, game::DerbyModeIGM& igm) {
   igm.TotalPoints =
       R(Label(win, "TotalPoints", "0", 48, kCentre, {130, 40}, {240, 60}, pal::kText));
   Action(win, "NextBTN", "NEXT", kCentre, {0, -60}, igm, "NextLevel", {}, pal::kGo, {300, 70});
-  Action(win, "WinRestartBTN", "RESTART", kBottom, {-150, 30}, igm, "RestartLevel", {},
+  Action(win, "WinRestartBTN", "RESTART", kBottom, {-150, 50}, igm, "RestartLevel", {},
          pal::kButton, {260, 60});
-  Action(win, "WinHomeBTN", "HOME", kBottom, {150, 30}, igm, "LoadScene",
+  Action(win, "WinHomeBTN", "HOME", kBottom, {150, 50}, igm, "LoadScene",
          engine::Arg(std::string("MainMenu")), pal::kButton, {260, 60});
 
   GameObject& fail = Dialog(canvas, "MissionFailPanel", "WRECKED", Rgb(240, 70, 60));
@@ -159,24 +158,24 @@ void BuildResults(GameObject& canvas, game::DerbyModeIGM& igm) {
         pal::kDimText);
   Action(fail, "FailRestartBTN", "RESTART", kCentre, {0, -10}, igm, "RestartLevel", {}, pal::kGo,
          {300, 70});
-  Action(fail, "FailHomeBTN", "HOME", kBottom, {-150, 30}, igm, "LoadScene",
+  Action(fail, "FailHomeBTN", "HOME", kBottom, {-150, 50}, igm, "LoadScene",
          engine::Arg(std::string("MainMenu")), pal::kButton, {260, 60});
-  Action(fail, "FailModesBTN", "MODES", kBottom, {150, 30}, igm, "modeSelectionClick", {},
+  Action(fail, "FailModesBTN", "MODES", kBottom, {150, 50}, igm, "modeSelectionClick", {},
          pal::kButton, {260, 60});
 
   GameObject& time = Dialog(canvas, "timeFinishedPanel", "TIME UP", pal::kAccent);
   igm.timeFinishedPanel = O(*time.Parent());
   Action(time, "ExtraTimeBTN", "+60 s  (watch a video)", kCentre, {0, 40}, igm, "ExtraTimeBTN", {},
          pal::kVideo, {420, 76});
-  Action(time, "TimeRestartBTN", "RESTART", kBottom, {-150, 30}, igm, "RestartLevel", {},
+  Action(time, "TimeRestartBTN", "RESTART", kBottom, {-150, 50}, igm, "RestartLevel", {},
          pal::kButton, {260, 60});
-  Action(time, "TimeHomeBTN", "HOME", kBottom, {150, 30}, igm, "LoadScene",
+  Action(time, "TimeHomeBTN", "HOME", kBottom, {150, 50}, igm, "LoadScene",
          engine::Arg(std::string("MainMenu")), pal::kButton, {260, 60});
 
   GameObject& none = Box(canvas, "noRewardPanel", kCentre, {0, -230}, {560, 120}, pal::kDialog);
-  Label(none, "NoRewardText", "No video available right now", 26, kTop, {0, -10}, {540, 40},
+  Label(none, "NoRewardText", "No video available right now", 26, kTop, {0, -30}, {540, 40},
         pal::kText);
-  Action(none, "NoRewardOkBTN", "OK", kBottom, {0, 10}, igm, "DeactivatePanel",
+  Action(none, "NoRewardOkBTN", "OK", kBottom, {0, 35}, igm, "DeactivatePanel",
          engine::Arg(O(none)), pal::kButton, {160, 50});
   none.SetActive(false);
   igm.noRewardPanel = O(none);

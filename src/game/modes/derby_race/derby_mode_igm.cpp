@@ -120,6 +120,7 @@ void DerbyModeIGM::SetUpLevel() {
   level->gameObject().SetActive(true);
   if (!level->spawnPoint.empty()) spawnPoint = level->spawnPoint[0];
   timer = level->LevelTimer;
+  ShowTime();
   ApplyEnviornmentMaterial(*level);
   respawingtime = level->respawningTime;
   Invoke("HideLoadingScreenLvl", 1);
@@ -186,8 +187,8 @@ void DerbyModeIGM::SpawnOpponent(const LevelDataDerbyModeScript& level, int i) {
   engine::GameObject& car =
       engine::Instantiate(OpponentPlayers[at], scene, start.Position(), start.Rotation());
   AICar.emplace_back(car);
-  engine::GameObject& marker =
-      engine::Instantiate(position, scene, start.Position(), start.Rotation(), positionCanvas.Get());
+  engine::GameObject& marker = engine::Instantiate(position, scene, start.Position(),
+                                                   start.Rotation(), positionCanvas.Get());
   marker.name = "PositionPanel " + std::to_string(i);
   positionpanel.emplace_back(marker);
   auto* script = car.GetComponent<aiDerbyScript>();
