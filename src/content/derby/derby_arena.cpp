@@ -7,7 +7,6 @@
 #include "content/levels/level_builder.h"
 #include "engine/graphics/colors.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "engine/graphics/texture.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/modes/derby_race/destroying_ai_cars.h"
@@ -97,18 +96,14 @@ void ReadSettings(const levels::Params& s, game::LevelDataDerbyModeScript& data)
 
 }  // namespace
 
+// Plain colours: a texture over most of the screen costs a software
+// renderer more than the whole rest of the arena.
 std::vector<MaterialPtr> FloorMaterials() {
-  const auto make = [](const char* name, engine::Color c, float noise, uint32_t seed) {
-    auto m = Material::Create(name, c);
-    m->SetMainTexture(engine::Texture::Noise(std::string(name) + "Noise", 64, {1, 1, 1, 1}, noise, seed));
-    m->SetMainTextureScale({12, 12});
-    return m;
-  };
   // Worn covers that suit a dirt bowl, a car park and a steel deck alike.
-  return {make("ArenaPackedDirt", Rgb(150, 112, 78), 0.14f, 3),
-          make("ArenaWornAsphalt", Rgb(84, 86, 92), 0.1f, 5),
-          make("ArenaGravel", Rgb(138, 134, 126), 0.2f, 9),
-          make("ArenaDustyConcrete", Rgb(176, 170, 158), 0.12f, 13)};
+  return {Material::Create("ArenaPackedDirt", Rgb(150, 112, 78)),
+          Material::Create("ArenaWornAsphalt", Rgb(84, 86, 92)),
+          Material::Create("ArenaGravel", Rgb(138, 134, 126)),
+          Material::Create("ArenaDustyConcrete", Rgb(176, 170, 158))};
 }
 
 void BuildArena(GameObject& levels, int index, const levels::LevelFile& file, game::DerbyModeIGM& igm) {
