@@ -89,6 +89,7 @@ void WireCarData(game::MainMenuManager& m, game::ControllingCarCustomization& ne
   const CarCatalog& catalog = CarCatalog::Current();
   m.PlayerVehicles = catalog.Templates();
   m.CarUnlockingPoints = CarUnlockingPoints();
+  m.itemPrice = menu::kItemPrice;
   m.CarsMAterial = catalog.BodyMaterials();
   m.CarsDefaultTextures = catalog.DefaultTextures();
   m.WindowCarsMAterial = catalog.WindowMaterials();
@@ -102,6 +103,7 @@ void WireCarData(game::MainMenuManager& m, game::ControllingCarCustomization& ne
   }
   neon.NeonMaterial = catalog.NeonMaterials();
   neon.colors = NeonColors();
+  neon.neonPrice = menu::kItemPrice;
   neon.mainmenu = engine::Ref<game::MainMenuManager>(m);
   m.carCustomization = engine::Ref<game::ControllingCarCustomization>(neon);
 }

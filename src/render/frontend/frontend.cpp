@@ -12,6 +12,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/device/assets_folder.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
@@ -61,8 +62,7 @@ Frontend::~Frontend() {
 }
 
 std::filesystem::path Frontend::AssetsDir() {
-  if (const char* env = std::getenv("TURBO_ASSETS_DIR"); env && *env) return env;
-  return TURBO_ASSETS_DIR;
+  return engine::AssetsFolder();
 }
 
 bool Frontend::Open(const char* title) {
