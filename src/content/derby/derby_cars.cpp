@@ -3,8 +3,10 @@
 #include "content/cars/car_catalog.h"
 #include "content/derby/derby_levels.h"
 #include "content/derby/derby_parts.h"
+#include "content/derby/shown_effect.h"
 #include "engine/graphics/colors.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/particle_renderer.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/sphere_collider.h"
@@ -13,6 +15,7 @@
 #include "game/modes/derby_race/car_damage_look.h"
 #include "game/modes/derby_race/follow_target.h"
 #include "game/modes/derby_race/player_derby_script.h"
+#include "kits/fx/particle_emitter.h"
 #include "kits/vehicle/ai_driver.h"
 #include "kits/vehicle/car_controller.h"
 #include "kits/vehicle/car_user_input.h"
@@ -41,57 +44,54 @@ const OpponentKind kOpponents[kMaxOpponents] = {
     {9, Rgb(90, 90, 100), 12},  {10, Rgb(240, 240, 240), 10},
 };
 
-struct EffectLooks {
-  MaterialPtr smoke, darkSmoke, flame, blast;
-};
-
-const EffectLooks& Effects() {
-  static const EffectLooks kLooks = [] {
-    EffectLooks l;
-    l.smoke = Material::Create("DerbySmoke", Rgb(190, 190, 195, 150),
-                               Shader::Find("Transparent/Diffuse"));
-    l.darkSmoke = Material::Create("DerbyDarkSmoke", Rgb(40, 38, 36, 190),
-                                   Shader::Find("Transparent/Diffuse"));
-    l.flame = Material::Create("DerbyFlame", Rgb(255, 120, 20), Shader::Find("Unlit/Color"));
-    l.blast = Material::Create("DerbyBlast", Rgb(255, 200, 60), Shader::Find("Unlit/Color"));
-    return l;
-  }();
-  return kLooks;
-}
-
-GameObject& Puff(GameObject& parent, const std::string& name, const MaterialPtr& m,
-                 const Vector3& at, float size) {
-  GameObject& g = engine::CreatePrimitive(parent, PrimitiveType::Sphere, name, m);
+// One stream of particles rising from the bonnet.
+fx::ParticleEmitter& Stream(GameObject& parent, const std::string& name, const Vector3& at,
+                            float rate, float life, float speed, float size0, float size1,
+                            engine::Color from, engine::Color to,
+                            engine::ParticleBlend blend = engine::ParticleBlend::Alpha) {
+  GameObject& g = parent.AddChild(name);
   g.transform.localPosition = at;
-  g.transform.localScale = {size, size, size};
-  return g;
+  auto& renderer = g.AddComponent<engine::ParticleRenderer>();
+  renderer.blend = blend;
+  auto& e = g.AddComponent<fx::ParticleEmitter>();
+  e.rate = rate;
+  e.lifetime = life;
+  e.speed = speed;
+  e.spread = 0.35f;
+  e.direction = {0, 1, 0};
+  e.gravity = {0, 0.6f, 0};
+  e.startSize = size0;
+  e.endSize = size1;
+  e.startColor = from;
+  e.endColor = to;
+  e.maxParticles = 64;
+  return e;
 }
 
-// Light smoke, fire with black smoke, and the wreck's blast, all hidden.
+// Light smoke, fire with black smoke, and the wreck's blast, all hidden;
+// each starts its particles when it is shown.
 struct Effects3 {
   GameObject *smoke, *fire, *blast;
 };
 Effects3 BuildEffects(GameObject& car) {
-  const EffectLooks& l = Effects();
+  const Vector3 bonnet{0, 1.0f, 1.2f};
   GameObject& smoke = car.AddChild("Smoke");
-  for (int i = 0; i < 3; ++i)
-    Puff(smoke, "Puff" + std::to_string(i), l.smoke,
-         {0.15f * (i - 1), 1.3f + 0.35f * i, 1.2f - 0.3f * i}, 0.5f + 0.2f * i);
+  Stream(smoke, "Puffs", bonnet, 10, 1.8f, 1.4f, 0.5f, 1.8f, Rgb(200, 200, 205, 150),
+         Rgb(220, 220, 225, 0));
   GameObject& fire = car.AddChild("fireSmoke");
-  for (int i = 0; i < 3; ++i)
-    Puff(fire, "Flame" + std::to_string(i), l.flame, {0.2f * (i - 1), 1.0f + 0.1f * i, 1.3f},
-         0.45f);
-  for (int i = 0; i < 3; ++i)
-    Puff(fire, "Soot" + std::to_string(i), l.darkSmoke,
-         {0.1f * (i - 1), 1.8f + 0.5f * i, 0.9f - 0.4f * i}, 0.7f + 0.25f * i);
+  Stream(fire, "Flames", bonnet, 30, 0.5f, 1.8f, 0.7f, 0.2f, Rgb(255, 190, 60, 255),
+         Rgb(255, 60, 10, 0), engine::ParticleBlend::Additive);
+  Stream(fire, "Soot", bonnet + Vector3{0, 0.4f, 0}, 14, 2.2f, 1.8f, 0.7f, 2.4f,
+         Rgb(35, 32, 30, 210), Rgb(60, 58, 56, 0));
   GameObject& blast = car.AddChild("SmokeBlast");
-  Puff(blast, "Flash", l.blast, {0, 1.0f, 0}, 2.2f);
-  for (int i = 0; i < 4; ++i)
-    Puff(blast, "Cloud" + std::to_string(i), l.darkSmoke,
-         {0.6f * ((i % 2) ? 1.0f : -1.0f), 2.0f + 0.4f * i, 0.5f * ((i / 2) ? 1.0f : -1.0f)}, 1.4f);
-  smoke.SetActive(false);
-  fire.SetActive(false);
-  blast.SetActive(false);
+  Stream(blast, "Fireball", {0, 0.8f, 0}, 70, 0.7f, 4.0f, 1.4f, 0.4f, Rgb(255, 220, 90, 255),
+         Rgb(255, 80, 10, 0), engine::ParticleBlend::Additive);
+  Stream(blast, "Cloud", {0, 1.4f, 0}, 20, 2.5f, 2.5f, 1.2f, 3.2f, Rgb(30, 28, 26, 220),
+         Rgb(50, 48, 46, 0));
+  for (GameObject* g : {&smoke, &fire, &blast}) {
+    g->AddComponent<ShownEffect>();
+    g->SetActive(false);
+  }
   return {&smoke, &fire, &blast};
 }
 

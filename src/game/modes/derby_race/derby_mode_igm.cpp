@@ -78,6 +78,7 @@ void DerbyModeIGM::Awake() {
 }
 
 void DerbyModeIGM::Start() {
+  levelRandom_.seed(static_cast<uint32_t>(engine::Random::Range(0, 1 << 30)));
   engine::Time::SetTimeScale(1);
   engine::Screen::SetSleepTimeout(kNeverSleep);
   engine::AudioListener::SetVolume(1);
@@ -136,7 +137,7 @@ void DerbyModeIGM::SetUpLevel() {
 // A surface or material that is not there leaves the arena as it is.
 void DerbyModeIGM::ApplyEnviornmentMaterial(const LevelDataDerbyModeScript& level) {
   if (enviornmentMaterial.empty()) return;
-  const int pick = engine::Random::Range(0, static_cast<int>(enviornmentMaterial.size()));
+  const int pick = Pick(static_cast<int>(enviornmentMaterial.size()));
   const int surface = level.enviornmentno;
   if (surface < 0 || surface >= static_cast<int>(enviornmentMeshRenderer.size())) return;
   if (const auto& r = enviornmentMeshRenderer[static_cast<size_t>(surface)])
@@ -208,6 +209,10 @@ void DerbyModeIGM::SpawnOpponent(const LevelDataDerbyModeScript& level, int i) {
   if (auto* controller = car.GetComponent<vehicle::CarController>()) controller->canControl = false;
   if (auto* body = car.GetComponent<engine::Rigidbody>())
     body->SetConstraints(engine::RigidbodyConstraints::FreezePositionZ);
+}
+
+int DerbyModeIGM::Pick(int count) {
+  return std::uniform_int_distribution<int>(0, count - 1)(levelRandom_);
 }
 
 void DerbyModeIGM::RefreshCounters() {

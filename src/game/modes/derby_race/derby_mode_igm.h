@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,11 @@ class DerbyModeIGM : public engine::Component {
   engine::Routine ExtraTimeAdvert();
   void ApplyVolume(float value);
 
+  // The level's own draws (chasers, pickups), seeded from the engine's
+  // source at start-up, so effects drawing from that source do not change
+  // how a level plays.
+  int Pick(int count);
+  std::mt19937 levelRandom_;
   bool extraTimeAnswered_ = false;
 };
 

@@ -66,8 +66,7 @@ void DerbyModeIGM::PickChaser() {
   for (const auto& car : AICar)
     if (car) live.push_back(car);
   if (live.empty()) return;
-  const auto& pick =
-      live[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(live.size())))];
+  const auto& pick = live[static_cast<size_t>(Pick(static_cast<int>(live.size())))];
   if (auto* driver = pick->GetComponent<vehicle::AIDriver>()) {
     driver->target = Player;
     driver->navigationMode = vehicle::NavigationMode::ChaseTarget;
@@ -81,7 +80,7 @@ void DerbyModeIGM::startSpawnHealthObj() {
 void DerbyModeIGM::SpawnHealthObj() {
   LevelDataDerbyModeScript* level = Level();
   if (!level || level->HealthSpawnPoint.empty() || !healthobject.build) return;
-  const int pick = engine::Random::Range(0, static_cast<int>(level->HealthSpawnPoint.size()));
+  const int pick = Pick(static_cast<int>(level->HealthSpawnPoint.size()));
   const auto& place = level->HealthSpawnPoint[static_cast<size_t>(pick)];
   if (!place) return;
   engine::Instantiate(healthobject, *gameObject().scene(), place->transform.Position(),
