@@ -110,7 +110,7 @@ bool Dump(ScriptRunner& r, const CommandLine& l) {
 }
 
 // A command of no arguments that cannot fail.
-CommandSpec Plain(std::string name, void (app::GameHost::*action)()) {
+CommandSpec Plain(const std::string& name, void (app::GameHost::*action)()) {
   return {name, name, 0, 0, [action](ScriptRunner& r, const CommandLine&) {
             (r.host().*action)();
             return true;
