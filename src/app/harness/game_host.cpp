@@ -1,11 +1,12 @@
 #include "app/harness/game_host.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <system_error>
 
 #include <fmt/format.h>
 
-#include "app/harness/json_writer.h"
+#include "app/harness/json_line.h"
 #include "app/qa/qa_extensions.h"
 #include "content/build_list.h"
 #include "engine/audio/audio_listener.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 
 namespace app {
 namespace {
@@ -25,32 +27,28 @@ std::filesystem::path MakeTempDir() {
   return pattern;
 }
 
-void WriteColor(JsonWriter& j, const engine::Color& c) {
-  j.BeginArray().Number(c.r).Number(c.g).Number(c.b).Number(c.a).EndArray();
+Json ColorJson(const engine::Color& c) {
+  return Json::array({FloatJson(c.r), FloatJson(c.g), FloatJson(c.b), FloatJson(c.a)});
 }
 
-void WriteObject(JsonWriter& j, const std::string& name, engine::GameObject* g) {
-  j.Key(name).BeginObject();
-  j.Key("exists").Bool(g != nullptr);
-  if (g) {
-    j.Key("active").Bool(g->activeSelf());
-    j.Key("activeInHierarchy").Bool(g->activeInHierarchy());
-    if (auto* t = g->GetComponent<engine::Text>()) {
-      j.Key("text").String(t->text);
-      j.Key("textColor");
-      WriteColor(j, t->color);
-    }
-    if (auto* i = g->GetComponent<engine::Image>()) {
-      j.Key("color");
-      WriteColor(j, i->color);
-      j.Key("fill").Number(i->fillAmount);
-      j.Key("picture").String(i->picture);
-      j.Key("imageEnabled").Bool(i->enabled());
-    }
-    if (auto* s = g->GetComponent<engine::Slider>()) j.Key("value").Number(s->value());
-    if (auto* b = g->GetComponent<engine::Button>()) j.Key("interactable").Bool(b->interactable);
+Json ObjectJson(engine::GameObject* g) {
+  Json o = {{"exists", g != nullptr}};
+  if (!g) return o;
+  o["active"] = g->activeSelf();
+  o["activeInHierarchy"] = g->activeInHierarchy();
+  if (auto* t = g->GetComponent<engine::Text>()) {
+    o["text"] = t->text;
+    o["textColor"] = ColorJson(t->color);
   }
-  j.EndObject();
+  if (auto* i = g->GetComponent<engine::Image>()) {
+    o["color"] = ColorJson(i->color);
+    o["fill"] = FloatJson(i->fillAmount);
+    o["picture"] = i->picture;
+    o["imageEnabled"] = i->enabled();
+  }
+  if (auto* s = g->GetComponent<engine::Slider>()) o["value"] = FloatJson(s->value());
+  if (auto* b = g->GetComponent<engine::Button>()) o["interactable"] = b->interactable;
+  return o;
 }
 
 }  // namespace
@@ -161,14 +159,52 @@ HostResult GameHost::Call(std::string_view typeDotOp, const engine::Arg& arg) {
   return {};
 }
 
+std::optional<engine::Vector2> GameHost::ScreenCentre(const engine::GameObject& object) {
+  const engine::Vector2 screen = engine::UiSystem::ScreenSize();
+  for (const engine::UiElement& e : engine_->Get<engine::UiSystem>().DrawList(screen))
+    if (e.object == &object) return e.screenRect.center();
+  return std::nullopt;
+}
+
 HostResult GameHost::Press(std::string_view objectName) {
   engine::GameObject* g = engine_->Scenes().Find(objectName);
-  if (!g) return HostResult::Fail(fmt::format("no active object named '{}'", objectName));
+  if (!g) {
+    if (engine_->Scenes().FindAny(objectName))
+      return HostResult::Fail(fmt::format("press: object '{}' is inactive", objectName));
+    return HostResult::Fail(fmt::format("no active object named '{}'", objectName));
+  }
   auto* button = g->GetComponent<engine::Button>();
   if (!button) return HostResult::Fail(fmt::format("object '{}' has no button", objectName));
-  bool clicked = false;
-  engine_->RunOutsideFrame([&] { clicked = button->Click(); });
-  if (!clicked) engine::Log::Warningf("press: button '{}' is not interactable", objectName);
+  const std::optional<engine::Vector2> centre = ScreenCentre(*g);
+  if (!centre)
+    return HostResult::Fail(
+        fmt::format("press: button '{}' is not on any shown canvas", objectName));
+  const engine::Vector2 screen = engine::UiSystem::ScreenSize();
+  if (centre->x < 0 || centre->y < 0 || centre->x >= screen.x || centre->y >= screen.y)
+    return HostResult::Fail(fmt::format("press: button '{}' is off screen, its centre at ({}, {})",
+                                        objectName, centre->x, centre->y));
+  if (!button->IsInteractable())
+    return HostResult::Fail(fmt::format("press: button '{}' is not interactable", objectName));
+  const auto& ui = engine_->Get<engine::UiSystem>();
+  if (ui.HandlerAt(*centre, screen) != button) {
+    const engine::GameObject* top = ui.RaycastTop(*centre, screen);
+    return HostResult::Fail(
+        fmt::format("press: button '{}' is covered: the tap at ({}, {}) is caught by '{}'",
+                    objectName, centre->x, centre->y, top ? top->name : std::string("nothing")));
+  }
+  Tap(centre->x, centre->y);
+  return {};
+}
+
+HostResult GameHost::Tap(float x, float y) {
+  if (!std::isfinite(x) || !std::isfinite(y))
+    return HostResult::Fail(fmt::format("tap: ({}, {}) is not a point on the screen", x, y));
+  // Down and up are spread over two frames by the input, as a finger's are.
+  auto& input = engine_->Get<engine::Input>();
+  input.PointerDown(x, y);
+  input.PointerUp(x, y);
+  engine_->Step();
+  engine_->Step();
   return {};
 }
 
@@ -212,42 +248,31 @@ void GameHost::Back() {
 
 std::string GameHost::DumpJson(const std::vector<std::string>& objectNames) {
   engine::Engine& e = *engine_;
-  JsonWriter j;
-  j.BeginObject();
-  j.Key("time").Number(e.GetTime().time);
-  j.Key("realtime").Number(e.GetTime().unscaledTime);
-  j.Key("timeScale").Number(e.GetTime().timeScale);
-  j.Key("listenerVolume").Number(engine::AudioListener::volume());
-  j.Key("audioPaused").Bool(engine::AudioListener::pause());
-  j.Key("scenes").BeginArray();
-  for (engine::Scene* s : e.Scenes().LoadedScenes()) j.String(s->Name());
-  j.EndArray();
-  j.Key("store").BeginObject();
-  for (const engine::Store::Entry& entry : store().All()) {
-    j.Key(entry.key).BeginObject();
-    j.Key("type").String(entry.isFloat ? "float" : "int");
-    j.Key("value");
-    if (entry.isFloat)
-      j.Number(entry.floatValue);
-    else
-      j.Int(entry.intValue);
-    j.EndObject();
-  }
-  j.EndObject();
+  Json scenes = Json::array();
+  for (engine::Scene* s : e.Scenes().LoadedScenes()) scenes.push_back(s->Name());
+  Json saved = Json::object();
+  for (const engine::Store::Entry& entry : store().All())
+    saved[entry.key] = {
+        {"type", entry.isFloat ? "float" : "int"},
+        {"value", entry.isFloat ? FloatJson(entry.floatValue) : Json(entry.intValue)}};
+  Json d = {{"time", FloatJson(e.GetTime().time)},
+            {"realtime", FloatJson(e.GetTime().unscaledTime)},
+            {"timeScale", FloatJson(e.GetTime().timeScale)},
+            {"listenerVolume", FloatJson(engine::AudioListener::volume())},
+            {"audioPaused", engine::AudioListener::pause()},
+            {"scenes", std::move(scenes)},
+            {"store", std::move(saved)}};
   std::vector<qa::DumpSection> sections;
   qa::AddExtraDumpSections(sections);
-  for (const qa::DumpSection& s : sections) j.Key(s.key).Raw(s.json(e));
-  j.Key("links").BeginArray();
-  for (const std::string& link : device().OpenedLinks()) j.String(link);
-  j.EndArray();
-  j.Key("log").BeginArray();
-  for (const engine::LogLine& l : engine::Log::Lines()) j.String(l.text);
-  j.EndArray();
-  j.Key("objects").BeginObject();
-  for (const std::string& name : objectNames) WriteObject(j, name, e.Scenes().FindAny(name));
-  j.EndObject();
-  j.EndObject();
-  return j.str();
+  for (const qa::DumpSection& s : sections) d[s.key] = s.json(e);
+  d["links"] = device().OpenedLinks();
+  Json log = Json::array();
+  for (const engine::LogLine& l : engine::Log::Lines()) log.push_back(l.text);
+  d["log"] = std::move(log);
+  Json objects = Json::object();
+  for (const std::string& name : objectNames) objects[name] = ObjectJson(e.Scenes().FindAny(name));
+  d["objects"] = std::move(objects);
+  return JsonLine(d);
 }
 
 }  // namespace app

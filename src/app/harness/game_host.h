@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,7 +61,13 @@ class GameHost {
 
   // "Type.Operation" on the type's single instance, else its first live one.
   HostResult Call(std::string_view typeDotOp, const engine::Arg& arg = {});
+  // A finger's tap on the button's centre, through the input and the UI hit
+  // test; fails, naming what caught the tap, when the button is inactive,
+  // off screen, not interactable or covered.
   HostResult Press(std::string_view objectName);
+  // A pointer down and up at a screen point (pixels, origin bottom-left, y up),
+  // over two frames.
+  HostResult Tap(float x, float y);
   HostResult SetSlider(std::string_view objectName, float value);
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
@@ -78,6 +85,8 @@ class GameHost {
   engine::Component* FindInstance(std::string_view typeName);
 
  private:
+  std::optional<engine::Vector2> ScreenCentre(const engine::GameObject& object);
+
   HostOptions options_;
   std::filesystem::path dataDir_;
   bool ownsDataDir_ = false;

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "app/harness/json_writer.h"
+#include "app/harness/json_line.h"
 #include "game/shell/event_delivery.h"
 #include "kits/adnet/ad_network.h"
 #include "kits/analytics/analytics_platform.h"
@@ -65,84 +65,59 @@ bool ParseNumber(std::string_view text, T& out) {
   return ec == std::errc() && p == text.data() + text.size();
 }
 
-void WriteAds(app::JsonWriter& j, const adnet::AdNetwork& net) {
+app::Json AdsJson(const adnet::AdNetwork& net) {
+  using json = app::Json;
   const adnet::AdRecords& r = net.records();
-  j.BeginObject();
-  j.Key("initialised").Bool(net.initialized());
-  j.Key("initialisations").Int(r.initialisations);
-  j.Key("requests").BeginArray();
+  json requests = json::array();
   for (const adnet::RequestRecord& q : r.requests) {
-    j.BeginObject();
-    j.Key("kind").String(adnet::AdKindName(q.kind));
-    j.Key("unitId").String(q.unitId);
-    j.Key("keywords").BeginArray();
-    for (const std::string& k : q.keywords) j.String(k);
-    j.EndArray();
-    j.Key("extras").BeginObject();
-    for (const auto& [key, value] : q.extras) j.Key(key).String(value);
-    j.EndObject();
-    j.Key("time").Number(q.time);
-    j.EndObject();
+    json extras = json::object();
+    for (const auto& [key, value] : q.extras) extras[key] = value;
+    requests.push_back({{"kind", adnet::AdKindName(q.kind)},
+                        {"unitId", q.unitId},
+                        {"keywords", q.keywords},
+                        {"extras", std::move(extras)},
+                        {"time", q.time}});
   }
-  j.EndArray();
-  j.Key("shows").BeginArray();
-  for (const adnet::ShowRecord& s : r.shows) {
-    j.BeginObject();
-    j.Key("kind").String(adnet::AdKindName(s.kind));
-    j.Key("unitId").String(s.unitId);
-    j.Key("time").Number(s.time);
-    j.EndObject();
-  }
-  j.EndArray();
-  j.Key("banners").BeginArray();
-  for (const adnet::BannerRecord& b : r.banners) {
-    j.BeginObject();
-    j.Key("id").Int(b.id);
-    j.Key("unitId").String(b.unitId);
-    j.Key("size").String(adnet::AdSizeName(b.size));
-    j.Key("position").String(adnet::AdPositionName(b.position));
-    j.Key("loaded").Bool(b.loaded);
-    j.Key("visible").Bool(b.visible);
-    j.Key("destroyed").Bool(b.destroyed);
-    j.EndObject();
-  }
-  j.EndArray();
-  j.Key("presented");
-  if (auto shown = net.Presented()) {
-    j.BeginObject();
-    j.Key("kind").String(adnet::AdKindName(shown->kind));
-    j.Key("unitId").String(shown->unitId);
-    j.Key("timeLeft").Number(shown->timeLeft);
-    j.EndObject();
-  } else {
-    j.Null();
-  }
-  j.Key("consent").BeginObject();
-  j.Key("status").String(adnet::ConsentStatusName(net.Consent().GetConsentStatus()));
-  j.Key("formShowing").Bool(net.ConsentFormShowing());
-  j.Key("updates").BeginArray();
-  for (const adnet::ConsentUpdateRecord& u : r.consentUpdates) {
-    j.BeginObject();
-    j.Key("tagForUnderAgeOfConsent").Bool(u.tagForUnderAgeOfConsent);
-    j.Key("error").String(u.error);
-    j.Key("time").Number(u.time);
-    j.EndObject();
-  }
-  j.EndArray();
-  auto forms = [&](const char* key, const std::vector<adnet::ConsentFormRecord>& list) {
-    j.Key(key).BeginArray();
-    for (const adnet::ConsentFormRecord& f : list) {
-      j.BeginObject();
-      j.Key("error").String(f.error);
-      j.Key("time").Number(f.time);
-      j.EndObject();
-    }
-    j.EndArray();
+  json shows = json::array();
+  for (const adnet::ShowRecord& s : r.shows)
+    shows.push_back({{"kind", adnet::AdKindName(s.kind)}, {"unitId", s.unitId}, {"time", s.time}});
+  json banners = json::array();
+  for (const adnet::BannerRecord& b : r.banners)
+    banners.push_back({{"id", b.id},
+                       {"unitId", b.unitId},
+                       {"size", adnet::AdSizeName(b.size)},
+                       {"position", adnet::AdPositionName(b.position)},
+                       {"loaded", b.loaded},
+                       {"visible", b.visible},
+                       {"destroyed", b.destroyed}});
+  json presented = nullptr;
+  if (auto shown = net.Presented())
+    presented = {{"kind", adnet::AdKindName(shown->kind)},
+                 {"unitId", shown->unitId},
+                 {"timeLeft", shown->timeLeft}};
+  json updates = json::array();
+  for (const adnet::ConsentUpdateRecord& u : r.consentUpdates)
+    updates.push_back({{"tagForUnderAgeOfConsent", u.tagForUnderAgeOfConsent},
+                       {"error", u.error},
+                       {"time", u.time}});
+  auto forms = [](const std::vector<adnet::ConsentFormRecord>& list) {
+    json out = json::array();
+    for (const adnet::ConsentFormRecord& f : list)
+      out.push_back({{"error", f.error}, {"time", f.time}});
+    return out;
   };
-  forms("formLoads", r.formLoads);
-  forms("formShows", r.formShows);
-  j.EndObject();
-  j.EndObject();
+  return {{"initialised", net.initialized()},
+          {"initialisations", r.initialisations},
+          {"requests", std::move(requests)},
+          {"shows", std::move(shows)},
+          {"banners", std::move(banners)},
+          {"presented", std::move(presented)},
+          {"consent",
+           {{"status", adnet::ConsentStatusName(net.Consent().GetConsentStatus())},
+            {"formShowing", net.ConsentFormShowing()},
+            {"updates", std::move(updates)},
+            {"formLoads", forms(r.formLoads)},
+            {"formShows", forms(r.formShows)}}}};
 }
 
 }  // namespace
@@ -223,18 +198,11 @@ void AddExtraOptions(std::vector<OptionSpec>& options) {
 }
 
 void AddExtraDumpSections(std::vector<DumpSection>& sections) {
-  sections.push_back({"ads", [](engine::Engine& e) {
-                        app::JsonWriter j;
-                        WriteAds(j, e.Get<adnet::AdNetwork>());
-                        return j.str();
-                      }});
+  sections.push_back({"ads", [](engine::Engine& e) { return AdsJson(e.Get<adnet::AdNetwork>()); }});
   sections.push_back({"events", [](engine::Engine& e) {
-                        app::JsonWriter j;
-                        j.BeginArray();
-                        if (const auto* d = e.Find<game::EventDelivery>())
-                          for (const std::string& name : d->reported()) j.String(name);
-                        j.EndArray();
-                        return j.str();
+                        app::Json events = app::Json::array();
+                        if (const auto* d = e.Find<game::EventDelivery>()) events = d->reported();
+                        return events;
                       }});
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/harness/game_host.h"
+#include "app/harness/json_line.h"
 
 namespace qa {
 
@@ -21,7 +22,7 @@ struct OptionSpec {
 // A key of the `dump` object beyond the driver's own; `json` returns the value.
 struct DumpSection {
   std::string key;
-  std::function<std::string(engine::Engine& engine)> json;
+  std::function<app::Json(engine::Engine& engine)> json;
 };
 
 // Subsystem options (advertising, consent, analytics) and dump sections.

@@ -88,11 +88,9 @@ void PrintUsage(const std::vector<OptionSpec>& options) {
   std::cout << "usage: turboramp qa [options] SCRIPT   (SCRIPT a file, or - for standard input)\n"
                "options:\n";
   for (const OptionSpec& o : options) std::cout << "  " << o.flag << ' ' << o.help << '\n';
-  std::cout
-      << "  --verbose  print each command and the log lines it causes\n"
-         "commands: boot | start SCENE | wait SECONDS | frames N | call Type.Operation [ARG]\n"
-         "  | press NAME | slider NAME VALUE | set int|float KEY VALUE | pause | resume\n"
-         "  | focus | blur | back | quit | dump [NAME ...]\n";
+  std::cout << "  --verbose  print each command and the log lines it causes\n"
+               "commands, one a line (# starts a comment):\n";
+  for (const CommandSpec& c : ScriptCommands()) std::cout << "  " << c.usage << '\n';
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/qa/script_runner.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <istream>
 #include <ostream>
@@ -22,36 +23,147 @@ bool ParseFloat(const std::string& text, float& out) {
   return end == text.c_str() + text.size();
 }
 
+bool IsSpace(char c) {
+  return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
 // Everything after the first `words` words of a line, trimmed.
 std::string Rest(const std::string& line, size_t words) {
   size_t i = 0;
   for (size_t w = 0; w < words; ++w) {
-    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-    while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    while (i < line.size() && IsSpace(line[i])) ++i;
+    while (i < line.size() && !IsSpace(line[i])) ++i;
   }
-  while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+  while (i < line.size() && IsSpace(line[i])) ++i;
   size_t end = line.size();
-  while (end > i && std::isspace(static_cast<unsigned char>(line[end - 1]))) --end;
+  while (end > i && IsSpace(line[end - 1])) --end;
   return line.substr(i, end - i);
 }
 
 std::string StripComment(const std::string& line) {
   for (size_t i = 0; i < line.size(); ++i)
-    if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1]))))
-      return line.substr(0, i);
+    if (line[i] == '#' && (i == 0 || IsSpace(line[i - 1]))) return line.substr(0, i);
   return line;
 }
 
+bool Wait(ScriptRunner& r, const CommandLine& l) {
+  float seconds = 0;
+  const std::string& arg = l.words[1];
+  if (!ParseFloat(arg, seconds) || !std::isfinite(seconds) || seconds < 0)
+    return r.Fail(fmt::format("wait: '{}' is not a number of seconds", arg));
+  if (seconds > ScriptRunner::kLongestWaitSeconds)
+    return r.Fail(fmt::format("wait: {} s is longer than a day ({} s)", arg,
+                              ScriptRunner::kLongestWaitSeconds));
+  r.host().Wait(seconds);
+  return true;
+}
+
+bool Frames(ScriptRunner& r, const CommandLine& l) {
+  int frames = 0;
+  const std::string& arg = l.words[1];
+  if (!ParseInt(arg, frames) || frames < 0)
+    return r.Fail(fmt::format("frames: '{}' is not a number of frames", arg));
+  if (frames > ScriptRunner::kMostFrames)
+    return r.Fail(fmt::format("frames: {} frames are longer than a day ({} frames)", arg,
+                              ScriptRunner::kMostFrames));
+  r.host().Frames(frames);
+  return true;
+}
+
+bool Tap(ScriptRunner& r, const CommandLine& l) {
+  float x = 0, y = 0;
+  const std::vector<std::string>& w = l.words;
+  if (!ParseFloat(w[1], x) || !ParseFloat(w[2], y) || !std::isfinite(x) || !std::isfinite(y))
+    return r.Fail(fmt::format("tap: '{} {}' is not a point in pixels", w[1], w[2]));
+  return r.Result(r.host().Tap(x, y));
+}
+
+bool Slider(ScriptRunner& r, const CommandLine& l) {
+  float value = 0;
+  if (!ParseFloat(l.words[2], value))
+    return r.Fail(fmt::format("slider: '{}' is not a number", l.words[2]));
+  return r.Result(r.host().SetSlider(l.words[1], value));
+}
+
+bool Set(ScriptRunner& r, const CommandLine& l) {
+  const std::vector<std::string>& w = l.words;
+  if (w[1] == "int") {
+    int v = 0;
+    if (!ParseInt(w[3], v)) return r.Fail(fmt::format("set int: '{}' is not an integer", w[3]));
+    r.host().SetInt(w[2], v);
+    return true;
+  }
+  if (w[1] == "float") {
+    float v = 0;
+    if (!ParseFloat(w[3], v)) return r.Fail(fmt::format("set float: '{}' is not a number", w[3]));
+    r.host().SetFloat(w[2], v);
+    return true;
+  }
+  return r.Fail(fmt::format("set: unknown type '{}' (int or float)", w[1]));
+}
+
+bool Dump(ScriptRunner& r, const CommandLine& l) {
+  r.out() << r.host().DumpJson(std::vector<std::string>(l.words.begin() + 1, l.words.end()))
+          << '\n';
+  r.out().flush();
+  return true;
+}
+
+// A command of no arguments that cannot fail.
+CommandSpec Plain(std::string name, void (app::GameHost::*action)()) {
+  return {name, name, 0, 0, [action](ScriptRunner& r, const CommandLine&) {
+            (r.host().*action)();
+            return true;
+          }};
+}
+
+std::vector<CommandSpec> MakeCommands() {
+  std::vector<CommandSpec> c;
+  c.push_back(Plain("boot", &app::GameHost::Boot));
+  c.push_back({"start", "start SCENE", 1, 1, [](ScriptRunner& r, const CommandLine& l) {
+                 return r.Result(r.host().Start(l.words[1]));
+               }});
+  c.push_back({"wait", "wait SECONDS", 1, 1, Wait});
+  c.push_back({"frames", "frames N", 1, 1, Frames});
+  c.push_back(
+      {"call", "call Type.Operation [ARG]", 1, -1, [](ScriptRunner& r, const CommandLine& l) {
+         const std::string arg = Rest(l.text, 2);
+         return r.Result(r.host().Call(l.words[1], arg.empty() ? engine::Arg() : engine::Arg(arg)));
+       }});
+  c.push_back({"press", "press NAME", 1, 1, [](ScriptRunner& r, const CommandLine& l) {
+                 return r.Result(r.host().Press(l.words[1]));
+               }});
+  c.push_back({"tap", "tap X Y", 2, 2, Tap});
+  c.push_back({"slider", "slider NAME VALUE", 2, 2, Slider});
+  c.push_back({"set", "set int|float KEY VALUE", 3, 3, Set});
+  c.push_back(Plain("pause", &app::GameHost::Pause));
+  c.push_back(Plain("resume", &app::GameHost::Resume));
+  c.push_back(Plain("focus", &app::GameHost::Focus));
+  c.push_back(Plain("blur", &app::GameHost::Blur));
+  c.push_back(Plain("back", &app::GameHost::Back));
+  c.push_back({"quit", "quit", 0, 0, [](ScriptRunner& r, const CommandLine&) {
+                 r.RequestQuit();
+                 return true;
+               }});
+  c.push_back({"dump", "dump [NAME ...]", 0, -1, Dump});
+  return c;
+}
+
 }  // namespace
+
+const std::vector<CommandSpec>& ScriptCommands() {
+  static const std::vector<CommandSpec> commands = MakeCommands();
+  return commands;
+}
 
 std::vector<std::string> SplitCommand(const std::string& line) {
   std::vector<std::string> words;
   const std::string text = StripComment(line);
   size_t i = 0;
   while (i < text.size()) {
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    while (i < text.size() && IsSpace(text[i])) ++i;
     size_t j = i;
-    while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+    while (j < text.size() && !IsSpace(text[j])) ++j;
     if (j > i) words.push_back(text.substr(i, j - i));
     i = j;
   }
@@ -61,6 +173,10 @@ std::vector<std::string> SplitCommand(const std::string& line) {
 bool ScriptRunner::Fail(std::string message) {
   error_ = std::move(message);
   return false;
+}
+
+bool ScriptRunner::Result(const app::HostResult& result) {
+  return result.ok ? true : Fail(result.error);
 }
 
 void ScriptRunner::EchoNewLogLines() {
@@ -90,86 +206,16 @@ int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
 }
 
 bool ScriptRunner::Execute(const std::string& line) {
-  const std::vector<std::string> w = SplitCommand(line);
-  if (w.empty()) return true;
-  const std::string& cmd = w[0];
-  auto need = [&](size_t n, const char* usage) {
-    if (w.size() == n) return true;
-    Fail(fmt::format("usage: {}", usage));
-    return false;
-  };
-  auto result = [&](const app::HostResult& r) { return r.ok ? true : Fail(r.error); };
-
-  if (cmd == "boot") {
-    if (!need(1, "boot")) return false;
-    host_.Boot();
-    return true;
+  const std::vector<std::string> words = SplitCommand(line);
+  if (words.empty()) return true;
+  for (const CommandSpec& c : ScriptCommands()) {
+    if (c.name != words[0]) continue;
+    const int args = static_cast<int>(words.size()) - 1;
+    if (args < c.minArgs || (c.maxArgs >= 0 && args > c.maxArgs))
+      return Fail(fmt::format("usage: {}", c.usage));
+    return c.run(*this, CommandLine{line, words});
   }
-  if (cmd == "start") {
-    if (!need(2, "start SCENE")) return false;
-    return result(host_.Start(w[1]));
-  }
-  if (cmd == "wait") {
-    float seconds = 0;
-    if (!need(2, "wait SECONDS")) return false;
-    if (!ParseFloat(w[1], seconds) || seconds < 0)
-      return Fail(fmt::format("wait: '{}' is not a number of seconds", w[1]));
-    host_.Wait(seconds);
-    return true;
-  }
-  if (cmd == "frames") {
-    int frames = 0;
-    if (!need(2, "frames N")) return false;
-    if (!ParseInt(w[1], frames) || frames < 0)
-      return Fail(fmt::format("frames: '{}' is not a number of frames", w[1]));
-    host_.Frames(frames);
-    return true;
-  }
-  if (cmd == "call") {
-    if (w.size() < 2) return Fail("usage: call Type.Operation [ARG]");
-    const std::string arg = Rest(line, 2);
-    return result(host_.Call(w[1], arg.empty() ? engine::Arg() : engine::Arg(arg)));
-  }
-  if (cmd == "press") {
-    if (!need(2, "press NAME")) return false;
-    return result(host_.Press(w[1]));
-  }
-  if (cmd == "slider") {
-    float value = 0;
-    if (!need(3, "slider NAME VALUE")) return false;
-    if (!ParseFloat(w[2], value)) return Fail(fmt::format("slider: '{}' is not a number", w[2]));
-    return result(host_.SetSlider(w[1], value));
-  }
-  if (cmd == "set") {
-    if (!need(4, "set int|float KEY VALUE")) return false;
-    if (w[1] == "int") {
-      int v = 0;
-      if (!ParseInt(w[3], v)) return Fail(fmt::format("set int: '{}' is not an integer", w[3]));
-      host_.SetInt(w[2], v);
-      return true;
-    }
-    if (w[1] == "float") {
-      float v = 0;
-      if (!ParseFloat(w[3], v)) return Fail(fmt::format("set float: '{}' is not a number", w[3]));
-      host_.SetFloat(w[2], v);
-      return true;
-    }
-    return Fail(fmt::format("set: unknown type '{}' (int or float)", w[1]));
-  }
-  if (cmd == "dump") {
-    out_ << host_.DumpJson(std::vector<std::string>(w.begin() + 1, w.end())) << '\n';
-    out_.flush();
-    return true;
-  }
-  if (w.size() == 1) {
-    if (cmd == "pause") return host_.Pause(), true;
-    if (cmd == "resume") return host_.Resume(), true;
-    if (cmd == "focus") return host_.Focus(), true;
-    if (cmd == "blur") return host_.Blur(), true;
-    if (cmd == "back") return host_.Back(), true;
-    if (cmd == "quit") return quit_ = true, true;
-  }
-  return Fail(fmt::format("unknown command '{}'", cmd));
+  return Fail(fmt::format("unknown command '{}'", words[0]));
 }
 
 }  // namespace qa

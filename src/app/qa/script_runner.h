@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -8,9 +9,35 @@
 
 namespace qa {
 
+class ScriptRunner;
+
+// One command line, split into words (a trailing comment removed).
+struct CommandLine {
+  const std::string& text;
+  const std::vector<std::string>& words;
+};
+
+// A command of `turboramp qa` scripts: its name, its usage line and how it runs.
+struct CommandSpec {
+  std::string name;
+  std::string usage;  // "wait SECONDS"
+  // Words after the name; maxArgs -1 for any number.
+  int minArgs = 0;
+  int maxArgs = 0;
+  // False with the runner's error set when the command fails.
+  std::function<bool(ScriptRunner& runner, const CommandLine& line)> run;
+};
+
+// Every script command, in the order the help lists them.
+const std::vector<CommandSpec>& ScriptCommands();
+
 // Runs `turboramp qa` script lines against a host, one command a line.
 class ScriptRunner {
  public:
+  // A wait or a frame count beyond a day of game time is refused.
+  static constexpr float kLongestWaitSeconds = 24 * 60 * 60;
+  static constexpr int kMostFrames = static_cast<int>(kLongestWaitSeconds) * 60;
+
   ScriptRunner(app::GameHost& host, std::ostream& out, bool verbose)
       : host_(host), out_(out), verbose_(verbose) {}
 
@@ -23,8 +50,14 @@ class ScriptRunner {
   bool Execute(const std::string& line);
   bool quitRequested() const { return quit_; }
 
- private:
+  // For the commands.
+  app::GameHost& host() { return host_; }
+  std::ostream& out() { return out_; }
   bool Fail(std::string message);
+  bool Result(const app::HostResult& result);
+  void RequestQuit() { quit_ = true; }
+
+ private:
   void EchoNewLogLines();
 
   app::GameHost& host_;

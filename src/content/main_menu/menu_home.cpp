@@ -177,8 +177,11 @@ void BuildCarActions(MenuBuild& b, GameObject& hud) {
   m.SelectButton =
       ObjectOf(selectButton(play.gameObject(), "SelectButton", kTop,
                             {0, (kSelectPlace.y - kPlayPlace.y) - kPlaySize.y * 0.5f}));
-  m.CarSelect_button_of_CarSelectPanel =
-      ObjectOf(selectButton(hud, "CarSelect_button_of_CarSelectPanel", kBottomRight, kSelectPlace));
+  // The car-select panel's own button waits for the menu to show it.
+  Button& carSelect =
+      selectButton(hud, "CarSelect_button_of_CarSelectPanel", kBottomRight, kSelectPlace);
+  carSelect.gameObject().SetActive(false);
+  m.CarSelect_button_of_CarSelectPanel = ObjectOf(carSelect);
 }
 
 void BuildGarageHud(MenuBuild& b, GameObject& home) {

@@ -21,9 +21,12 @@ namespace content {
 
 namespace {
 
+// Opaque, so a dialogue never shows through another.
+constexpr engine::Color kDialogueColor{0.06f, 0.07f, 0.11f, 1};
+
 engine::GameObject& AddConsentPanel(engine::GameObject& canvas, game::GDPRScript& gdpr) {
   engine::GameObject& panel =
-      engine::MakePanel(canvas, "ConsentPanel", {0, 0, 0, 0.8f}).gameObject();
+      engine::MakePanel(canvas, "ConsentPanel", kDialogueColor).gameObject();
   AddLabelAt(panel, "ConsentTitle", "Your privacy", 48, {0, 170}, {900, 70});
   AddLabelAt(panel, "ConsentText",
              "We show adverts to keep Turbo Ramp free. Accept to see adverts that suit you, "
@@ -44,7 +47,7 @@ engine::GameObject& AddConsentPanel(engine::GameObject& canvas, game::GDPRScript
 
 engine::GameObject& AddPrivacyDialogue(engine::GameObject& canvas, game::PrivacyPolicy& policy) {
   engine::GameObject& dialogue =
-      engine::MakePanel(canvas, "privacyPolicyDialogue", {0, 0, 0, 0.85f}).gameObject();
+      engine::MakePanel(canvas, "privacyPolicyDialogue", kDialogueColor).gameObject();
   AddLabelAt(dialogue, "PrivacyText",
              "Please read our privacy policy. It explains what the game and its advertising "
              "partners collect.",
@@ -89,9 +92,11 @@ void BuildStartupScene(engine::Scene& scene) {
   gdpr.Loading = engine::Ref<engine::GameObject>(loading);
   gdpr.LoadingBar = engine::Ref<engine::Slider>(bar);
   AddIntroAnimation(loading, gdpr);
-  gdpr.ConsentPanel = engine::Ref<engine::GameObject>(AddConsentPanel(canvas, gdpr));
+  // Later siblings lie on top: the consent screen comes first, the privacy
+  // dialogue once it is answered; each hides what lies beneath.
   policy.privacyPolicyDialogue =
       engine::Ref<engine::GameObject>(AddPrivacyDialogue(canvas, policy));
+  gdpr.ConsentPanel = engine::Ref<engine::GameObject>(AddConsentPanel(canvas, gdpr));
 
   engine::GameObject& sound = scene.CreateObject("carRaceSound");
   sound.SetActive(false);

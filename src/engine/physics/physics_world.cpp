@@ -218,14 +218,14 @@ void PhysicsWorld::Register(Collider& c) {
 void PhysicsWorld::Unregister(Collider& c) {
   if (c.world_ != this) return;
   ForgetContactsOf(c.id_);
-  if (c.pending_) {
-    std::erase(pendingColliders_, &c);
-    c.pending_ = false;
-  }
+  ForgetContactsThrough(c);
   if (c.body_)
     DetachFromBody(c);
   else if (c.inWorld_)
     RemoveStatic(c);
+  // Last, so nothing above can put it back on a pending list.
+  std::erase(pendingColliders_, &c);
+  c.pending_ = false;
   c.object_.reset();
   colliders_.back()->slot_ = c.slot_;
   std::swap(colliders_[c.slot_], colliders_.back());
@@ -258,10 +258,6 @@ void PhysicsWorld::Unregister(Rigidbody& b) {
   for (auto* records : {&current_, &previous_})
     for (ContactRecord& r : *records)
       if (r.bodyA == &b || r.bodyB == &b) r.dead = true;
-  if (b.pending_) {
-    std::erase(pendingBodies_, &b);
-    b.pending_ = false;
-  }
   std::vector<Collider*> orphans;
   for (auto& s : b.solids_) orphans.push_back(s.collider);
   for (Collider* t : b.triggers_) orphans.push_back(t);
@@ -269,6 +265,9 @@ void PhysicsWorld::Unregister(Rigidbody& b) {
     DetachFromBody(*c);
     MarkDirty(*c);  // becomes static, or joins a body further up
   }
+  // Detaching the orphans marked the body dirty again: leave the list last.
+  std::erase(pendingBodies_, &b);
+  b.pending_ = false;
   if (b.inWorld_) world_->removeRigidBody(b.body_.get());
   b.inWorld_ = false;
   ++bodyGeneration_;
@@ -427,6 +426,8 @@ void PhysicsWorld::AddStepListener(PhysicsStepListener& listener) {
 
 void PhysicsWorld::RemoveStepListener(PhysicsStepListener& listener) {
   std::erase(listeners_, &listener);
+  std::replace(stepping_.begin(), stepping_.end(), &listener,
+               static_cast<PhysicsStepListener*>(nullptr));
 }
 
 void PhysicsWorld::OnFixedStep(float dt) {
@@ -435,11 +436,13 @@ void PhysicsWorld::OnFixedStep(float dt) {
   ReadTransforms();
   for (Rigidbody* b : bodies_) b->BeforeStep(dt);
   // Alternating the order keeps listeners that push one body in turn (a
-  // car's wheels) from always favouring the first one.
-  const size_t n = listeners_.size();
-  const bool reverse = (++steps_ & 1) != 0;
-  for (size_t i = 0; i < n && i < listeners_.size(); ++i)
-    listeners_[reverse ? n - 1 - i : i]->OnPhysicsStep(dt);
+  // car's wheels) from always favouring the first one. Listeners removed by
+  // another listener are blanked in the snapshot; added ones start next step.
+  stepping_ = listeners_;
+  if ((++steps_ & 1) != 0) std::reverse(stepping_.begin(), stepping_.end());
+  for (size_t i = 0; i < stepping_.size(); ++i)
+    if (PhysicsStepListener* l = stepping_[i]) l->OnPhysicsStep(dt);
+  stepping_.clear();
   for (Rigidbody* b : bodies_) b->RememberVelocity();
   world_->stepSimulation(dt, 0, dt);
   WriteTransforms();
@@ -629,6 +632,22 @@ void PhysicsWorld::ForgetContactsOf(uint64_t id) {
   for (auto* records : {&current_, &previous_})
     for (ContactRecord& r : *records)
       if (r.idA == id || r.idB == id) r.dead = true;
+}
+
+void PhysicsWorld::ForgetContactsThrough(const Collider& c) {
+  // A body's contact may name this collider while the body goes on touching
+  // through another of its solids: that one takes over the record.
+  Collider* heir = nullptr;
+  if (c.body_)
+    for (const Rigidbody::Solid& s : c.body_->solids_)
+      if (s.collider != &c) heir = s.collider;
+  for (auto* records : {&current_, &previous_})
+    for (ContactRecord& r : *records)
+      for (Collider** side : {&r.colliderA, &r.colliderB}) {
+        if (*side != &c) continue;
+        *side = heir;
+        if (!heir) r.dead = true;
+      }
 }
 
 bool PhysicsWorld::Live(const ContactRecord& r) const {

@@ -215,6 +215,7 @@ class PhysicsWorld : public Subsystem {
                       int phase);
   void DeliverCollision(const ContactRecord& r, bool sideA, int phase);
   void ForgetContactsOf(uint64_t id);
+  void ForgetContactsThrough(const Collider& c);
   bool Live(const ContactRecord& r) const;
   void RefilterPairs();
 
@@ -240,6 +241,7 @@ class PhysicsWorld : public Subsystem {
   std::vector<Collider*> pendingColliders_;
   std::vector<Rigidbody*> pendingBodies_;
   std::vector<PhysicsStepListener*> listeners_;
+  std::vector<PhysicsStepListener*> stepping_;  // this step's listeners
   std::unordered_map<const Mesh*, std::unique_ptr<MeshShapeEntry>> meshShapes_;
 
   std::vector<ContactRecord> current_, previous_;

@@ -18,7 +18,8 @@ constexpr float kOverlayTail = 1;
 TR_DEFINE_COMPONENT(admanager) {
   ops.SetSingleInstance([] { return admanager::Instance.Get(); });
   ops.Add("ShowGenericVideoAd", &admanager::ShowGenericVideoAd);
-  ops.Add("ShowRewardedVideAdGeneric", &admanager::ShowRewardedVideAdGeneric);
+  ops.Add("ShowRewardedVideAdGeneric",
+          static_cast<void (admanager::*)(int)>(&admanager::ShowRewardedVideAdGeneric));
   ops.Add("showBannerTop", &admanager::showBannerTop);
   ops.Add("HideBannerTop", &admanager::HideBannerTop);
   ops.Add("ShowbannerTopPotrait", &admanager::ShowbannerTopPotrait);
@@ -44,6 +45,10 @@ void admanager::SetLoadingCanvas(bool shown) {
 
 void admanager::ShowGenericVideoAd() {
   StartRoutine(InterstitialSequence());
+}
+
+void admanager::ShowRewardedVideAdGeneric(RewardCode code) {
+  ShowRewardedVideAdGeneric(static_cast<int>(code));
 }
 
 void admanager::ShowRewardedVideAdGeneric(int code) {
@@ -92,32 +97,33 @@ void admanager::showBoxBanner() {
 void admanager::hideBoxBanner() {
   if (!admob) return;
   admob->HideLargeBannerAdmob();
-  admob->canShowAppOpen = true;
+  admob->ReleaseBoxBannerHold();
 }
 
 // Each grant goes to its controller's single instance, only while it is live.
 void admanager::rewardOfRewardedVideo() {
-  switch (engine::PlayerPrefs::GetInt(keys::kRewardKey, 0)) {
-    case 0:
-      if (MainMenuManager::mainmenu) MainMenuManager::mainmenu->GetCoinsNew();
+  MainMenuManager* menu = MainMenuManager::mainmenu.Get();
+  switch (static_cast<RewardCode>(engine::PlayerPrefs::GetInt(keys::kRewardKey, 0))) {
+    case RewardCode::CharacterCoinOffer:
+      if (menu) menu->GetCoinsNew();
       break;
-    case 1:
-      if (MainMenuManager::mainmenu) MainMenuManager::mainmenu->GetCoins();
+    case RewardCode::CoinOffer:
+      if (menu) menu->GetCoins();
       break;
-    case 2:
-      if (MainMenuManager::mainmenu) MainMenuManager::mainmenu->UnlockChar();
+    case RewardCode::UnlockCharacter:
+      if (menu) menu->UnlockChar();
       break;
-    case 3:
-      if (MainMenuManager::mainmenu) MainMenuManager::mainmenu->GetTyrereward();
+    case RewardCode::Customization:
+      if (menu) menu->GetTyrereward();
       break;
-    case 4:
+    case RewardCode::StuntDoubleReward:
       if (IngameManager::gm) IngameManager::gm->Doubling_Coinsafter_Reward();
       break;
-    case 5:
+    case RewardCode::RaceDoubleReward:
       if (RaceModeIGM::ins) RaceModeIGM::ins->Doubling_Coinsafter_Reward();
       break;
-    case 6:
-      if (MainMenuManager::mainmenu) MainMenuManager::mainmenu->BuyCarAfterVideoAd();
+    case RewardCode::UnlockCar:
+      if (menu) menu->BuyCarAfterVideoAd();
       break;
     default:
       break;

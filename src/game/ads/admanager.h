@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "game/ads/admob_ads.h"
+#include "game/ads/reward_code.h"
 
 namespace game {
 
@@ -19,6 +20,8 @@ class admanager : public engine::Component {
   void Awake() override;
 
   void ShowGenericVideoAd();
+  void ShowRewardedVideAdGeneric(RewardCode code);
+  // The number form, for buttons and the automation driver.
   void ShowRewardedVideAdGeneric(int code);
   void showBannerTop();
   void HideBannerTop();

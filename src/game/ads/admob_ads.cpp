@@ -160,10 +160,10 @@ void AdmobAds::ShowBanner(BannerSlot slot, BannerFlag loaded, BannerFlag wanted,
   this->*wanted = true;
 }
 
+// Hidden before its load completes, a banner stays hidden when it does.
 void AdmobAds::HideBanner(BannerSlot slot, BannerFlag loaded, BannerFlag wanted) {
-  if (!(this->*slot) || !(this->*loaded)) return;
   this->*wanted = false;
-  (this->*slot)->Hide();
+  if (this->*slot && this->*loaded) (this->*slot)->Hide();
 }
 
 void AdmobAds::RequestTopCenterBanner() {
@@ -303,6 +303,12 @@ void AdmobAds::AfterFullScreenClosed() {
   InvokeRealtime("CanShowAppOpenTrue", kAppOpenCoolDown);
 }
 
+// A show the platform refused or could not make ends like a close: the hold
+// on app-open adverts is lifted a second later.
+void AdmobAds::AfterFullScreenFailed() {
+  if (!IsInvoking("CanShowAppOpenTrue")) InvokeRealtime("CanShowAppOpenTrue", kAppOpenCoolDown);
+}
+
 void AdmobAds::AttachInterstitialHandlers(adnet::FullScreenAd& ad) {
   Ref<AdmobAds> self(*this);
   ad.onAdFullScreenContentOpened = [self] {
@@ -315,15 +321,21 @@ void AdmobAds::AttachInterstitialHandlers(adnet::FullScreenAd& ad) {
     if (self) self->LoadInterstitialAd();
   };
   ad.onAdFullScreenContentFailed = [self](const adnet::AdError&) {
-    if (self) self->LoadInterstitialAd();
+    if (!self) return;
+    self->AfterFullScreenFailed();
+    self->LoadInterstitialAd();
   };
 }
 
-// Rewarded kinds: marked as showing while open, and reloaded after each show.
+// Rewarded kinds: marked as showing while open, reloaded after each show.
+// The reward is granted as the advert opens: once per advert presented, never
+// for a show that was refused or failed.
 void AdmobAds::AttachReloadingHandlers(adnet::FullScreenAd& ad, void (AdmobAds::*reload)()) {
   Ref<AdmobAds> self(*this);
   ad.onAdFullScreenContentOpened = [self] {
-    if (self) self->isShowingAd = true;
+    if (!self) return;
+    self->isShowingAd = true;
+    if (admanager::Instance) admanager::Instance->rewardOfRewardedVideo();
   };
   ad.onAdFullScreenContentClosed = [self, reload] {
     if (!self) return;
@@ -331,7 +343,9 @@ void AdmobAds::AttachReloadingHandlers(adnet::FullScreenAd& ad, void (AdmobAds::
     ((*self).*reload)();
   };
   ad.onAdFullScreenContentFailed = [self, reload](const adnet::AdError&) {
-    if (self) ((*self).*reload)();
+    if (!self) return;
+    self->AfterFullScreenFailed();
+    ((*self).*reload)();
   };
 }
 
@@ -404,20 +418,28 @@ engine::Routine AdmobAds::InterstitialSequence() {
   canShowAppOpen = false;
 }
 
-// The reward is granted as the advert is presented. A sequence that finds its
-// advert already taken by an overlapping one grants nothing, so overlapping
-// requests grant once, with the latest reward code.
+// The grant follows when the advert opens (its handlers). A sequence that
+// finds its advert already taken by an overlapping one shows nothing, so
+// overlapping requests grant once, with the latest reward code.
 engine::Routine AdmobAds::RewardedSequence(AdSlot slot) {
   co_await engine::WaitRealtime(kPresentDelay);
   canShowAppOpen = false;
   Ref<adnet::FullScreenAd> ad = this->*slot;
   if (!CanShow(ad)) co_return;
   ad->Show([](const adnet::Reward&) {});
-  if (admanager::Instance) admanager::Instance->rewardOfRewardedVideo();
 }
 
+bool AdmobAds::FullScreenAdShowing() const {
+  return isShowingAd || Network().Presented().has_value();
+}
+
+// While another full-screen advert shows, its own close restores it later.
 void AdmobAds::CanShowAppOpenTrue() {
-  canShowAppOpen = true;
+  if (!FullScreenAdShowing()) canShowAppOpen = true;
+}
+
+void AdmobAds::ReleaseBoxBannerHold() {
+  if (!IsInvoking("CanShowAppOpenTrue")) CanShowAppOpenTrue();
 }
 
 void AdmobAds::OnApplicationFocus(bool focused) {

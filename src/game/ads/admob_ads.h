@@ -104,7 +104,12 @@ class AdmobAds : public engine::Component {
   void LoadRewardedAd();
   void LoadRewardedInterstitialAd();
   void LoadAppOpenAd();
+  // Lets app-open adverts show again, unless a full-screen advert is on screen.
   void CanShowAppOpenTrue();
+  // The same for the box banner's hold, which also waits out the second
+  // after a full-screen advert closed (its own restore is then due).
+  void ReleaseBoxBannerHold();
+  bool FullScreenAdShowing() const;
 
   bool IsRewardedAvailable() const;
   bool RewardedAdAvailable() const;
@@ -139,6 +144,7 @@ class AdmobAds : public engine::Component {
   void AttachReloadingHandlers(adnet::FullScreenAd& ad, void (AdmobAds::*reload)());
   void AttachAppOpenHandlers(adnet::FullScreenAd& ad);
   void AfterFullScreenClosed();
+  void AfterFullScreenFailed();
 
   engine::Routine InterstitialSequence();
   engine::Routine RewardedSequence(AdSlot slot);

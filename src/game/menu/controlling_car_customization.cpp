@@ -115,7 +115,8 @@ void ControllingCarCustomization::RewardAD_For_Neon() {
   MainMenuManager::SkinColorBuy_RewardAd = false;
   MainMenuManager::WindowColorBuy_RewardAd = false;
   MainMenuManager::TyreBuy_RewardAd = false;
-  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(kCustomizationReward);
+  if (admanager::Instance)
+    admanager::Instance->ShowRewardedVideAdGeneric(RewardCode::Customization);
 }
 
 void ControllingCarCustomization::NeonBuyBtnAgain() {

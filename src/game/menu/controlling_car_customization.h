@@ -16,9 +16,6 @@ class ControllingCarCustomization : public engine::Component {
  public:
   static constexpr int kNoGlowEntry = 10;
   static constexpr int kNeonPrice = 500;
-  // The rewarded advert every customization item asks for; its grant reads
-  // the item markers to learn which item was meant.
-  static constexpr int kCustomizationReward = 3;
 
   std::vector<std::shared_ptr<engine::Material>> NeonMaterial;  // by vehicle index
   std::vector<engine::Color> colors;

@@ -19,7 +19,6 @@ namespace {
 constexpr float kTyreButtonsBackAfter = 1.7f;
 // Body entries, tints and neon colours are granted through the tyre's reward
 // code: the grant hands the reward to whichever item's marker is set.
-constexpr int kCustomizationReward = 3;
 constexpr float kGlideSpeed = 10;        // units per second
 constexpr float kGlideTurnDegrees = 60;  // degrees per second
 constexpr char kTyrePanelName[] = "CarTyresPanel";
@@ -34,7 +33,8 @@ bool TyreOwned(int vehicle, int tyre) {
 }
 
 void AskCustomizationReward() {
-  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(kCustomizationReward);
+  if (admanager::Instance)
+    admanager::Instance->ShowRewardedVideAdGeneric(RewardCode::Customization);
 }
 
 engine::Vector3 MoveTowards(const engine::Vector3& from, const engine::Vector3& to, float step) {
@@ -223,6 +223,12 @@ void MainMenuManager::ShowBuyTyreButtonAgain() {
   ShowTyreButtons(true);
 }
 
+// An unbought rim is only a preview: every way out of the close-up shows the
+// owned one again.
+void MainMenuManager::LeaveTyrePreview() {
+  if (!TyreOwned(currentVehicle, CurrentTyre)) No_BuyTyreTexture();
+}
+
 void MainMenuManager::No_BuyTyreTexture() {
   ChangeTyreTexture(PlayerPrefs::GetInt(keys::VehicleTyre(currentVehicle)));
 }
@@ -258,6 +264,7 @@ void MainMenuManager::MovingCameraToColorPosition(engine::GameObject* panel) {
   const std::string name = panel ? panel->name : std::string();
   const bool tyre = name == kTyrePanelName;
   const bool neon = name == kNeonPanelName;
+  if (MoveCameraToTyre && !tyre) LeaveTyrePreview();
   if (tyre || neon) {
     if (CameraScript) CameraScript->SetEnabled(false);
     MoveCameraToTyre = tyre;

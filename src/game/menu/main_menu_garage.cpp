@@ -6,6 +6,7 @@
 #include "game/ads/admanager.h"
 #include "game/menu/controlling_car_customization.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
 #include "game/shell/saved_keys.h"
 
@@ -16,8 +17,6 @@ using engine::PlayerPrefs;
 namespace {
 
 constexpr float kBuyButtonsBackAfter = 1.5f;
-constexpr int kCarUnlockReward = 6;
-constexpr int kCoinReward = 1;
 constexpr int kLargeDeviceMB = 2048;
 
 // The light switch's three states: off, then these two intensities.
@@ -70,10 +69,13 @@ void MainMenuManager::PreviousCar() {
   if (currentVehicle > 0) ShowCar(currentVehicle - 1);
 }
 
+bool MainMenuManager::CurrentCarOwned() const {
+  return currentVehicle <= 0 || PlayerPrefs::GetInt(keys::Car(currentVehicle)) != 0;
+}
+
 void MainMenuManager::CheckVehicle() {
   CheckWindowColor();
-  const bool owned = currentVehicle <= 0 || PlayerPrefs::GetInt(keys::Car(currentVehicle)) != 0;
-  if (!owned) {
+  if (!CurrentCarOwned()) {
     Show(PlayBTN, false);
     Show(CarSelect_button_of_CarSelectPanel, false);
     Show(BuyBTN, true);
@@ -145,7 +147,7 @@ void MainMenuManager::ShowCarBuyButtonsAgain() {
 
 void MainMenuManager::Car_Buy_Video_Ad() {
   CarBuyRewardAd = true;
-  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(kCarUnlockReward);
+  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(RewardCode::UnlockCar);
 }
 
 // The car on show when the reward arrives is the one unlocked.
@@ -158,6 +160,7 @@ void MainMenuManager::BuyCarAfterVideoAd() {
 }
 
 void MainMenuManager::SelectCar() {
+  if (MoveCameraToTyre) LeaveTyrePreview();
   PlayerPrefs::SetInt(keys::kSelectedVehicle, currentVehicle);
   CustomAnalytics::eventMessage("selectBtn_click");
 }
@@ -172,11 +175,11 @@ void MainMenuManager::UpdatePoints() {
 
 void MainMenuManager::RewardAd_For_Coin() {
   ClearRewardMarkers();
-  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(kCoinReward);
+  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(RewardCode::CoinOffer);
 }
 
 void MainMenuManager::GetCoins() {
-  PlayerPrefs::SetInt(keys::kTotalPoints, PlayerPrefs::GetInt(keys::kTotalPoints) + kRewardCoins);
+  AddCoins(kRewardCoins);
   UpdatePoints();
 }
 
@@ -259,7 +262,8 @@ void MainMenuManager::Showing_GarageEnviornment_And_LoadingScreen() {
 
 void MainMenuManager::Changing_Car_Select_button_And_Back_Button_of_Car_Select_False() {
   Show(backbutton_of_CarSelect, true);
-  Show(CarSelect_button_of_CarSelectPanel, true);
+  // A locked car can only be bought or unlocked, never selected.
+  Show(CarSelect_button_of_CarSelectPanel, CurrentCarOwned() && !carFreeStuntMode);
   Showing_GarageEnviornment_And_LoadingScreen();
 }
 

@@ -334,6 +334,8 @@ class MainMenuManager : public engine::Component {
   static bool BodyEntryOwned(int vehicle, int entry);
   // Logs and refuses an index outside a list that a saved value or a button chose.
   static bool InRange(int index, size_t size, const char* what);
+  bool CurrentCarOwned() const;
+  void LeaveTyrePreview();
 
   // Life cycle.
   void WriteFirstRunDefaults();

@@ -8,6 +8,7 @@
 #include "engine/store/player_prefs.h"
 #include "game/ads/admanager.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/shell/coins.h"
 #include "game/shell/saved_keys.h"
 
 namespace game {
@@ -16,8 +17,6 @@ using engine::PlayerPrefs;
 
 namespace {
 
-constexpr int kCharacterUnlockReward = 2;
-constexpr int kCoinOfferReward = 0;
 constexpr float kMusicVolumeOn = 0.8f;
 constexpr float kButtonVolumeOn = 1;
 
@@ -99,16 +98,18 @@ void MainMenuManager::UnlockChar() {
 }
 
 void MainMenuManager::WatchVideoChar() {
-  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(kCharacterUnlockReward);
+  if (admanager::Instance)
+    admanager::Instance->ShowRewardedVideAdGeneric(RewardCode::UnlockCharacter);
 }
 
 void MainMenuManager::RewardAd_For_CoinNew() {
   ClearRewardMarkers();
-  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(kCoinOfferReward);
+  if (admanager::Instance)
+    admanager::Instance->ShowRewardedVideAdGeneric(RewardCode::CharacterCoinOffer);
 }
 
 void MainMenuManager::GetCoinsNew() {
-  PlayerPrefs::SetInt(keys::kTotalPoints, PlayerPrefs::GetInt(keys::kTotalPoints) + kRewardCoins);
+  AddCoins(kRewardCoins);
   UpdatePoints();
   Show(notEnoughcashChar, false);
 }
@@ -119,20 +120,22 @@ void MainMenuManager::CharacterPlayNextSound() {
 
 // ---- control scheme --------------------------------------------------------------------------
 
-// Unknown values show the touch buttons as chosen, as the levels treat them.
+// Icons and ticks both show the saved scheme; unknown values show the touch
+// buttons as chosen, as the levels treat them.
 void MainMenuManager::ApplyControlIcons() {
-  const int scheme = PlayerPrefs::GetInt(keys::kControls);
-  SetPicture(ButtonsControlIMG,
-             scheme != kSteeringWheel && scheme != kTilt ? ButtonsSelected : ButtonsUnselected);
+  const int saved = PlayerPrefs::GetInt(keys::kControls);
+  const int scheme = saved == kSteeringWheel || saved == kTilt ? saved : kTouchButtons;
+  SetPicture(ButtonsControlIMG, scheme == kTouchButtons ? ButtonsSelected : ButtonsUnselected);
   SetPicture(SteeringControlsIMG, scheme == kSteeringWheel ? SteeringSelected : SteeringUnselected);
   SetPicture(TiltControlsIMG, scheme == kTilt ? TiltSelected : TiltUnselected);
+  Show(arrowtick, scheme == kTouchButtons);
+  Show(steeringTick, scheme == kSteeringWheel);
+  Show(tiltTick, scheme == kTilt);
 }
 
 void MainMenuManager::ShowControlTick(int scheme) {
   PlayerPrefs::SetInt(keys::kControls, scheme);
-  Show(arrowtick, scheme == kTouchButtons);
-  Show(steeringTick, scheme == kSteeringWheel);
-  Show(tiltTick, scheme == kTilt);
+  ApplyControlIcons();
 }
 
 void MainMenuManager::SetButtonControls() {

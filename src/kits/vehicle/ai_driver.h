@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "kits/vehicle/driving_line.h"
 #include "kits/vehicle/waypoints_container.h"
 
 namespace vehicle {
@@ -38,13 +39,11 @@ class AIDriver : public engine::Component {
   void FixedUpdate() override;
 
  private:
-  float RouteSpeed(const engine::Vector3& position, float speedKmh) const;
+  float RouteSpeed(const engine::Vector3& position) const;
   engine::Vector3 RouteAim(const engine::Vector3& position, const engine::Vector3& forward);
-  void Recover(float dt, float speedKmh);
 
   engine::Ref<CarController> car_;
-  float stuckTime_ = 0;
-  float reverseTime_ = 0;
+  driving_line::Unstick unstick_;
 };
 
 }  // namespace vehicle

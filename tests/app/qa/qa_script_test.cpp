@@ -2,6 +2,8 @@
 // tests pin the driver and not the game's content.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -9,9 +11,12 @@
 #include "app/harness/game_host.h"
 #include "app/qa/script_runner.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
 
 using namespace engine;
 using nlohmann::json;
@@ -42,10 +47,9 @@ TR_DEFINE_COMPONENT(Counter) {
 }
 
 void BuildTestScene(Scene& s) {
-  GameObject& root = s.CreateObject("Root");
+  GameObject& root = MakeCanvas(s, "Root").gameObject();
   Counter& c = root.AddComponent<Counter>();
-  GameObject& button = root.AddChild("HitButton");
-  button.AddComponent<Button>().onClick.push_back({Ref<Component>(&c), "Hit", {}});
+  MakeButton(root, "HitButton", "Hit", {Ref<Component>(&c), "Hit", {}});
   GameObject& slider = root.AddChild("LevelSlider");
   slider.AddComponent<Slider>().onValueChanged.push_back({Ref<Component>(&c), "SetLevel", {}});
   GameObject& label = root.AddChild("Label");
@@ -53,6 +57,13 @@ void BuildTestScene(Scene& s) {
   GameObject& hidden = root.AddChild("Hidden");
   hidden.AddComponent<Image>().fillAmount = 0.25f;
   hidden.SetActive(false);
+  // Beside the hit button: one under a panel, one switched off, one past the edge.
+  MakeButton(root, "Covered", "Covered").GetComponent<RectTransform>()->anchoredPosition = {0, 200};
+  MakeImage(root, "Cover", "").GetComponent<RectTransform>()->anchoredPosition = {0, 200};
+  Button& locked = MakeButton(root, "Locked", "Locked");
+  locked.interactable = false;
+  locked.GetComponent<RectTransform>()->anchoredPosition = {0, -200};
+  MakeButton(root, "Far", "Far").GetComponent<RectTransform>()->anchoredPosition = {900, 0};
 }
 
 struct QaScriptTest : ::testing::Test {
@@ -96,7 +107,8 @@ TEST_F(QaScriptTest, CallsPressesSlidesAndDumps) {
   EXPECT_EQ(c->picked->name, "Label");
 
   const json d = LastDump();
-  EXPECT_NEAR(d["time"].get<double>(), 0.5, 0.02);
+  // The press took two frames, as a finger's tap does.
+  EXPECT_NEAR(d["time"].get<double>(), 0.5 + 2.0 / 60, 0.005);
   EXPECT_EQ(d["scenes"], json::array({"Test"}));
   EXPECT_EQ(d["store"]["Coins"]["type"], "int");
   EXPECT_EQ(d["store"]["Coins"]["value"], 700);
@@ -125,11 +137,28 @@ TEST_F(QaScriptTest, ErrorsNameWhatIsUnknown) {
        "t.qa:2: Counter.SetLevel takes a float argument, not 'high'"},
       {"start Test\ncall Counter.Pick Nobody\n", "t.qa:2: unknown object 'Nobody'"},
       {"start Test\npress Nobody\n", "t.qa:2: no active object named 'Nobody'"},
-      {"start Test\npress Hidden\n", "t.qa:2: no active object named 'Hidden'"},
+      {"start Test\npress Hidden\n", "t.qa:2: press: object 'Hidden' is inactive"},
       {"start Test\npress Label\n", "t.qa:2: object 'Label' has no button"},
+      {"start Test\npress Covered\n",
+       "t.qa:2: press: button 'Covered' is covered: the tap at (640, 560) is caught by 'Cover'"},
+      {"start Test\npress Locked\n", "t.qa:2: press: button 'Locked' is not interactable"},
+      {"start Test\npress Far\n",
+       "t.qa:2: press: button 'Far' is off screen, its centre at (1540, 360)"},
+      {"start Test\ntap 10 nan\n", "t.qa:2: tap: '10 nan' is not a point in pixels"},
       {"start Test\nslider HitButton 1\n", "t.qa:2: object 'HitButton' has no slider"},
       {"set int Coins lots\n", "t.qa:1: set int: 'lots' is not an integer"},
       {"wait soon\n", "t.qa:1: wait: 'soon' is not a number of seconds"},
+      {"wait inf\n", "t.qa:1: wait: 'inf' is not a number of seconds"},
+      {"wait nan\n", "t.qa:1: wait: 'nan' is not a number of seconds"},
+      {"wait -1\n", "t.qa:1: wait: '-1' is not a number of seconds"},
+      {"wait 1e38\n", "t.qa:1: wait: 1e38 s is longer than a day (86400 s)"},
+      {"wait 86401\n", "t.qa:1: wait: 86401 s is longer than a day (86400 s)"},
+      {"frames -3\n", "t.qa:1: frames: '-3' is not a number of frames"},
+      {"frames 2147483647\n",
+       "t.qa:1: frames: 2147483647 frames are longer than a day (5184000 frames)"},
+      {"frames 99999999999\n", "t.qa:1: frames: '99999999999' is not a number of frames"},
+      {"boot now\n", "t.qa:1: usage: boot"},
+      {"press\n", "t.qa:1: usage: press NAME"},
   };
   for (const Case& c : cases) {
     qa::ScriptRunner fresh(host, out, false);
@@ -137,6 +166,32 @@ TEST_F(QaScriptTest, ErrorsNameWhatIsUnknown) {
     EXPECT_EQ(fresh.Run(in, "t.qa"), 2) << c.script;
     EXPECT_EQ(fresh.error(), c.message);
   }
+}
+
+TEST_F(QaScriptTest, ATapReachesWhateverIsUnderThePoint) {
+  ASSERT_EQ(Run("start Test\ntap 640 360\ntap 10 10\n"), 0) << runner.error();
+  EXPECT_EQ(Counter::instance->hits, 1);
+}
+
+TEST_F(QaScriptTest, ADumpIsOneValidJsonLineWhateverTheStoreHolds) {
+  host.SetFloat("Huge", INFINITY);
+  host.SetFloat("Tiny", -INFINITY);
+  host.SetInt(std::string("Bad\xff\xc3Key"), 3);
+  host.SetInt("Caf\xc3\xa9", 4);
+  engine::Log::Warning(std::string("odd \xed\xa0\x80 text"));
+  ASSERT_EQ(Run("dump\n"), 0) << runner.error();
+  const std::string text = out.str();
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+  const json d = LastDump();
+  const json& store = d["store"];
+  for (const char* key : {"Huge", "Tiny", "Bad\\xFF\\xC3Key", "Caf\xc3\xa9"})
+    ASSERT_TRUE(store.contains(key)) << key;
+  EXPECT_EQ(store["Huge"]["value"], "inf");
+  EXPECT_EQ(store["Tiny"]["value"], "-inf");
+  EXPECT_EQ(store["Huge"]["type"], "float");
+  EXPECT_EQ(store["Bad\\xFF\\xC3Key"]["value"], 3);
+  EXPECT_EQ(store["Caf\xc3\xa9"]["value"], 4);
+  EXPECT_EQ(d["log"].back(), "odd \\xED\\xA0\\x80 text");
 }
 
 TEST_F(QaScriptTest, QuitStopsTheScript) {
@@ -175,9 +230,9 @@ TEST(QaPress, AButtonThatLoadsASceneSynchronouslyIsSafe) {
   app::HostOptions o;
   o.buildList = {{"Here",
                   [](Scene& s) {
-                    GameObject& g = s.CreateObject("Door");
-                    Leaver& l = g.AddComponent<Leaver>();
-                    g.AddComponent<Button>().onClick.push_back({Ref<Component>(&l), "Leave", {}});
+                    GameObject& canvas = MakeCanvas(s, "Canvas").gameObject();
+                    Leaver& l = canvas.AddComponent<Leaver>();
+                    MakeButton(canvas, "Door", "Leave", {Ref<Component>(&l), "Leave", {}});
                   }},
                  {"Other", [](Scene& s) { s.CreateObject("Beyond"); }}};
   app::GameHost host(o);

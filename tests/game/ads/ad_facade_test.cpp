@@ -27,6 +27,14 @@ engine::GameObject& AddSwitch(app::GameHost& game, const char* name, bool active
   return g;
 }
 
+// The player leaves the game for a while and comes back.
+void AwayFor(app::GameHost& game, float seconds) {
+  game.Blur();
+  game.Wait(seconds);
+  game.Focus();
+  game.Frames(1);
+}
+
 TEST(AdFacade, TheFirstFacadeCreatedStaysTheInstance) {
   AdsHost s;
   app::GameHost& game = s.BootToMenu();
@@ -102,19 +110,53 @@ TEST(AdFacade, FocusJustAfterAnInterstitialShowsNoAppOpenAdvert) {
   game.Call("admanager.ShowGenericVideoAd");
   game.Wait(1.6f + 2 + 0.1f);  // shown, then closed
   ASSERT_FALSE(s.Service().isShowingAd);
-  game.Blur();
-  game.Wait(0.5f);
-  game.Focus();
-  game.Frames(1);
+  AwayFor(game, 0.5f);
   EXPECT_EQ(s.Shows(AdKind::AppOpen), 0);
-  game.Blur();
-  game.Wait(0.6f);
-  game.Focus();
-  game.Frames(1);
+  AwayFor(game, 0.6f);
   EXPECT_EQ(s.Shows(AdKind::AppOpen), 1);
   // Closing it asks for the next one.
   game.Wait(2.5f);
   EXPECT_EQ(s.Requests(AdKind::AppOpen), 2);
+}
+
+TEST(AdFacade, InTheMenuFocusJustAfterAnInterstitialShowsNoAppOpenAdvert) {
+  // The menu takes the box banner down every 2 s, also while the
+  // interstitial is on screen and in the second after it closed.
+  AdsHost s;
+  s.Ads([](adnet::AdNetworkSettings& a) { a.presentSeconds = 4; });
+  app::GameHost& game = s.BootToMenu(AdsHost::kEverythingLoaded);
+  ASSERT_TRUE(s.Service().IsAppOpenAvailable());
+  game.Call("admanager.ShowGenericVideoAd");
+  game.Wait(1.6f);
+  ASSERT_TRUE(s.Service().isShowingAd);
+  for (int i = 0; i < 4; ++i) {
+    game.Wait(1);
+    if (s.Service().isShowingAd) {
+      EXPECT_FALSE(s.Service().canShowAppOpen);
+    }
+  }
+  ASSERT_FALSE(s.Service().isShowingAd);
+  AwayFor(game, 0.5f);
+  EXPECT_EQ(s.Shows(AdKind::AppOpen), 0);
+}
+
+TEST(AdFacade, AFailedInterstitialShowLiftsTheAppOpenHoldAsAClosedOneDoes) {
+  AdsHost s;
+  s.WithoutMenu();
+  s.Ads([](adnet::AdNetworkSettings& a) {
+    a.showFails[static_cast<int>(AdKind::Interstitial)] = true;
+  });
+  app::GameHost& game = s.BootToMenu(AdsHost::kEverythingLoaded);
+  game.Call("admanager.ShowGenericVideoAd");
+  game.Wait(1.6f);
+  EXPECT_EQ(s.Shows(AdKind::Interstitial), 0);
+  EXPECT_FALSE(s.Service().canShowAppOpen);
+  game.Wait(1.1f);
+  EXPECT_TRUE(s.Service().canShowAppOpen);
+  game.Blur();
+  game.Focus();
+  game.Frames(1);
+  EXPECT_EQ(s.Shows(AdKind::AppOpen), 1);
 }
 
 TEST(AdFacade, FocusWithoutAnAppOpenAdvertLoadsOne) {
@@ -154,11 +196,12 @@ TEST(AdFacade, HideSmallBannerHidesThePortraitBannerAtOnceAndASecondLater) {
   game.Call("admanager.ShowbannerTopPotrait");
   AddSwitch<game::HideSmallBanner>(game, "PortraitScreen");
   game.Frames(1);
-  // Still loading: the first hide finds nothing to hide.
-  EXPECT_TRUE(s.Service().iAmShowingSmallBannerPotrait);
-  game.Wait(1.1f);
-  EXPECT_TRUE(s.Service().iAmShowingSmallBannerPotrait);
-  game.Wait(1);
+  // Still loading: the hide holds when the load completes.
+  EXPECT_FALSE(s.Service().iAmShowingSmallBannerPotrait);
+  game.Wait(2.1f);
+  EXPECT_TRUE(s.Service().smallBannerLoadedPotrait);
+  EXPECT_FALSE(s.BannerVisible(Ids().topCenterBannerIDPotrait));
+  game.Call("admanager.ShowbannerTopPotrait");
   EXPECT_TRUE(s.BannerVisible(Ids().topCenterBannerIDPotrait));
   AddSwitch<game::HideSmallBanner>(game, "PortraitScreen2");
   game.Frames(1);

@@ -73,14 +73,17 @@ TEST(AdService, ABannerShownBeforeItsLoadCompletesAppearsWhenItDoes) {
   EXPECT_FALSE(s.BannerVisible(Ids().mediumRectangleBannerID));
 }
 
-TEST(AdService, HidingABannerBeforeItsLoadKeepsItWanted) {
+TEST(AdService, ABannerHiddenBeforeItsLoadCompletesStaysHiddenWhenItDoes) {
   AdsHost s;
   s.Ads([](adnet::AdNetworkSettings& a) { a.loadLatency = 2; });
   app::GameHost& game = s.BootToMenu();
   game.Call("admanager.showBannerTop");
-  game.Call("admanager.HideBannerTop");  // not loaded yet: nothing to hide
-  EXPECT_TRUE(s.Service().iAmShowingSmallBanner);
+  game.Call("admanager.HideBannerTop");  // still loading
+  EXPECT_FALSE(s.Service().iAmShowingSmallBanner);
   game.Wait(2.1f);
+  EXPECT_TRUE(s.Service().smallBannerLoaded);
+  EXPECT_FALSE(s.BannerVisible(Ids().topCenterBannerID));
+  game.Call("admanager.showBannerTop");
   EXPECT_TRUE(s.BannerVisible(Ids().topCenterBannerID));
   game.Call("admanager.HideBannerTop");
   EXPECT_FALSE(s.Service().iAmShowingSmallBanner);

@@ -133,15 +133,50 @@ TEST(RewardDispatch, ARewardWhoseControllerLeftBeforeThePresentationIsLost) {
 }
 
 TEST(RewardDispatch, OverlappingRequestsGrantOnceWithTheLaterCode) {
-  RewardHost s;
-  app::GameHost& game = s.BootToMenu(AdsHost::kEverythingLoaded);
-  ASSERT_TRUE(game.Call("admanager.ShowRewardedVideAdGeneric", 3).ok);
-  game.Wait(0.2f);
-  ASSERT_TRUE(game.Call("admanager.ShowRewardedVideAdGeneric", 2).ok);
-  game.Wait(3);
-  EXPECT_EQ(game.store().GetInt("Char0"), 1);
-  EXPECT_EQ(game.store().GetInt("TyreBuy"), 0);
-  EXPECT_EQ(s.Shows(AdKind::Rewarded), 1);
+  // 0.7 s apart the second finds the rewarded advert taken and its stand-in
+  // refused while the first is on screen.
+  for (float gap : {0.2f, 0.7f}) {
+    SCOPED_TRACE(gap);
+    RewardHost s;
+    app::GameHost& game = s.BootToMenu(AdsHost::kEverythingLoaded);
+    ASSERT_TRUE(game.Call("admanager.ShowRewardedVideAdGeneric", 3).ok);
+    game.Wait(gap);
+    ASSERT_TRUE(game.Call("admanager.ShowRewardedVideAdGeneric", 2).ok);
+    game.Wait(3);
+    EXPECT_EQ(game.store().GetInt("Char0"), 1);
+    EXPECT_EQ(game.store().GetInt("TyreBuy"), 0);
+    EXPECT_EQ(s.Shows(AdKind::Rewarded), 1);
+    EXPECT_EQ(s.Shows(AdKind::RewardedInterstitial), 0);
+  }
+}
+
+TEST(RewardDispatch, AShowRefusedOrFailedGrantsNothing) {
+  struct Case {
+    const char* name;
+    bool interstitialOnScreen;  // the platform refuses: another advert shows
+    bool showsFail;             // the platform cannot show it
+  };
+  for (const Case& c : {Case{"refused", true, false}, Case{"failed", false, true}}) {
+    SCOPED_TRACE(c.name);
+    RewardHost s;
+    if (c.showsFail)
+      s.Ads([](adnet::AdNetworkSettings& a) {
+        a.showFails[static_cast<int>(AdKind::Rewarded)] = true;
+        a.showFails[static_cast<int>(AdKind::RewardedInterstitial)] = true;
+      });
+    app::GameHost& game = s.BootToMenu(AdsHost::kEverythingLoaded);
+    if (c.interstitialOnScreen) {
+      ASSERT_TRUE(game.Call("admanager.ShowGenericVideoAd").ok);
+      game.Wait(0.3f);
+    }
+    s.Request(1);
+    game.Wait(0.5f);
+    EXPECT_EQ(s.Coins(), 0);
+    EXPECT_EQ(s.Shows(AdKind::Rewarded), 0);
+    // Nothing was watched, so app-open adverts are free again soon after.
+    game.Wait(2.5f);
+    EXPECT_TRUE(s.Service().canShowAppOpen);
+  }
 }
 
 TEST(RewardDispatch, WithNothingHeldARequestGrantsNothingAndStartsLoads) {

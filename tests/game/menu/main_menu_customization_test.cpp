@@ -179,6 +179,17 @@ TEST(MainMenuCustomization, ATyrePreviewShowsTheRimsButKeepsTheOwnedOneSaved) {
   EXPECT_EQ(s.Int("vehicle0Tyre"), 0);
   EXPECT_FALSE(s.Shown("CarTyresPanel"));
 
+  // Leaving through another tab, or playing, puts the owned rims back too.
+  for (const char* way : {"PaintTab", "WindowTab", "NeonTab", "PlayBTN"}) {
+    SCOPED_TRACE(way);
+    s.Press("TyreTab");
+    s.Press("Rim3");
+    ASSERT_EQ(ShownRim(s), 3);
+    s.Press(way);
+    EXPECT_EQ(ShownRim(s), 0);
+    if (std::string(way) == "PlayBTN") s.Restart();
+  }
+
   // A restart shows the owned rims.
   s.Press("TyreTab");
   s.Press("Rim4");

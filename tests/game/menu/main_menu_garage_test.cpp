@@ -54,6 +54,23 @@ TEST(MainMenuGarage, BuyingACarWithExactlyItsPriceLeavesNoCoins) {
   (void)game;
 }
 
+TEST(MainMenuGarage, TheCarSelectViewOffersALockedCarOnlyForCoinsOrAnAdvert) {
+  for (const bool locked : {false, true}) {
+    SCOPED_TRACE(locked ? "locked car" : "owned car");
+    MenuHost s;
+    Garage(s, 0);
+    app::GameHost& game = s.StartMenu();
+    if (locked) s.Press("RightArrows");
+    s.Press("StageButton");
+    game.Wait(4.1f);  // the view switch's loading screen
+    EXPECT_EQ(s.Shown("CarSelect_button_of_CarSelectPanel"), !locked);
+    if (!locked) continue;
+    s.Press("VideoBtn");  // not covered by a select button
+    EXPECT_TRUE(game::MainMenuManager::CarBuyRewardAd);
+    EXPECT_EQ(s.Int("SelectedVehicle"), 0);
+  }
+}
+
 TEST(MainMenuGarage, TooFewCoinsLeaveTheCarLockedAndBringTheButtonsBackAfterASecondAndAHalf) {
   MenuHost s;
   Garage(s, 1499);

@@ -194,7 +194,13 @@ TEST(MainMenuModes, EveryLaunchWritesItsKeysAndReachesItsScene) {
   for (const Launch& l : launches) {
     SCOPED_TRACE(l.name);
     MenuHost s;
-    s.Returning().Saved("mode", 7).Saved("CurrentLevel", 9).Saved("vehicle0bodycolor0", 1);
+    // Every mode open, so each card can be tapped.
+    s.Returning()
+        .Saved("mode", 7)
+        .Saved("CurrentLevel", 9)
+        .Saved("vehicle0bodycolor0", 1)
+        .Saved("RaceModeLock", 1)
+        .Saved("modelocksderby", 1);
     app::GameHost& game = s.StartMenu();
     ModeLaunchFlags::StuntMode_New_Bool = false;
     ModeLaunchFlags::FromMainMenu = false;
@@ -245,7 +251,7 @@ TEST(MainMenuModes, TheBikeFreeRideAsksWhereToStartOnceTheCityWasReached) {
                        Case{"NoPlayFromStartButton", 1, "Scene Day Bike"}}) {
     SCOPED_TRACE(c.answer);
     MenuHost s;
-    s.Returning().Saved("MoveToCity", 1);
+    s.Returning().Saved("MoveToCity", 1).Saved("RaceModeLock", 1);
     app::GameHost& game = s.StartMenu();
     s.Press("PlayBTN");
     s.Press("BikeButton");

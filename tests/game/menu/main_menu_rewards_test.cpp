@@ -136,10 +136,11 @@ TEST(MainMenuRewards, AWatchedVideoUnlocksTheCarOnShowWhenTheRewardArrives) {
   EXPECT_EQ(s.Coins(), 0);
   s.Settle();
 
-  // Browsing on while the advert is up unlocks the car on show by then.
+  // Browsing on while the advert comes up unlocks the car on show by then.
+  // The advert's loading screen covers the arrows, so the step is a call.
   s.Press("RightArrows");
   s.Press("VideoBtn");
-  s.Press("RightArrows");
+  s.Call("NextCar");
   s.host->Wait(1.6f);
   EXPECT_EQ(s.Int("car2"), 0);
   EXPECT_EQ(s.Int("car3"), 1);
@@ -152,7 +153,8 @@ TEST(MainMenuRewards, TheCoinOffersClearTheItemMarkers) {
   s.Press("Rim2");
   s.Press("Reward_BuyTyreBtn");
   EXPECT_TRUE(game::MainMenuManager::TyreBuy_RewardAd);
-  s.Press("RewardAdShow_Btn");  // asked for before the tyre advert shows
+  // Asked for before the tyre advert shows, under its loading screen.
+  s.Call("RewardAd_For_Coin");
   EXPECT_FALSE(game::MainMenuManager::TyreBuy_RewardAd);
   s.host->Wait(3);
   EXPECT_EQ(s.Int("RewardKey"), 1);

@@ -70,24 +70,35 @@ TEST(MainMenuSettings, ExactlyAThousandCoinsBuyADriverAndFewerOpenTheCoinOffer) 
   EXPECT_FALSE(s.Shown("CharacterPanel"));
 }
 
-TEST(MainMenuSettings, TheSchemeButtonsSaveTheSchemeAndMoveTheTick) {
+// Ticks and icons show one scheme, the saved one: at start and after each button.
+TEST(MainMenuSettings, TheSchemeTicksAndIconsFollowTheSavedScheme) {
+  MenuHost s;
+  s.Returning().Saved("Controls", 2);
+  s.StartMenu();
+  game::MainMenuManager& m = s.Menu();
+  auto expectShown = [&](int scheme) {
+    const char* const ticks[] = {"arrowtick", "steeringTick", "tiltTick"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s.Shown(ticks[i]), i == scheme) << ticks[i];
+    EXPECT_EQ(m.ButtonsControlIMG->picture, scheme == 0 ? m.ButtonsSelected : m.ButtonsUnselected);
+    EXPECT_EQ(m.SteeringControlsIMG->picture,
+              scheme == 1 ? m.SteeringSelected : m.SteeringUnselected);
+    EXPECT_EQ(m.TiltControlsIMG->picture, scheme == 2 ? m.TiltSelected : m.TiltUnselected);
+  };
+  s.Press("SettingsButton");
+  {
+    SCOPED_TRACE("at start");
+    expectShown(2);
+  }
   struct Case {
     const char* button;
     int controls;
-    const char* tick;
   };
-  MenuHost s;
-  s.Returning();
-  s.StartMenu();
-  s.Press("SettingsButton");
   for (const Case c :
-       {Case{"SteeringControls", 1, "steeringTick"}, Case{"TiltControls", 2, "tiltTick"},
-        Case{"ButtonsControl", 0, "arrowtick"}}) {
+       {Case{"SteeringControls", 1}, Case{"ButtonsControl", 0}, Case{"TiltControls", 2}}) {
     SCOPED_TRACE(c.button);
     s.Press(c.button);
     EXPECT_EQ(s.Int("Controls"), c.controls);
-    for (const char* tick : {"arrowtick", "steeringTick", "tiltTick"})
-      EXPECT_EQ(s.Shown(tick), std::string(tick) == c.tick) << tick;
+    expectShown(c.controls);
   }
 }
 

@@ -74,7 +74,10 @@ struct MenuHost : ShellHost {
     engine::GameObject* g = Object(name);
     return g && g->activeSelf();
   }
-  void Press(std::string_view name) { EXPECT_TRUE(host->Press(name).ok) << name; }
+  void Press(std::string_view name) {
+    const app::HostResult r = host->Press(name);
+    EXPECT_TRUE(r.ok) << r.error;
+  }
   void Call(std::string_view op, const engine::Arg& arg = {}) {
     EXPECT_TRUE(host->Call("MainMenuManager." + std::string(op), arg).ok) << op;
   }

@@ -4,7 +4,9 @@
 
 #include "content/settings/startup_settings.h"
 #include "engine/store/player_prefs.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_system.h"
 #include "game/ads/admanager.h"
 #include "game/ads/admob_ads.h"
 #include "game/shell/analytics_initial.h"
@@ -125,6 +127,46 @@ TEST(Startup, ThePrivacyButtonOpensThePolicyPage) {
   EXPECT_TRUE(s.Active("ConsentPanel"));
 }
 
+// Taps by place on the 1280 x 720 screen (pixels from the bottom-left), as a
+// finger finds the buttons: the consent screen first, opaque over the rest;
+// once it is answered, the privacy dialogue.
+TEST(Startup, TheFirstStartAsksForConsentThenThePrivacyPolicyOneScreenAtATime) {
+  struct Case {
+    const char* answer;
+    engine::Vector2 place;
+    int npa;
+  };
+  for (const Case c : {Case{"Accept", {510, 270}, 0}, Case{"Cancel", {770, 270}, 1}}) {
+    SCOPED_TRACE(c.answer);
+    ShellHost s;
+    app::GameHost& game = s.Boot();
+    game.Frames(2);
+    const engine::Vector2 screen{1280, 720};
+    const auto& ui = game.engine().Get<engine::UiSystem>();
+    auto caughtBy = [&](const engine::Vector2& p) {
+      const engine::GameObject* g = ui.RaycastTop(p, screen);
+      return g ? g->name : std::string("nothing");
+    };
+    for (const char* dialogue : {"ConsentPanel", "privacyPolicyDialogue"})
+      EXPECT_EQ(s.Object(dialogue)->GetComponent<engine::Image>()->color.a, 1.0f) << dialogue;
+    ASSERT_TRUE(s.Active("ConsentPanel"));
+    ASSERT_TRUE(s.Active("privacyPolicyDialogue"));
+    EXPECT_EQ(caughtBy({640, 360}), "ConsentPanel");
+
+    ASSERT_TRUE(game.Tap(640, 190).ok);  // Privacy Policy
+    EXPECT_EQ(game.device().OpenedLinks().size(), 1u);
+    ASSERT_TRUE(game.Tap(c.place.x, c.place.y).ok);
+    EXPECT_EQ(game.store().GetInt("npa", -1), c.npa);
+    EXPECT_FALSE(s.Active("ConsentPanel"));
+    EXPECT_EQ(caughtBy({640, 360}), "privacyPolicyDialogue");
+
+    ASSERT_TRUE(game.Tap(640, 300).ok);  // Later
+    EXPECT_EQ(game.store().GetInt("policyshow"), 1);
+    EXPECT_FALSE(s.Active("privacyPolicyDialogue"));
+    EXPECT_TRUE(s.Active("Loading"));
+  }
+}
+
 TEST(PrivacyDialogue, ShowsAtEveryStartUntilAnswered) {
   struct Case {
     int policyshow;  // -1: never written
@@ -147,7 +189,9 @@ TEST(PrivacyDialogue, EveryAnswerClosesItAndOnlyReadingOpensThePage) {
     ShellHost s;
     app::GameHost& game = s.Boot();
     game.Frames(2);
-    ASSERT_TRUE(game.Press(button).ok);
+    ASSERT_TRUE(game.Press("Accept").ok);  // the consent screen comes first
+    const app::HostResult pressed = game.Press(button);
+    ASSERT_TRUE(pressed.ok) << pressed.error;
     EXPECT_FALSE(s.Active("privacyPolicyDialogue"));
     EXPECT_EQ(game.store().GetInt("policyshow"), 1);
     EXPECT_EQ(game.device().OpenedLinks().size(), std::string(button) == "showPrivacy" ? 1u : 0u);

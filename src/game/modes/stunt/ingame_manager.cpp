@@ -1,7 +1,6 @@
 #include "game/modes/stunt/ingame_manager.h"
 
-#include "engine/store/player_prefs.h"
-#include "game/shell/saved_keys.h"
+#include "game/shell/coins.h"
 
 namespace game {
 
@@ -17,11 +16,7 @@ void IngameManager::Awake() {
 }
 
 void IngameManager::Doubling_Coinsafter_Reward() {
-  points *= 2;
-  const int balance = engine::PlayerPrefs::GetInt(keys::kTotalPoints) + points;
-  engine::PlayerPrefs::SetInt(keys::kTotalPoints, balance);
-  if (TotalPoints) TotalPoints->SetText(std::to_string(balance));
-  if (currentPoints) currentPoints->SetText(std::to_string(points));
+  GrantDoubledReward(points, TotalPoints.Get(), currentPoints.Get());
 }
 
 }  // namespace game

@@ -1,0 +1,76 @@
+#include "kits/vehicle/driving_line.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kits/vehicle/car_controller.h"
+
+namespace vehicle::driving_line {
+
+using engine::Vector3;
+
+bool Passed(const Vector3& point, const Vector3& position, const Vector3& forward,
+            float passRadius) {
+  Vector3 to = point - position;
+  to.y = 0;
+  const float d = glm::length(to);
+  return d < passRadius || (glm::dot(to, forward) < 0 && d < passRadius * 3);
+}
+
+Vector3 CornerAim(const Vector3& point, const Vector3& next, const Vector3& position,
+                  float passRadius) {
+  const float near = glm::length(point - position);
+  const float blend = engine::Clamp01(1.0f - near / (passRadius * 3));
+  return point + (next - point) * (blend * 0.5f);
+}
+
+float ApproachSpeed(float targetKmh, float distance, float passRadius, float deceleration) {
+  const float v = targetKmh / 3.6f;
+  const float room = std::max(distance - passRadius, 0.0f);
+  return std::sqrt(v * v + 2 * deceleration * room) * 3.6f;
+}
+
+float SteerToward(const CarController& car, const Vector3& aim) {
+  const engine::Transform& t = car.transform();
+  const Vector3 local = glm::inverse(t.Rotation()) * (aim - t.Position());
+  const float angle = glm::degrees(std::atan2(local.x, std::max(local.z, 0.01f)));
+  const float limit = std::max(car.SteerLimit(), 1.0f);
+  return std::clamp(local.z > 0 ? angle / limit : (local.x >= 0 ? 1.0f : -1.0f), -1.0f, 1.0f);
+}
+
+float CorneringCap(float wantedKmh, float maximumKmh, float steer) {
+  return std::min(wantedKmh, std::max(20.0f, maximumKmh * (1.0f - 0.6f * std::abs(steer))));
+}
+
+void Pedals(VehicleControls& c, float speedKmh, float wantedKmh) {
+  if (speedKmh < wantedKmh - 1) {
+    c.throttle = engine::Clamp01((wantedKmh - speedKmh) / 10.0f + 0.3f);
+    c.brake = 0;
+  } else if (speedKmh > wantedKmh + 3) {
+    c.throttle = 0;
+    c.brake = engine::Clamp01((speedKmh - wantedKmh) / 15.0f);
+  } else {
+    c.throttle = 0.3f;
+    c.brake = 0;
+  }
+}
+
+bool Unstick::Apply(VehicleControls& c, float dt, float speedKmh) {
+  if (reverseTime_ > 0) {
+    reverseTime_ -= dt;
+    c.throttle = 0;
+    c.brake = 1;
+    c.handbrake = 0;
+    c.nitro = 0;
+    c.steer = -c.steer;
+    return true;
+  }
+  stuckTime_ = (c.throttle > 0.2f && speedKmh < 2) ? stuckTime_ + dt : 0;
+  if (stuckTime_ > stuckAfter) {
+    stuckTime_ = 0;
+    reverseTime_ = reverseFor;
+  }
+  return false;
+}
+
+}  // namespace vehicle::driving_line
