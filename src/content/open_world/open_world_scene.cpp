@@ -12,6 +12,7 @@
 #include "engine/graphics/shader.h"
 #include "game/modes/open_world/game_manager_open_world.h"
 #include "game/modes/open_world/player_script_for_open_world.h"
+#include "kits/vehicle/car_user_input.h"
 #include "kits/vehicle/vehicle_camera.h"
 
 namespace content {
@@ -53,6 +54,7 @@ std::vector<engine::Prefab> OpenWorldCars() {
         {base.name, [base, broken](GameObject& car) {
            base.build(car);
            car.tag = "Player";
+           car.AddComponent<vehicle::CarUserInput>();
            auto& script = car.AddComponent<game::PlayerScriptForOpenWorld>();
            script.ShatterBox = broken.box;
            script.BrokenChairs = broken.chairs;
