@@ -10,6 +10,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/render_settings.h"
 #include "engine/graphics/shader.h"
+#include "engine/physics/ground_from_colliders.h"
 #include "game/modes/open_world/game_manager_open_world.h"
 #include "game/modes/open_world/player_script_for_open_world.h"
 #include "kits/vehicle/car_user_input.h"
@@ -102,6 +103,8 @@ GameObject& MainCamera(engine::Scene& scene, game::GameManagerOpenWorld& gm) {
 
 void BuildOpenWorldScene(engine::Scene& scene) {
   open_world::CityParts city = open_world::BuildCity(scene);
+  // Shadows find the ground by a ray, not by walking the city's renderers.
+  city.root->AddComponent<engine::GroundFromColliders>();
   open_world::BuildTraffic(scene, *city.root);
   DayLight(scene);
   GameObject& managerObject = scene.CreateObject("GameManagerOpenWorld");
