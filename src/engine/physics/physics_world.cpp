@@ -475,16 +475,7 @@ void PhysicsWorld::CheckStatic(size_t index) {
     c.hot_ = true;
     hotStatics_.push_back(&c);
   }
-  ++staticGeneration_;
-  Vector3 p, sc;
-  Quaternion q;
-  c.WorldPose(p, q, sc);
-  if (sc != c.shapeScale_) {
-    MarkDirty(c);
-    return;
-  }
-  c.object_->setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), Bt(p)));
-  world_->updateSingleAabb(c.object_.get());
+  ResyncFixed(c);
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -501,6 +492,7 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::ResyncFixed(Collider& c) {
+  ++staticGeneration_;
   Vector3 p, sc;
   Quaternion q;
   c.WorldPose(p, q, sc);
@@ -510,7 +502,6 @@ void PhysicsWorld::ResyncFixed(Collider& c) {
   }
   c.object_->setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), Bt(p)));
   world_->updateSingleAabb(c.object_.get());
-  ++staticGeneration_;
 }
 
 void PhysicsWorld::ReadTransforms() {

@@ -203,6 +203,7 @@ class PhysicsWorld : public Subsystem {
   Rigidbody* OwnerOf(const Collider& c) const;
   void ReadTransforms();
   void CheckStatic(size_t index);
+  // Takes a static collider's pose from its transform now.
   void ResyncFixed(Collider& c);
   bool CastNear(const Rigidbody& body, const Vector3& from, const Vector3& to, int layerMask,
                 RayHitData& out) const;
