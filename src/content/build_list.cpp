@@ -4,6 +4,7 @@
 #include "content/main_menu/main_menu_scene.h"
 #include "content/open_world/open_world_scene.h"
 #include "content/placeholders/placeholder_scene.h"
+#include "content/puzzle/puzzle_scenes.h"
 #include "content/startup/startup_scene.h"
 
 namespace content {
@@ -25,10 +26,10 @@ std::vector<engine::BuildEntry> BuildList() {
       {"BikeFreeMode", TitlePlaceholder("BikeFreeMode")},
       {"Scene Day Bike", TitlePlaceholder("Scene Day Bike")},
       {"CarFreeMode", TitlePlaceholder("CarFreeMode")},
-      {"SelectPack", TitlePlaceholder("SelectPack")},
-      {"SelectLevel", TitlePlaceholder("SelectLevel")},
-      {"Main", TitlePlaceholder("Main")},
-      {"LoadingScene", TitlePlaceholder("LoadingScene")},
+      {"SelectPack", BuildSelectPackScene},
+      {"SelectLevel", BuildSelectLevelScene},
+      {"Main", BuildPuzzleBoardScene},
+      {"LoadingScene", BuildPuzzleLoadingScene},
       {"FirstModeLevelFinishAnim", TitlePlaceholder("FirstModeLevelFinishAnim")},
       {"DriftLevelNu", BuildDriftLevelScene},
       {"ParkingLevelNu", BuildParkingLevelScene},

@@ -9,6 +9,7 @@
 #include "app/window/adnet_overlay.h"
 #include "content/build_list.h"
 #include "content/demo/render_bench_scene.h"
+#include "content/puzzle/puzzle_scenes.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
@@ -26,6 +27,7 @@ namespace {
 const engine::BuildEntry* WindowScene(std::string_view name) {
   static const engine::BuildEntry kScenes[] = {
       {"RenderBench", content::BuildRenderBenchScene},
+      {"PuzzleDemo", content::BuildPuzzleDemoScene},
   };
   for (const auto& entry : kScenes)
     if (entry.name == name) return &entry;

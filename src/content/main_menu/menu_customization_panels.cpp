@@ -4,6 +4,7 @@
 #include "content/customization/neon_colors.h"
 #include "content/customization/rim_variants.h"
 #include "content/customization/window_tints.h"
+#include "content/main_menu/menu_data.h"
 #include "content/main_menu/menu_icons.h"
 #include "content/main_menu/menu_parts.h"
 #include "content/main_menu/menu_widgets.h"
@@ -53,7 +54,7 @@ Button& SideButton(GameObject& panel, const std::string& name, const std::string
 }
 
 Button& CloseButton(GameObject& panel, const std::string& name) {
-  return ButtonAt(panel, name, "X", kTopRight, {-22, -22}, {40, 40}, pal::kDanger, 22);
+  return BackKey(ButtonAt(panel, name, "X", kTopRight, {-22, -22}, {40, 40}, pal::kDanger, 22));
 }
 
 void BuildPaint(MenuBuild& b, GameObject& hud) {
@@ -88,7 +89,7 @@ void BuildPaint(MenuBuild& b, GameObject& hud) {
     Bind(s, m, "ChangeColor", i);
   }
 
-  Button& buy = SideButton(paint, "BuySkinBtn", "BUY 500", kBuyPlace, pal::kAccent);
+  Button& buy = SideButton(paint, "BuySkinBtn", BuyItemLabel(), kBuyPlace, pal::kAccent);
   Bind(buy, m, "BuyColor");
   m.BuySkinBtn = ObjectOf(buy);
   Button& video = SideButton(paint, "Reward_BuyColorBtn", "VIDEO", kVideoPlace, pal::kVideo);
@@ -131,8 +132,8 @@ void BuildRims(MenuBuild& b, GameObject& hud) {
   }
   Button& buy = SideButton(rims, "CarTyreBuyBtn", "", kBuyPlace, pal::kAccent);
   Label(buy.gameObject(), "BuyLabel", "BUY", 20, kLeft, {32, 0}, {60, 40}, pal::kDarkText);
-  m.CarTyrePrice = RefTo(Label(buy.gameObject(), "CarTyrePrice", "500", 20, kRight, {-36, 0},
-                               {64, 40}, pal::kDarkText));
+  m.CarTyrePrice = RefTo(Label(buy.gameObject(), "CarTyrePrice", std::to_string(kItemPrice), 20,
+                               kRight, {-36, 0}, {64, 40}, pal::kDarkText));
   Bind(buy, m, "BuyTyreTextures");
   m.CarTyreBuyBtn = ObjectOf(buy);
   Button& video = SideButton(rims, "Reward_BuyTyreBtn", "VIDEO", kVideoPlace, pal::kVideo);
@@ -150,7 +151,7 @@ void BuildNeon(MenuBuild& b, GameObject& hud) {
                        colors[static_cast<size_t>(i)]);
     Bind(s, b.neon, "ChangeNeon", i);
   }
-  Button& buy = SideButton(neon, "NeonBuyBtn", "BUY 500", kBuyPlace, pal::kAccent);
+  Button& buy = SideButton(neon, "NeonBuyBtn", BuyItemLabel(), kBuyPlace, pal::kAccent);
   Bind(buy, b.neon, "BuyNeon");
   b.neon.NeonBuyBtn = ObjectOf(buy);
   Button& video = SideButton(neon, "RewardAd_For_NeonBtn", "VIDEO", kVideoPlace, pal::kVideo);
@@ -161,14 +162,14 @@ void BuildNeon(MenuBuild& b, GameObject& hud) {
 // The close-up panels' back buttons sit above them, by the title bar.
 void BuildCloseUpBackButtons(MenuBuild& b, GameObject& hud) {
   game::MainMenuManager& m = b.menu;
-  Button& tyreBack = ButtonAt(hud, "TyrePanelbackBtn", "BACK", kTop, {-300, kBelowBanner - 64},
-                              {150, 48}, pal::kDanger, 22);
+  Button& tyreBack = BackKey(ButtonAt(hud, "TyrePanelbackBtn", "BACK", kTop,
+                                      {-300, kBelowBanner - 64}, {150, 48}, pal::kDanger, 22));
   Bind(tyreBack, m, "No_BuyTyreTexture");
   Bind(tyreBack, m, "MovingCameraToColorPosition", engine::Arg(m.SkinPanel.Get()));
   tyreBack.gameObject().SetActive(false);
   m.TyrePanelbackBtn = ObjectOf(tyreBack);
-  Button& neonBack = ButtonAt(hud, "NeonPanelBackBtn", "BACK", kTop, {-300, kBelowBanner - 64},
-                              {150, 48}, pal::kDanger, 22);
+  Button& neonBack = BackKey(ButtonAt(hud, "NeonPanelBackBtn", "BACK", kTop,
+                                      {-300, kBelowBanner - 64}, {150, 48}, pal::kDanger, 22));
   Bind(neonBack, b.neon, "No_ChangeNeon");
   Bind(neonBack, m, "MovingCameraToColorPosition", engine::Arg(m.SkinPanel.Get()));
   neonBack.gameObject().SetActive(false);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/main_menu/menu_data.h"
 #include "content/main_menu/menu_parts.h"
 #include "content/main_menu/menu_widgets.h"
 #include "content/settings/links.h"
@@ -40,8 +41,8 @@ void BuildGetReady(MenuBuild& b) {
   GameObject& panel = *b.panels.mode;
   m.modepanel = &panel;
   Label(panel, "Title", "GET READY!", 64, kCentre, {0, 40}, {900, 100}, pal::kAccent);
-  Button& back = ButtonAt(panel, "ModePanelBackButton", "BACK", kCentre, {0, -120}, {200, 56},
-                          pal::kButton, 24);
+  Button& back = BackKey(ButtonAt(panel, "ModePanelBackButton", "BACK", kCentre, {0, -120},
+                                  {200, 56}, pal::kButton, 24));
   BindShow(back, m, panel, false);
   BindShow(back, m, *m.mainmenupanel, true);
 }
@@ -59,8 +60,8 @@ void BuildFreeRideChoice(MenuBuild& b) {
   Button& city = ButtonAt(box, "NoPlayFromStartButton", "CONTINUE IN CITY", kBottom, {160, 50},
                           {280, 60}, pal::kGo, 24);
   Bind(city, m, "NoPlayFromStart");
-  Button& close =
-      ButtonAt(box, "FreeRideCloseButton", "X", kTopRight, {-26, -26}, {44, 44}, pal::kDanger, 22);
+  Button& close = BackKey(
+      ButtonAt(box, "FreeRideCloseButton", "X", kTopRight, {-26, -26}, {44, 44}, pal::kDanger, 22));
   BindShow(close, m, panel, false);
 }
 
@@ -71,8 +72,8 @@ void BuildWantToBuyColor(MenuBuild& b) {
   GameObject& box = DialogBox(panel, "Dialog", {660, 300}, "NEW PAINT");
   Label(box, "Message", "This paint is not yours yet. Buy it, or drive in your own colours.", 24,
         kCentre, {0, 20}, {600, 80});
-  Button& buy = ButtonAt(box, "WantToBuyColorButton", "BUY 500", kBottom, {-150, 50}, {250, 60},
-                         pal::kAccent, 26);
+  Button& buy = ButtonAt(box, "WantToBuyColorButton", BuyItemLabel(), kBottom, {-150, 50},
+                         {250, 60}, pal::kAccent, 26);
   Bind(buy, m, "BuyColor");
   BindShow(buy, m, panel, false);
   Button& keep = ButtonAt(box, "KeepColorButton", "KEEP MINE", kBottom, {150, 50}, {250, 60},
@@ -106,6 +107,7 @@ void BuildExit(MenuBuild& b) {
   engine::GameObject& linksObject = b.scene.CreateObject("GAMES_LINKS");
   auto& links = linksObject.AddComponent<game::GAMES_LINKS>();
   links.exitpanel = &panel;
+  links.exitNoButton = engine::Ref<engine::Button>(no);
   const auto& games = Links().games;
   links.gameLinks.assign(games.begin(), games.end());
   Label(box, "AlsoLike", "YOU MAY ALSO LIKE", 22, kCentre, {0, -25}, {500, 30}, pal::kDimText);
@@ -128,8 +130,8 @@ void BuildLoading(MenuBuild& b) {
   MenuPanels& p = b.panels;
   m.normalLoading = p.normalLoading;
   Label(*p.normalLoading, "LoadingText", "Loading...", 40, kCentre, {0, 0}, {600, 60});
-  Button& close = ButtonAt(*p.normalLoading, "NormalLoadingCloseButton", "X", kTopRight,
-                           {-40, kBelowBanner}, {50, 50}, pal::kDanger, 24);
+  Button& close = BackKey(ButtonAt(*p.normalLoading, "NormalLoadingCloseButton", "X", kTopRight,
+                                   {-40, kBelowBanner}, {50, 50}, pal::kDanger, 24));
   Bind(close, m, "HideNormalLoading");
 
   m.LoadingPanel = p.loading;

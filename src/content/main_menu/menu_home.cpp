@@ -92,6 +92,10 @@ void BuildCrossPromotion(MenuBuild& b, GameObject& home) {
 void BuildGarageTools(MenuBuild& b, GameObject& hud) {
   game::MainMenuManager& m = b.menu;
   Button& light = ButtonAt(hud, "LightButton", "", kRight, {-60, 150}, {76, 76});
+  // The lit bulb fades with the light level over an unlit one, so the button
+  // never goes blank when the light is off.
+  Picture(light.gameObject(), "LightBulbOff", icons::kBulb, kCentre, {0, 0}, {56, 56},
+          {0.35f, 0.35f, 0.4f, 1});
   m.TorchLight =
       RefTo(Picture(light.gameObject(), "TorchLight", icons::kBulb, kCentre, {0, 0}, {56, 56}));
   Bind(light, m, "Controlling_Light");

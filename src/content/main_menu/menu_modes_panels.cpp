@@ -44,8 +44,8 @@ Vector2 CardPlace(int i) {
 }
 
 Button& BackButton(MenuBuild& b, GameObject& panel, const std::string& name) {
-  Button& back =
-      ButtonAt(panel, name, "BACK", kTopLeft, {100, kBelowBanner}, {160, 54}, pal::kDanger, 24);
+  Button& back = BackKey(
+      ButtonAt(panel, name, "BACK", kTopLeft, {100, kBelowBanner}, {160, 54}, pal::kDanger, 24));
   Bind(back, b.menu, "playButtonBackSound");
   BindShow(back, b.menu, panel, false);
   return back;

@@ -1,6 +1,7 @@
 #include "content/main_menu/menu_widgets.h"
 
 #include "engine/ui/ui_factory.h"
+#include "game/menu/games_links.h"
 
 namespace content::menu {
 
@@ -76,6 +77,11 @@ engine::Button& ButtonAt(engine::GameObject& parent, const std::string& name,
       t->fontSize = fontSize;
     }
   return b;
+}
+
+engine::Button& BackKey(engine::Button& button) {
+  button.gameObject().tag = game::kBackKeyTag;
+  return button;
 }
 
 engine::Image& Picture(engine::GameObject& parent, const std::string& name,

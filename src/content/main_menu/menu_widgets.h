@@ -68,6 +68,8 @@ engine::Button& ButtonAt(engine::GameObject& parent, const std::string& name,
                          const std::string& label, const engine::Vector2& anchor,
                          const engine::Vector2& position, const engine::Vector2& size,
                          const engine::Color& color = palette::kButton, int fontSize = 26);
+// The button closes its panel: the back key taps it while it is on top.
+engine::Button& BackKey(engine::Button& button);
 engine::Image& Picture(engine::GameObject& parent, const std::string& name,
                        const std::string& picture, const engine::Vector2& anchor,
                        const engine::Vector2& position, const engine::Vector2& size,

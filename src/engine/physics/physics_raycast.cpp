@@ -6,23 +6,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine {
 
+using bullet::Bt;
+using bullet::Gl;
+
 using detail::PhysicsProxy;
 using detail::ProxyKind;
 
 namespace {
-
-inline btVector3 Bt(const Vector3& v) {
-  return {v.x, v.y, v.z};
-}
-inline Vector3 Gl(const btVector3& v) {
-  return {v.x(), v.y(), v.z()};
-}
 
 struct RayResult {
   float fraction = 1;

@@ -8,22 +8,20 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/graphics/mesh.h"
+#include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine {
+
+using bullet::Bt;
+using bullet::Gl;
 
 using detail::PhysicsProxy;
 using detail::ProxyKind;
 
 namespace {
 
-inline btVector3 Bt(const Vector3& v) {
-  return {v.x, v.y, v.z};
-}
-inline Vector3 Gl(const btVector3& v) {
-  return {v.x(), v.y(), v.z()};
-}
 inline const PhysicsProxy* ProxyOf(const btCollisionObject* o) {
   return o ? static_cast<const PhysicsProxy*>(o->getUserPointer()) : nullptr;
 }
@@ -225,6 +223,7 @@ void PhysicsWorld::Unregister(Collider& c) {
     RemoveStatic(c);
   // Last, so nothing above can put it back on a pending list.
   std::erase(pendingColliders_, &c);
+  if (!meshShapes_.empty()) pruneMeshShapes_ = true;
   c.pending_ = false;
   c.object_.reset();
   colliders_.back()->slot_ = c.slot_;
@@ -326,6 +325,15 @@ void PhysicsWorld::Flush() {
     b.RebuildShape();
   }
   pendingBodies_.clear();
+  if (pruneMeshShapes_) PruneMeshShapes();
+}
+
+// A triangle mesh no collider uses any more goes with its tree, so unloaded
+// scenes do not keep their meshes alive.
+void PhysicsWorld::PruneMeshShapes() {
+  pruneMeshShapes_ = false;
+  std::erase_if(meshShapes_,
+                [](const auto& entry) { return entry.second->shape.use_count() == 1; });
 }
 
 void PhysicsWorld::AddStatic(Collider& c) {
@@ -337,7 +345,7 @@ void PhysicsWorld::AddStatic(Collider& c) {
   c.object_ = std::make_unique<btCollisionObject>();
   btCollisionObject& o = *c.object_;
   o.setCollisionShape(c.shape_.get());
-  o.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), Bt(p)));
+  o.setWorldTransform(btTransform(Bt(q), Bt(p)));
   o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                       (c.isTrigger_ ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
   o.setFriction(c.friction_);
@@ -405,7 +413,7 @@ void PhysicsWorld::AttachToBody(Collider& c, Rigidbody& b) {
   const Quaternion inv = glm::inverse(bq);
   c.bodyOffset_ = inv * (p - bp);
   c.bodyRotation_ = glm::normalize(inv * q);
-  o.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), Bt(p)));
+  o.setWorldTransform(btTransform(Bt(q), Bt(p)));
   world_->addCollisionObject(&o);
   c.inWorld_ = true;
 }
@@ -500,7 +508,7 @@ void PhysicsWorld::ResyncFixed(Collider& c) {
     MarkDirty(c);
     return;
   }
-  c.object_->setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), Bt(p)));
+  c.object_->setWorldTransform(btTransform(Bt(q), Bt(p)));
   world_->updateSingleAabb(c.object_.get());
 }
 
@@ -542,7 +550,7 @@ void PhysicsWorld::ReadTransforms() {
     const btTransform& bt = b->body_->getWorldTransform();
     for (Collider* t : b->triggers_) {
       const Quaternion& r = t->bodyRotation_;
-      btTransform local(btQuaternion(r.x, r.y, r.z, r.w), Bt(t->bodyOffset_));
+      btTransform local(Bt(r), Bt(t->bodyOffset_));
       t->object_->setWorldTransform(bt * local);
     }
   }
@@ -602,8 +610,7 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
   box.setMargin(std::min({h.x, h.y, h.z, 0.04f}));
   btCollisionObject probe;
   probe.setCollisionShape(&box);
-  probe.setWorldTransform(btTransform(
-      btQuaternion(orientation.x, orientation.y, orientation.z, orientation.w), Bt(center)));
+  probe.setWorldTransform(btTransform(Bt(orientation), Bt(center)));
   OverlapCallback cb(&probe, layerMask, hitTriggers);
   world_->contactTest(&probe, cb);
   return std::move(cb.found);

@@ -221,6 +221,7 @@ class PhysicsWorld : public Subsystem {
   void ForgetContactsThrough(const Collider& c);
   bool Live(const ContactRecord& r) const;
   void RefilterPairs();
+  void PruneMeshShapes();
 
   std::unique_ptr<btCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -264,6 +265,7 @@ class PhysicsWorld : public Subsystem {
   std::vector<uint64_t> removedIds_;
   bool dispatching_ = false;
   bool refilter_ = false;
+  bool pruneMeshShapes_ = false;
   bool badIndexLogged_ = false;
 };
 

@@ -54,6 +54,9 @@ Vector2 UiSystem::ScreenSize() {
 // ---- order and layout ------------------------------------------------------------
 
 void UiSystem::Track(Canvas& canvas) {
+  // Canvases of unloaded scenes go here too, so a session that never draws
+  // or taps does not keep one entry per canvas it ever built.
+  std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
   for (const Ref<Canvas>& c : canvases_)
     if (c == &canvas) return;
   canvases_.emplace_back(&canvas);

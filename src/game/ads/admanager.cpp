@@ -3,12 +3,16 @@
 #include "engine/store/player_prefs.h"
 #include "game/menu/main_menu_manager.h"
 #include "game/modes/derby_race/race_mode_igm.h"
+#include "game/modes/puzzle/level_loader.h"
 #include "game/modes/stunt/ingame_manager.h"
 #include "game/shell/saved_keys.h"
 
 namespace game {
 
 engine::Ref<admanager> admanager::Instance;
+namespace {
+const engine::ResetWithEachEngine kResetInstance([] { admanager::Instance.Reset(); });
+}  // namespace
 
 namespace {
 constexpr float kOverlayLead = 1;
@@ -30,8 +34,13 @@ TR_DEFINE_COMPONENT(admanager) {
   ops.Add("GetAdmobReference", &admanager::GetAdmobReference);
 }
 
+// The first facade wins; a later one takes its whole object with it.
 void admanager::Awake() {
-  if (!Instance) Instance = engine::Ref<admanager>(*this);
+  if (Instance && Instance.Get() != this) {
+    engine::Destroy(&gameObject());
+    return;
+  }
+  Instance = engine::Ref<admanager>(*this);
   engine::DontDestroyOnLoad(gameObject());
 }
 
@@ -124,6 +133,9 @@ void admanager::rewardOfRewardedVideo() {
       break;
     case RewardCode::UnlockCar:
       if (menu) menu->BuyCarAfterVideoAd();
+      break;
+    case RewardCode::PuzzleHints:
+      if (LevelLoader::instance) LevelLoader::instance->GrantHints();
       break;
     default:
       break;

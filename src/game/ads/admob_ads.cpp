@@ -15,6 +15,9 @@ using adnet::AdSize;
 using engine::Ref;
 
 Ref<AdmobAds> AdmobAds::instance;
+namespace {
+const engine::ResetWithEachEngine kResetInstance([] { AdmobAds::instance.Reset(); });
+}  // namespace
 
 namespace {
 constexpr float kRetryDelay = 4;
@@ -65,7 +68,14 @@ bool AdmobAds::CanShow(const Ref<adnet::FullScreenAd>& ad) {
 
 // ---- life cycle -------------------------------------------------------------
 
+// The first advertising object wins; one built by a later boot of the
+// start-up scene goes at once, before it loads or shows anything.
 void AdmobAds::Awake() {
+  if (instance && instance.Get() != this) {
+    loser_ = true;
+    engine::Destroy(&gameObject());
+    return;
+  }
   instance = Ref<AdmobAds>(*this);
   engine::DontDestroyOnLoad(gameObject());
   npaValue = engine::PlayerPrefs::GetInt(keys::kNpa, 0);
@@ -77,6 +87,7 @@ void AdmobAds::Awake() {
 }
 
 void AdmobAds::Start() {
+  if (loser_) return;
   engine::Screen::SetSleepTimeout(engine::Device::kNeverSleep);
   if (engine::SystemInfo::systemMemorySize() <= rewardedAdMemoryLimit) rewardedAds = false;
   Ref<AdmobAds> self(*this);
@@ -443,7 +454,7 @@ void AdmobAds::ReleaseBoxBannerHold() {
 }
 
 void AdmobAds::OnApplicationFocus(bool focused) {
-  if (!focused || !canShowAppOpen) return;
+  if (loser_ || !focused || !canShowAppOpen) return;
   if (!CanShow(appOpenAd)) {
     LoadAppOpenAd();
     return;

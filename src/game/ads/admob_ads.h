@@ -148,6 +148,8 @@ class AdmobAds : public engine::Component {
 
   engine::Routine InterstitialSequence();
   engine::Routine RewardedSequence(AdSlot slot);
+
+  bool loser_ = false;  // built after the advertising object that stays
 };
 
 }  // namespace game

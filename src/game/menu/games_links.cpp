@@ -2,6 +2,8 @@
 
 #include "engine/device/application.h"
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_system.h"
 
 namespace game {
 
@@ -22,10 +24,41 @@ TR_DEFINE_COMPONENT(GAMES_LINKS) {
   ops.Add("Game4", &GAMES_LINKS::Game4);
 }
 
-// Showing the panel again while it is up changes nothing, so one back press
-// never stacks a second dialogue.
 void GAMES_LINKS::Update() {
-  if (engine::Input::GetKeyDown(engine::kBackKey) && exitpanel) exitpanel->SetActive(true);
+  if (!engine::Input::GetKeyDown(engine::kBackKey) || !exitpanel) return;
+  if (exitpanel->activeInHierarchy()) {
+    CloseExitPanel();
+  } else if (engine::Button* back = TopmostBackButton()) {
+    // Covered (a loading screen over the panel): the key does nothing.
+    if (Tappable(*back)) back->Click();
+  } else {
+    exitpanel->SetActive(true);
+  }
+}
+
+void GAMES_LINKS::CloseExitPanel() {
+  if (exitNoButton && exitNoButton->Click()) return;
+  exitpanel->SetActive(false);
+}
+
+engine::Button* GAMES_LINKS::TopmostBackButton() {
+  const std::vector<engine::UiElement> drawn =
+      engine::Engine::Current().Get<engine::UiSystem>().DrawList(engine::UiSystem::ScreenSize());
+  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+    if (!it->object->CompareTag(kBackKeyTag)) continue;
+    auto* button = it->object->GetComponent<engine::Button>();
+    if (button && button->IsInteractable()) return button;
+  }
+  return nullptr;
+}
+
+bool GAMES_LINKS::Tappable(const engine::Button& button) {
+  const auto& ui = engine::Engine::Current().Get<engine::UiSystem>();
+  const engine::Vector2 screen = engine::UiSystem::ScreenSize();
+  for (const engine::UiElement& e : ui.DrawList(screen))
+    if (e.object == &button.gameObject())
+      return ui.HandlerAt(e.screenRect.center(), screen) == &button;
+  return false;
 }
 
 void GAMES_LINKS::Game1() {

@@ -220,12 +220,17 @@ void MainMenuManager::PrevQuality() {
 // ---- exit dialogue
 // --------------------------------------------------------------------------------
 
+// No brings back only what the dialogue hid: opened by the back key over a
+// mode selection, it leaves the selection as it was.
 void MainMenuManager::ExitBtnClick(engine::GameObject* MainMenu) {
-  if (MainMenu) MainMenu->SetActive(false);
+  if (!MainMenu || !MainMenu->activeSelf()) return;
+  MainMenu->SetActive(false);
+  hiddenByExit_ = engine::Ref<engine::GameObject>(MainMenu);
 }
 
 void MainMenuManager::ExitNoClick(engine::GameObject* MainMenu) {
-  if (MainMenu) MainMenu->SetActive(true);
+  if (MainMenu && hiddenByExit_ == MainMenu) MainMenu->SetActive(true);
+  hiddenByExit_ = nullptr;
 }
 
 // A phone ends the process at once; elsewhere the game quits normally.

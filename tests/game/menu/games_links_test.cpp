@@ -40,21 +40,17 @@ struct GamesLinksTest : ::testing::Test {
     input.KeyUp(kBackKey);
     engine.RunFrames(2);
   }
-  size_t PanelsNamed(const std::string& name) {
-    size_t n = 0;
-    engine.Scenes().ForEachObject([&](GameObject& o) { n += o.name == name; });
-    return n;
-  }
 };
 
-TEST_F(GamesLinksTest, TheBackKeyShowsTheExitPanelAndASecondPressKeepsJustThatOne) {
+TEST_F(GamesLinksTest, TheBackKeyShowsTheExitPanelAndASecondPressClosesIt) {
   engine.RunFrames(5);
   EXPECT_FALSE(exitPanel.activeSelf());
   PressBack();
   EXPECT_TRUE(exitPanel.activeSelf());
   PressBack();
+  EXPECT_FALSE(exitPanel.activeSelf());
+  PressBack();
   EXPECT_TRUE(exitPanel.activeSelf());
-  EXPECT_EQ(PanelsNamed("exitpanel"), 1u);
 }
 
 TEST_F(GamesLinksTest, EachGameButtonOpensItsOwnStorePage) {

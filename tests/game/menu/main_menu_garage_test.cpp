@@ -124,6 +124,19 @@ TEST(MainMenuGarage, AStepHidesTheOpenCustomizationPanels) {
   EXPECT_TRUE(s.Shown("CustomizationPanel"));
 }
 
+// Some bulb on the light button is drawn, whatever the light level.
+bool BulbVisible(MenuHost& s) {
+  engine::GameObject* button = s.Object("LightButton");
+  if (!button || !button->activeInHierarchy()) return false;
+  for (const auto& child : button->Children()) {
+    const auto* image = child->GetComponent<engine::Image>();
+    if (child->activeSelf() && image && image->enabled() && !image->picture.empty() &&
+        image->color.a > 0.2f)
+      return true;
+  }
+  return false;
+}
+
 TEST(MainMenuGarage, TheLightSwitchStepsOffDimBrightAndOffAgain) {
   MenuHost s;
   Garage(s, 0).SavedFloat("TorchLight", 0);
@@ -141,7 +154,11 @@ TEST(MainMenuGarage, TheLightSwitchStepsOffDimBrightAndOffAgain) {
     EXPECT_FLOAT_EQ(m.directionlight->intensity, st.intensity);
     EXPECT_FLOAT_EQ(s.Store().GetFloat("TorchLight"), st.level);
     EXPECT_FLOAT_EQ(m.TorchLight->color.a, st.level);
+    EXPECT_TRUE(BulbVisible(s));
   }
+  s.Restart();
+  EXPECT_FLOAT_EQ(s.Menu().TorchLight->color.a, 0);
+  EXPECT_TRUE(BulbVisible(s));
 }
 
 TEST(MainMenuGarage, TheSwitchIgnoresAnIntensityItDidNotSet) {

@@ -138,18 +138,16 @@ TEST(MainMenuSettings, QualityStepsWrapAtBothEnds) {
   }
 }
 
-TEST(MainMenuSettings, TheExitDialogueHidesTheMenuAndTheBackKeyKeepsOneDialogue) {
+TEST(MainMenuSettings, TheBackKeyOpensAndClosesTheExitDialogueAndTheButtonsAnswerIt) {
   MenuHost s;
   app::GameHost& game = s.StartMenu();
   game.Back();
   EXPECT_TRUE(s.Shown("exitpanel"));
   EXPECT_TRUE(s.Shown("MainMenuPanel"));
+  game.Back();  // a second press closes it, as No does
+  EXPECT_FALSE(s.Shown("exitpanel"));
+  EXPECT_TRUE(s.Shown("MainMenuPanel"));
   game.Back();
-  int dialogues = 0;
-  game.engine().Scenes().ForEachObject([&](engine::GameObject& g) {
-    if (g.name == "exitpanel" && g.activeInHierarchy()) ++dialogues;
-  });
-  EXPECT_EQ(dialogues, 1);
   s.Press("ExitNoButton");
   EXPECT_FALSE(s.Shown("exitpanel"));
   EXPECT_TRUE(s.Shown("MainMenuPanel"));
@@ -157,9 +155,47 @@ TEST(MainMenuSettings, TheExitDialogueHidesTheMenuAndTheBackKeyKeepsOneDialogue)
   s.Press("ExitButton");
   EXPECT_TRUE(s.Shown("exitpanel"));
   EXPECT_FALSE(s.Shown("MainMenuPanel"));
+  game.Back();
+  EXPECT_FALSE(s.Shown("exitpanel"));
+  EXPECT_TRUE(s.Shown("MainMenuPanel"));
+  s.Press("ExitButton");
   EXPECT_FALSE(game.engine().quitRequested());
   s.Press("ExitYesButton");
   EXPECT_TRUE(game.engine().quitRequested());
+}
+
+// In a panel the back key closes that panel, never stacking the dialogue on it.
+TEST(MainMenuSettings, TheBackKeyClosesTheOpenPanelAndNoReturnsToTheViewThatWasOpen) {
+  struct Case {
+    const char* open;
+    const char* panel;
+  };
+  for (const Case c : {Case{"SettingsButton", "settingPanel"},
+                       Case{"DriversButton", "CharacterPanel"}, Case{"PaintTab", "PaintPanel"}}) {
+    SCOPED_TRACE(c.open);
+    MenuHost s;
+    app::GameHost& game = s.Returning().StartMenu();
+    s.Press(c.open);
+    ASSERT_TRUE(s.Shown(c.panel));
+    game.Back();
+    EXPECT_FALSE(s.Shown(c.panel));
+    EXPECT_FALSE(s.Shown("exitpanel"));
+  }
+  MenuHost s;
+  app::GameHost& game = s.Saved("RaceModeLock", 1).StartMenu();
+  s.Press("PlayBTN");
+  s.Press("RaceButton");  // a level list over the mode selection
+  ASSERT_TRUE(s.Shown("modeSelectionCarer"));
+  game.Back();
+  EXPECT_TRUE(s.Shown("modeSelectionCarer"));
+  game.Back();
+  EXPECT_FALSE(s.Shown("modeSelectionCarer"));
+  EXPECT_FALSE(s.Shown("exitpanel"));
+  // The exit dialogue's No brings back what it hid and nothing more.
+  s.Press("ExitButton");
+  s.Press("ExitNoButton");
+  EXPECT_TRUE(s.Shown("MainMenuPanel"));
+  EXPECT_FALSE(s.Shown("modeSelectionCarer"));
 }
 
 }  // namespace

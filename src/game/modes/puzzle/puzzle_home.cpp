@@ -1,0 +1,38 @@
+#include "game/modes/puzzle/puzzle_home.h"
+
+#include "engine/device/screen.h"
+#include "game/ads/admanager.h"
+
+namespace game {
+
+TR_DEFINE_COMPONENT(PuzzleHome) {
+  ops.Add("Home", &PuzzleHome::Home);
+}
+
+namespace {
+constexpr float kBannerDelay = 1;
+constexpr float kMenuDelay = 4;
+}  // namespace
+
+void PuzzleHome::Home() {
+  if (leaving_) return;
+  leaving_ = true;
+  engine::Time::SetTimeScale(1);
+  StartRoutine(GoHome());
+}
+
+engine::Routine PuzzleHome::GoHome() {
+  engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
+  engine::Engine::Current().Scenes().LoadScene(kLoadingScene, engine::LoadSceneMode::Additive);
+  if (admanager::Instance) admanager::Instance->HideBannerTopPotrait();
+  co_await engine::Wait(kBannerDelay);
+  if (admanager::Instance) {
+    admanager::Instance->showBoxBanner();
+    admanager::Instance->showBannerTop();
+  }
+  co_await engine::Wait(kMenuDelay - kBannerDelay);
+  if (admanager::Instance) admanager::Instance->hideBoxBanner();
+  engine::Engine::Current().Scenes().LoadScene(kMenuScene);
+}
+
+}  // namespace game
