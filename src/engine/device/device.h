@@ -77,6 +77,7 @@ class Device : public Subsystem {
   ActivityIndicatorStyle GetActivityIndicatorStyle() const { return indicatorStyle_; }
   void StartActivityIndicator() { indicatorRunning_ = true; }
   void StopActivityIndicator() { indicatorRunning_ = false; }
+  bool ActivityIndicatorRunning() const { return indicatorRunning_; }
   bool ActivityIndicatorShown() const {
     return indicatorRunning_ && indicatorStyle_ != ActivityIndicatorStyle::DontShow;
   }

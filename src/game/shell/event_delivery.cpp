@@ -41,6 +41,9 @@ std::string EventDelivery::JsonLine(double time, std::string_view eventName) {
 }
 
 void EventDelivery::Deliver(std::string_view eventName) {
+  // Only recent names are kept, so a long session's record stays bounded.
+  if (reported_.size() >= kKeptNames)
+    reported_.erase(reported_.begin(), reported_.begin() + kKeptNames / 2);
   reported_.emplace_back(eventName);
   if (logFile.empty()) return;
   std::ofstream out(logFile, std::ios::app);

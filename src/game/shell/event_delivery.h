@@ -20,7 +20,9 @@ class EventDelivery : public engine::Subsystem {
   // Throws when the log file cannot be written; the sink's guard catches it.
   void Deliver(std::string_view eventName);
 
+  // The names reported, oldest first; the most recent kKeptNames at most.
   const std::vector<std::string>& reported() const { return reported_; }
+  static constexpr size_t kKeptNames = 512;
 
   // A name as the log file carries it: blanks become underscores.
   static std::string DeliveredName(std::string_view eventName);

@@ -1,0 +1,215 @@
+#include "content/stunt/stunt_levels.h"
+
+#include "content/levels/level_builder.h"
+#include "content/levels/level_file.h"
+#include "content/main_menu/menu_widgets.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_factory.h"
+#include "game/modes/stunt/controlling_camera_movement.h"
+#include "game/modes/stunt/level_data_script.h"
+#include "game/modes/stunt/path_follow.h"
+#include "kits/fx/breakable_glass.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::PrimitiveType;
+using engine::Vector3;
+namespace lv = content::levels;
+
+std::string HurdleLevelStem(int n) {
+  return "hurdle" + std::to_string(n);
+}
+
+std::string MegaRampLevelStem(int n) {
+  return "megaramp" + std::to_string(n);
+}
+
+const lv::LevelRules& StuntLevelRules() {
+  static const lv::LevelRules rules = [] {
+    lv::LevelRules r;
+    r.zoneNames = {"Finish",       "FallDetector", "FallDetectorGap", "Booster",
+                   "SuperBooster", "Coin",         "FuelCan"};
+    r.propComponents = {"BreakableGlass"};
+    r.requiredPoses = {"spawnPoint", "CharacterSpawnpoint", "CameraPosition", "finishCamera"};
+    r.requiredChains = {"checkpoints", "preview", "autopilot"};
+    r.settingRanges = {{"LevelTimer", {0, 600}},
+                       {"FuelTime", {0, 1000}},
+                       {"previewSpeed", {1, 100}},
+                       {"openingShot", {0, 1}}};
+    r.posesAboveTrack = {"spawnPoint", "CharacterSpawnpoint"};
+    return r;
+  }();
+  return rules;
+}
+
+namespace {
+
+GameObject& Visual(GameObject& parent, PrimitiveType type, const std::string& name,
+                   const std::string& look, const Vector3& at, const Vector3& size) {
+  GameObject& g = engine::CreatePrimitive(parent, type, name, lv::LevelLook(look));
+  g.transform.localPosition = at;
+  g.transform.localScale = size;
+  return g;
+}
+
+// Zone boxes are unit boxes scaled to the zone; their dressing is in unit space.
+void DressPad(GameObject& zone, const lv::Zone&) {
+  Visual(zone, PrimitiveType::Cube, "Pad", "neon", {0, -0.48f, 0}, {0.9f, 0.04f, 0.9f});
+}
+
+void DressCoin(GameObject& zone, const lv::Zone&) {
+  GameObject& coin =
+      Visual(zone, PrimitiveType::Cylinder, "CoinModel", "hazard", {0, 0, 0}, {0.8f, 0.1f, 0.8f});
+  coin.transform.localRotation = engine::Euler(90, 0, 0);
+}
+
+void DressFuel(GameObject& zone, const lv::Zone&) {
+  Visual(zone, PrimitiveType::Cube, "Can", "barrier", {0, -0.2f, 0}, {0.5f, 0.6f, 0.5f});
+}
+
+// An arch over the line: two posts and a banner.
+void DressFinish(GameObject& zone, const lv::Zone&) {
+  for (float side : {-0.5f, 0.5f})
+    Visual(zone, PrimitiveType::Cube, "FinishPost", "kerb", {side, 0, 0}, {0.04f, 1, 0.2f});
+  Visual(zone, PrimitiveType::Cube, "FinishBanner", "hazard", {0, 0.45f, 0}, {1.04f, 0.12f, 0.2f});
+}
+
+// A gate ring at every checkpoint from the second on, hidden once it is
+// reached. The rings stand beside the chain: everything below the chain's
+// parent is a point of it.
+void AddCheckpointRings(GameObject& root, const lv::LevelFile& level, game::LevelDataScript& data) {
+  GameObject& rings = root.AddChild("CheckPointsArea");
+  const auto& points = level.Chain("checkpoints");
+  for (size_t i = 1; i < points.size(); ++i) {
+    GameObject& ring =
+        Visual(rings, PrimitiveType::Torus, "CheckPointsArea" + std::to_string(i - 1), "neon",
+               points[i].pose.position + Vector3{0, 2.5f, 0}, {7, 7, 7});
+    ring.transform.localRotation = engine::Euler(points[i].pose.rotation) * engine::Euler(90, 0, 0);
+    data.CheckPointsArea.emplace_back(&ring);
+  }
+}
+
+void BuildGlass(GameObject& object, const lv::Prop& prop) {
+  auto& r = object.AddComponent<engine::MeshRenderer>();
+  r.mesh = engine::Mesh::Shared(PrimitiveType::Cube);
+  r.SetMaterial(lv::LevelLook("glass"));
+  auto& glass = object.AddComponent<fx::BreakableGlass>();
+  glass.columns = static_cast<int>(prop.params.Number("columns", 3));
+  glass.rows = static_cast<int>(prop.params.Number("rows", 3));
+}
+
+const lv::LevelBuildKit& StuntKit() {
+  static const lv::LevelBuildKit kit = [] {
+    lv::LevelBuildKit k;
+    k.zones = {{"Booster", DressPad},
+               {"SuperBooster", DressPad},
+               {"Coin", DressCoin},
+               {"FuelCan", DressFuel},
+               {"Finish", DressFinish}};
+    k.props = {{"BreakableGlass", BuildGlass}};
+    return k;
+  }();
+  return kit;
+}
+
+engine::Ref<GameObject> Child(GameObject& root, std::string_view name) {
+  return engine::Ref<GameObject>(root.FindChild(name));
+}
+
+void AddPreviewCamera(GameObject& root, const lv::LevelFile& level) {
+  GameObject* cam = root.FindChild("CameraPosition");
+  GameObject* path = root.FindChild("preview");
+  if (!cam) return;
+  auto& camera = cam->AddComponent<engine::Camera>();
+  camera.depth = 2;
+  camera.farClipPlane = 500;
+  auto& follow = cam->AddComponent<game::pathFollow>();
+  follow.PathGroup = path;
+  follow.movingSpeed = level.settings.Number("previewSpeed", 15);
+  follow.damping = 2;
+  follow.DistanceFrompoint = 2;
+  follow.RestartingPoint = 0;
+}
+
+// A level's own opening shot ("openingShot" set): a camera touring the
+// preview points, with a skip button.
+engine::Ref<GameObject> AddOpeningShot(engine::Scene& scene, GameObject& root,
+                                       const lv::LevelFile& level, game::LevelDataScript& data) {
+  GameObject* points = root.FindChild("preview");
+  if (level.settings.Number("openingShot", 0) <= 0 || !points) return {};
+  GameObject& shot = root.AddChild("AnimStartingLvl");
+  GameObject& cam = shot.AddChild("OpeningCamera");
+  if (const lv::Pose* start = level.FindPose("CameraPosition")) {
+    cam.transform.localPosition = start->position;
+    cam.transform.localRotation = engine::Euler(start->rotation);
+  }
+  auto& camera = cam.AddComponent<engine::Camera>();
+  camera.depth = 3;
+  camera.farClipPlane = 500;
+  auto& tour = shot.AddComponent<game::ControllingCameraMovement>();
+  tour.MainMenuCam = &cam;
+  tour.DistanceFrompoint = 1;
+  for (const auto& p : points->Children()) tour.path.emplace_back(p.get());
+  engine::Canvas& ui = engine::MakeCanvas(scene, "OpeningCanvas");
+  ui.sortingOrder = 5;
+  ui.gameObject().SetParent(&shot, false);
+  using namespace content::menu;
+  Bind(ButtonAt(ui.gameObject(), "SkipLvlAnimButton", "SKIP", kTopRight, {-110, kBelowBanner},
+                {170, 64}, palette::kVideo),
+       data, "SkipLvlAnim");
+  shot.SetActive(false);
+  return engine::Ref<GameObject>(shot);
+}
+
+void AddLevelData(GameObject& root, const lv::LevelFile& level) {
+  auto& data = root.AddComponent<game::LevelDataScript>();
+  data.spawnPoint = Child(root, "spawnPoint");
+  data.CharacterSpawnPoint = Child(root, "CharacterSpawnpoint");
+  data.checkpoints = Child(root, "checkpoints");
+  data.CameraPosition = Child(root, "CameraPosition");
+  data.finishCameraTargetPosition = Child(root, "finishCamera");
+  data.LevelTimer = level.settings.Number("LevelTimer", 120);
+  data.FuelTime = level.settings.Number("FuelTime", 100);
+  AddCheckpointRings(root, level, data);
+  data.AnimStartingLvl = AddOpeningShot(*root.scene(), root, level, data);
+  // The gauge is the HUD's, in the scene this track is loaded over.
+  if (GameObject* gauge = engine::Engine::Current().Scenes().FindAny("FuelImg"))
+    data.FuelImg = gauge->GetComponent<engine::Image>();
+}
+
+}  // namespace
+
+engine::SceneBuilder StuntLevelScene(std::string stem) {
+  return [stem = std::move(stem)](engine::Scene& scene) {
+    lv::LoadResult loaded = lv::LoadLevelFile(lv::LevelPath("stunt", stem));
+    if (!loaded) return;  // refused and logged: the scene holds no level
+    engine::Engine& e = engine::Engine::Current();
+    e.BeginBuild();
+    GameObject& root = scene.CreateObject("Level");
+    root.tag = "level";
+    lv::BuildLevel(root, *loaded.level, StuntKit());
+    AddPreviewCamera(root, *loaded.level);
+    AddLevelData(root, *loaded.level);
+    e.EndBuild();
+  };
+}
+
+// Every level number the menu can start has a track; until each level has a
+// file of its own, the later numbers take turns on the tracks that exist.
+std::vector<engine::BuildEntry> StuntTrackScenes() {
+  std::vector<engine::BuildEntry> out;
+  for (int n = 1; n <= kHurdleMenuLevels; ++n)
+    out.push_back({"StuntNew" + std::to_string(n),
+                   StuntLevelScene(HurdleLevelStem((n - 1) % kHurdleTracks + 1))});
+  for (int n = 1; n <= kMegaRampMenuLevels; ++n)
+    out.push_back({"FirstModeLevel" + std::to_string(n),
+                   StuntLevelScene(MegaRampLevelStem((n - 1) % kMegaRampTracks + 1))});
+  return out;
+}
+
+}  // namespace content

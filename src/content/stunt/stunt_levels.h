@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/levels/level_rules.h"
+#include "engine/core/scene_manager.h"
+
+namespace content {
+
+// Level files of the stunt scene, in assets/levels/stunt/: hurdle levels are
+// "hurdle" + N, mega-ramp levels "megaramp" + N. Hurdle tracks load as the
+// scenes "StuntNew" + N, mega-ramp tracks as "FirstModeLevel" + N.
+inline constexpr int kHurdleTracks = 2;
+inline constexpr int kMegaRampTracks = 2;
+// Level numbers that can be started: hurdle levels chain up to 13; the menu's
+// mega-ramp launches keep the saved level number.
+inline constexpr int kHurdleMenuLevels = 13;
+inline constexpr int kMegaRampMenuLevels = 12;
+
+std::string HurdleLevelStem(int n);
+std::string MegaRampLevelStem(int n);
+
+// What every stunt level file must hold.
+const levels::LevelRules& StuntLevelRules();
+
+// The track scene of one level file: the level's root object tagged "level"
+// with its LevelDataScript, the pieces, zones, chains and the preview camera
+// on its path. A file that cannot be read leaves the scene without level
+// data, so the level does not start.
+engine::SceneBuilder StuntLevelScene(std::string stem);
+
+// The build-list entries of every stunt track.
+std::vector<engine::BuildEntry> StuntTrackScenes();
+
+}  // namespace content

@@ -1,0 +1,7 @@
+#include "game/modes/stunt/plane_controller.h"
+
+namespace game {
+
+TR_DEFINE_COMPONENT(PlaneController) {}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+// The "Game" scene drawn in its states: intro, on foot, driving and the
+// result. Set STUNT_SHOTS to a folder to keep the pictures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/harness/game_host.h"
+#include "engine/core/scene.h"
+#include "engine/graphics/colors.h"
+#include "game/modes/stunt/ingame_manager.h"
+#include "render/frontend/frontend.h"
+
+namespace {
+
+struct Pixel {
+  int r, g, b;
+};
+
+class StuntSceneRender : public ::testing::Test {
+ protected:
+  StuntSceneRender() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    render::LaunchOptions o;
+    o.width = 1280;
+    o.height = 720;
+    o.mute = true;
+    o.vsync = false;
+    frontend = std::make_unique<render::Frontend>(o);
+    opened = frontend->Open("stunt");
+    host = std::make_unique<app::GameHost>();
+    frontend->Attach(host->engine());
+  }
+  void Shot(const std::string& name) {
+    frontend->Draw();
+    pixels = frontend->ReadFrame(width, height);
+    if (const char* dir = std::getenv("STUNT_SHOTS"))
+      frontend->SaveScreenshot(std::string(dir) + "/" + name + ".png");
+  }
+  Pixel At(int x, int yFromTop) const {
+    const size_t i = (static_cast<size_t>(yFromTop) * width + x) * 4;
+    return {pixels[i], pixels[i + 1], pixels[i + 2]};
+  }
+  void Press(const char* name) {
+    const app::HostResult r = host->Press(name);
+    EXPECT_TRUE(r.ok) << r.error;
+  }
+
+  std::unique_ptr<render::Frontend> frontend;
+  std::unique_ptr<app::GameHost> host;
+  bool opened = false;
+  std::vector<uint8_t> pixels;
+  int width = 0, height = 0;
+};
+
+TEST_F(StuntSceneRender, IntroOnFootDrivingAndResultShowWhatTheyShould) {
+  ASSERT_TRUE(opened);
+  host->SetInt("FirstTime_GamePlay", 1);
+  host->SetInt("tutoshow", 1);
+  host->SetInt("CurrentLevel", 1);
+  game::IngameManager::StuntMode_New_Bool = true;
+  ASSERT_TRUE(host->Start("Game").ok);
+  host->Wait(6);
+  Shot("1_intro");
+  // The skip button sits top right, in the intro's orange.
+  const Pixel skip = At(1170, 92);
+  EXPECT_GT(skip.r, 180);
+  EXPECT_LT(skip.b, 90);
+
+  Press("HulkSkipButton0");
+  host->Wait(2);
+  game::IngameManager& gm = *game::IngameManager::gm;
+  ASSERT_TRUE(gm.Player);
+  gm.PlayerCharacterObjects[0]->transform.SetPosition(gm.Player->transform.Position() +
+                                                      engine::Vector3{-2.5f, 0, -1});
+  host->Frames(2);
+  Shot("2_on_foot");
+  // The green enter button on the right, the sky at the top of the view.
+  const Pixel enter = At(1045, 295);
+  EXPECT_GT(enter.g, 120);
+  EXPECT_LT(enter.r, 90);
+  const Pixel sky = At(640, 140);
+  EXPECT_GT(sky.b, sky.r);
+
+  Press("CarEnterBtn");
+  host->Wait(2.8f);
+  Press("SkipCameraAnimation");
+  host->Frames(2);
+  Press("SkipButton");
+  host->Wait(1);
+  Shot("3_driving");
+  // The gas pedal bottom right.
+  const Pixel gas = At(1190, 620);
+  EXPECT_LT(gas.r, 90);
+
+  gm.LevelFinished();
+  host->Wait(3.3f);
+  Shot("4_result");
+  // The result's green next button in the middle of its dialog.
+  const Pixel next = At(640, 400);
+  EXPECT_GT(next.g, 120);
+}
+
+}  // namespace
