@@ -5,6 +5,7 @@
 #include "content/demo/demo_scene.h"
 #include "content/derby/derby_scene.h"
 #include "content/main_menu/main_menu_scene.h"
+#include "content/open_world/open_world_scene.h"
 #include "content/placeholders/placeholder_scene.h"
 #include "content/puzzle/puzzle_scenes.h"
 #include "content/race/race_scene.h"
@@ -24,7 +25,7 @@ std::vector<engine::BuildEntry> BuildList() {
       {"HurdelMode", TitlePlaceholder("HurdelMode")},
       {"SecondMode", BuildRaceScene},
       {"DerbyMode", BuildDerbyScene},
-      {"OpenWorld", TitlePlaceholder("OpenWorld")},
+      {"OpenWorld", BuildOpenWorldScene},
       {"Day TimeGreenLand", TitlePlaceholder("Day TimeGreenLand")},
       {"NightRaceTrack", TitlePlaceholder("NightRaceTrack")},
       {"BikeMode", BuildBikeModeScene},
@@ -36,8 +37,8 @@ std::vector<engine::BuildEntry> BuildList() {
       {"Main", BuildPuzzleBoardScene},
       {"LoadingScene", BuildPuzzleLoadingScene},
       {"FirstModeLevelFinishAnim", BuildFinishAnimScene},
-      {"DriftLevelNu", TitlePlaceholder("DriftLevelNu")},
-      {"ParkingLevelNu", TitlePlaceholder("ParkingLevelNu")},
+      {"DriftLevelNu", BuildDriftLevelScene},
+      {"ParkingLevelNu", BuildParkingLevelScene},
       {"Demo", BuildDemoScene},
       {"Level1NavMeshNew", RaceExtraScene("Level1NavMeshNew")},
       {"Level4NavMesh", RaceExtraScene("Level4NavMesh")},
