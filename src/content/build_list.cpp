@@ -2,6 +2,7 @@
 
 #include "content/demo/demo_scene.h"
 #include "content/main_menu/main_menu_scene.h"
+#include "content/open_world/open_world_scene.h"
 #include "content/placeholders/placeholder_scene.h"
 #include "content/puzzle/puzzle_scenes.h"
 #include "content/startup/startup_scene.h"
@@ -18,7 +19,7 @@ std::vector<engine::BuildEntry> BuildList() {
       {"HurdelMode", TitlePlaceholder("HurdelMode")},
       {"SecondMode", BuildRacePlaceholder},
       {"DerbyMode", TitlePlaceholder("DerbyMode")},
-      {"OpenWorld", TitlePlaceholder("OpenWorld")},
+      {"OpenWorld", BuildOpenWorldScene},
       {"Day TimeGreenLand", TitlePlaceholder("Day TimeGreenLand")},
       {"NightRaceTrack", TitlePlaceholder("NightRaceTrack")},
       {"BikeMode", TitlePlaceholder("BikeMode")},
@@ -30,8 +31,8 @@ std::vector<engine::BuildEntry> BuildList() {
       {"Main", BuildPuzzleBoardScene},
       {"LoadingScene", BuildPuzzleLoadingScene},
       {"FirstModeLevelFinishAnim", TitlePlaceholder("FirstModeLevelFinishAnim")},
-      {"DriftLevelNu", TitlePlaceholder("DriftLevelNu")},
-      {"ParkingLevelNu", TitlePlaceholder("ParkingLevelNu")},
+      {"DriftLevelNu", BuildDriftLevelScene},
+      {"ParkingLevelNu", BuildParkingLevelScene},
       {"Demo", BuildDemoScene},
   };
 }
