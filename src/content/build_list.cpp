@@ -3,6 +3,7 @@
 #include "content/demo/demo_scene.h"
 #include "content/main_menu/main_menu_scene.h"
 #include "content/open_world/open_world_scene.h"
+#include "content/open_world_race/race_scenes.h"
 #include "content/placeholders/placeholder_scene.h"
 #include "content/puzzle/puzzle_scenes.h"
 #include "content/startup/startup_scene.h"
@@ -20,8 +21,8 @@ std::vector<engine::BuildEntry> BuildList() {
       {"SecondMode", BuildRacePlaceholder},
       {"DerbyMode", TitlePlaceholder("DerbyMode")},
       {"OpenWorld", BuildOpenWorldScene},
-      {"Day TimeGreenLand", TitlePlaceholder("Day TimeGreenLand")},
-      {"NightRaceTrack", TitlePlaceholder("NightRaceTrack")},
+      {"Day TimeGreenLand", BuildDayTimeGreenLandScene},
+      {"NightRaceTrack", BuildNightRaceTrackScene},
       {"BikeMode", TitlePlaceholder("BikeMode")},
       {"BikeFreeMode", TitlePlaceholder("BikeFreeMode")},
       {"Scene Day Bike", TitlePlaceholder("Scene Day Bike")},
