@@ -16,8 +16,11 @@ ROOT = os.path.join(os.path.dirname(__file__), "..", "assets", "levels")
 ROAD_WIDTH = 16.0
 STEP = 9.0          # metres between route points
 CHECKPOINTS = 12
-LANES = [-4.0, 4.0, -4.0, 4.0]   # player, opponent 0, 1, 2 (lateral, + is left)
-ROWS = [14.0, 14.0, 26.0, 26.0]  # metres behind the start line
+# Player, opponent 0, 1, 2: the lines they race on (lateral, + is left), apart
+# so nobody drives into another, and their grid rows (metres behind the start
+# line). The player starts at the back: no opponent comes up from behind.
+LINES = [-4.5, 4.5, 0.0, 4.5]
+ROWS = [26.0, 14.0, 14.0, 26.0]
 
 
 def r2(v):
@@ -130,7 +133,7 @@ def night_scenery(pts, rng):
         x, z = lateral(pts, i, side * (ROAD_WIDTH / 2 + 2.5))
         d = heading(pts, i)
         props.append({"component": "streetLight", "name": f"StreetLight{i}",
-                      "position": [r2(x), 0, r2(z)], "rotation": [0, r2(yaw_of(d) + (90 if side < 0 else -90)), 0],
+                      "position": [r2(x), 0, r2(z)], "rotation": [0, r2(yaw_of(d) + (90 if side > 0 else -90)), 0],
                       "size": [1, 1, 1], "params": {"arm": 6.5, "height": 9}})
     cx, cz = centre_of(pts)
     placed = 0
@@ -218,18 +221,19 @@ def course(name, night, shape, opponents, top, opp_top, seed):
                       "rotation": [0, r2(yaw_of(heading(pts, i))), 0], "size": [ROAD_WIDTH + 8, 5, 3]})
     poses = {}
     for slot in range(opponents + 1):
-        x, z = lateral(pts, 0, LANES[slot], ROWS[slot])
+        x, z = lateral(pts, 0, LINES[slot], ROWS[slot])
         key = "playerSpawn" if slot == 0 else f"opponentSpawn{slot - 1}"
         poses[key] = pose(x, 0.6, z, yaw0)
-    cam_x, cam_z = lateral(pts, 0, 9, -14)
-    poses["StartCamera"] = pose(cam_x, 5, cam_z, yaw0 + 200, 12)
+    # Ahead of the grid, looking back at the cars waiting for the start.
+    cam_x, cam_z = lateral(pts, 0, 5, -22)
+    poses["StartCamera"] = pose(cam_x, 4, cam_z, yaw0 + 190, 8)
     chains = {}
-    player_speeds = speeds(pts, top, 6.5)
+    player_speeds = speeds(pts, top, 3.5)
     chains["autopilot"] = [{"position": [r2(x), 0, r2(z)], "speed": s}
-                           for (x, z), s in zip([lateral(pts, i, 0) for i in range(n)], player_speeds)]
-    opp_speeds = speeds(pts, opp_top, 5.5)
+                           for (x, z), s in zip([lateral(pts, i, LINES[0]) for i in range(n)], player_speeds)]
+    opp_speeds = speeds(pts, opp_top, 4.5)
     for o in range(opponents):
-        line = [lateral(pts, i, LANES[o + 1] * 0.5) for i in range(n)]
+        line = [lateral(pts, i, LINES[o + 1]) for i in range(n)]
         chains[f"route{o}"] = [{"position": [r2(x), 0, r2(z)], "speed": s} for (x, z), s in zip(line, opp_speeds)]
     settings = {"opponents": opponents, "opponentTopSpeed": opp_top, "sky": "night" if night else "day",
                 "startWaypoint": 0, "startLap": 0, "lapLength": round(total)}
@@ -249,18 +253,18 @@ def dump(level, path):
 
 
 NIGHT = [  # radius, stretch, a2, phase2, a3, phase3 / opponents / player top / opponent top
-    ("Night 1: Harbour Loop", (160, 1.35, 0.10, 0.0, 0.00, 0.0), 1, 170, 150),
-    ("Night 2: Neon Mile", (170, 1.25, 0.08, 0.6, 0.07, 0.3), 1, 175, 150),
-    ("Night 3: Tower Bends", (175, 1.2, 0.05, 1.0, 0.09, 1.2), 2, 180, 145),
-    ("Night 4: Boulevard", (185, 1.4, 0.12, 0.3, 0.05, 2.0), 3, 185, 145),
-    ("Night 5: Midnight Ring", (195, 1.15, 0.06, 2.2, 0.10, 0.7), 3, 190, 150),
+    ("Night 1: Harbour Loop", (185, 1.2, 0.04, 0.0, 0.00, 0.0), 1, 160, 140),
+    ("Night 2: Neon Mile", (190, 1.15, 0.03, 0.6, 0.03, 0.3), 1, 165, 140),
+    ("Night 3: Tower Bends", (195, 1.1, 0.02, 1.0, 0.04, 1.2), 2, 165, 140),
+    ("Night 4: Boulevard", (200, 1.25, 0.05, 0.3, 0.02, 2.0), 3, 170, 140),
+    ("Night 5: Midnight Ring", (210, 1.1, 0.03, 2.2, 0.04, 0.7), 3, 170, 145),
 ]
 DAY = [
-    ("Day 1: Meadow Run", (165, 1.3, 0.10, 0.4, 0.00, 0.0), 1, 175, 150),
-    ("Day 2: Lakeside", (175, 1.2, 0.07, 1.4, 0.08, 0.2), 1, 180, 150),
-    ("Day 3: Valley Sweep", (180, 1.35, 0.04, 0.9, 0.10, 1.7), 2, 185, 145),
-    ("Day 4: Hill Circuit", (190, 1.25, 0.12, 2.6, 0.06, 0.9), 3, 190, 150),
-    ("Day 5: Green Land GP", (200, 1.3, 0.08, 0.1, 0.09, 2.4), 3, 195, 150),
+    ("Day 1: Meadow Run", (190, 1.2, 0.04, 0.4, 0.00, 0.0), 1, 165, 140),
+    ("Day 2: Lakeside", (195, 1.15, 0.03, 1.4, 0.03, 0.2), 1, 165, 140),
+    ("Day 3: Valley Sweep", (200, 1.2, 0.02, 0.9, 0.04, 1.7), 2, 170, 140),
+    ("Day 4: Hill Circuit", (205, 1.15, 0.05, 2.6, 0.03, 0.9), 3, 170, 145),
+    ("Day 5: Green Land GP", (215, 1.2, 0.03, 0.1, 0.04, 2.4), 3, 175, 145),
 ]
 
 if __name__ == "__main__":
@@ -269,3 +273,6 @@ if __name__ == "__main__":
         for i, (name, shape, opponents, top, opp_top) in enumerate(series):
             level = course(name, night, shape, opponents, top, opp_top, seed=i + (0 if night else 10))
             dump(level, os.path.join(ROOT, folder, f"{folder}{i + 1:02d}.json"))
+            pts, total = loop_points(*shape)
+            tight = 1 / max(curvature(pts, j) for j in range(len(pts)))
+            print(f"{folder} {i + 1}: lap {total:.0f} m, tightest bend {tight:.0f} m")

@@ -106,13 +106,16 @@ std::vector<engine::Prefab> RacePlayerCars() {
   return cars;
 }
 
-std::vector<engine::Prefab> RaceOpponentCars() {
+std::vector<engine::Prefab> RaceOpponentCars(bool night) {
   std::vector<engine::Prefab> cars;
   for (int v : kOpponentCars) {
     const engine::Prefab* base = CarCatalog::Current().DrivingTemplate(v);
     if (!base) continue;
-    cars.push_back({"Opponent" + std::to_string(v), [base = *base](GameObject& car) {
+    cars.push_back({"Opponent" + std::to_string(v), [base = *base, night](GameObject& car) {
                       base.build(car);
+                      if (night)
+                        for (const char* lamp : {"HeadLightL", "HeadLightR"})
+                          if (GameObject* g = FindDeep(car, lamp)) Beam(*g);
                       car.tag = "opponent";
                       auto& driver = car.AddComponent<vehicle::AIDriver>();
                       driver.nextWaypointPassRadius = 8;

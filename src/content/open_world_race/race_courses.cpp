@@ -45,14 +45,14 @@ GameObject& Part(GameObject& parent, PrimitiveType shape, const char* name,
 void StreetLight(GameObject& post, const levels::Prop& prop) {
   static const auto metal = Flat("StreetPole", {0.22f, 0.23f, 0.26f, 1});
   static const auto lamp = Flat("StreetLamp", {1, 0.86f, 0.55f, 1}, "Unlit/Color");
-  static const auto pool = Flat("StreetLightPool", {1, 0.78f, 0.4f, 0.3f}, "Unlit/Transparent");
+  static const auto pool = Flat("StreetLightPool", {1, 0.85f, 0.45f, 0.2f}, "Unlit/Transparent");
   const float height = prop.params.Number("height", 9);
   const float arm = prop.params.Number("arm", 6);
   post.transform.localScale = {1, 1, 1};
   Part(post, PrimitiveType::Cylinder, "Pole", metal, {0, height / 2, 0}, {0.3f, height / 2, 0.3f});
   Part(post, PrimitiveType::Cube, "Arm", metal, {0, height, arm / 2}, {0.2f, 0.2f, arm});
   Part(post, PrimitiveType::Cube, "Lamp", lamp, {0, height - 0.2f, arm}, {0.9f, 0.25f, 1.6f});
-  Part(post, PrimitiveType::Cylinder, "LightPool", pool, {0, 0.08f, arm}, {13, 0.01f, 13});
+  Part(post, PrimitiveType::Cylinder, "LightPool", pool, {0, 0.08f, arm}, {10, 0.01f, 10});
   GameObject& source = post.AddChild("LampLight");
   source.transform.localPosition = {0, height - 0.5f, arm};
   auto& light = source.AddComponent<engine::Light>();

@@ -45,19 +45,19 @@ void DriveButtons(GameObject& canvas, RaceGameManager_In_OpenWorld& gm) {
   group.GetComponent<engine::RectTransform>()->Stretch();
   auto& buttons = group.AddComponent<vehicle::VehicleButtons>();
   buttons.leftButton =
-      &ButtonAt(group, "LeftButton", "<", kBottomLeft, {30, 30}, {120, 120}, pal::kButton, 48);
+      &ButtonAt(group, "LeftButton", "<", kBottomLeft, {90, 90}, {120, 120}, pal::kButton, 48);
   buttons.rightButton =
-      &ButtonAt(group, "RightButton", ">", kBottomLeft, {170, 30}, {120, 120}, pal::kButton, 48);
+      &ButtonAt(group, "RightButton", ">", kBottomLeft, {230, 90}, {120, 120}, pal::kButton, 48);
   buttons.gasButton =
-      &ButtonAt(group, "GasButton", "GAS", kBottomRight, {-30, 30}, {130, 150}, pal::kGo, 28);
-  buttons.brakeButton = &ButtonAt(group, "BrakeButton", "BRAKE", kBottomRight, {-180, 30},
+      &ButtonAt(group, "GasButton", "GAS", kBottomRight, {-95, 105}, {130, 150}, pal::kGo, 28);
+  buttons.brakeButton = &ButtonAt(group, "BrakeButton", "BRAKE", kBottomRight, {-245, 85},
                                   {130, 110}, pal::kDanger, 24);
-  buttons.handbrakeButton = &ButtonAt(group, "HandbrakeButton", "HAND", kBottomRight, {-180, 160},
+  buttons.handbrakeButton = &ButtonAt(group, "HandbrakeButton", "HAND", kBottomRight, {-245, 200},
                                       {130, 80}, pal::kButton, 22);
   // The nitro button and its gauge ride with the driving buttons.
-  Button& nos = Action(group, gm, "NosButton", "NOS", kBottomRight, {-30, 200}, {130, 90},
+  Button& nos = Action(group, gm, "NosButton", "NOS", kBottomRight, {-95, 245}, {130, 90},
                        "NosButton_Pressed", {}, kNitro);
-  GameObject& gauge = Box(group, "NosGauge", kBottomRight, {-170, 260}, {24, 120}, kGaugeBack);
+  GameObject& gauge = Box(group, "NosGauge", kBottomRight, {-95, 370}, {24, 120}, kGaugeBack);
   GameObject& fill = Box(gauge, "NosImage", kCentre, {0, 0}, {18, 112}, kNitro);
   auto& image = *fill.GetComponent<engine::Image>();
   image.type = engine::ImageType::Filled;
@@ -84,7 +84,7 @@ void Panels(GameObject& canvas, RaceGameManager_In_OpenWorld& gm) {
          "RestartLevel");
   Action(pauseBox, gm, "PauseHomeButton", "CITY", kBottom, {150, 40}, {240, 70},
          "Home_from_Race_mode");
-  Action(canvas, gm, "PauseBtn", "II", kTopRight, {-20, -70}, {90, 70}, "PauseButton", &pausePanel);
+  Action(canvas, gm, "PauseBtn", "II", kTopRight, {-65, -95}, {90, 70}, "PauseButton", &pausePanel);
 
   GameObject& win = Dialog(canvas, "CongratulationPanel", "YOU WIN!", pal::kAccent);
   Label(win, "RewardLabel", "REWARD", 22, kCentre, {-120, 60}, {200, 30}, pal::kDimText);

@@ -14,9 +14,9 @@ class RaceGameManager_In_OpenWorld;
 namespace content::open_world_race {
 
 // The player's cars (every garage car, with the race scripts, lamps, nitro
-// flame and light trails) and the opponents' cars.
+// flame and light trails) and the opponents' cars (lit at night).
 std::vector<engine::Prefab> RacePlayerCars();
-std::vector<engine::Prefab> RaceOpponentCars();
+std::vector<engine::Prefab> RaceOpponentCars(bool night);
 
 // The series' level files, in level order; a refused file is logged and left out.
 std::vector<levels::LevelFile> LoadSeries(std::string_view folder);

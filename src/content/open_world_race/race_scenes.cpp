@@ -100,7 +100,7 @@ void BuildRaceScene(engine::Scene& scene, bool night) {
   auto& gm = managerObject.AddComponent<game::RaceGameManager_In_OpenWorld>();
   gm.DirectionalLight_Game = &sun;
   gm.Cars = open_world_race::RacePlayerCars();
-  gm.AICar = open_world_race::RaceOpponentCars();
+  gm.AICar = open_world_race::RaceOpponentCars(night);
   Cameras(scene, gm);
   open_world_race::BuildRaceLevels(
       scene, gm,

@@ -5,7 +5,12 @@ namespace game {
 TR_DEFINE_COMPONENT(LevelDataRace) {}
 
 void LevelDataRace::OnEnable() {
-  engine::Engine::Current().Scenes().LoadScene("NightRaceTrack");
+  StartRoutine(LoadRace());
+}
+
+engine::Routine LevelDataRace::LoadRace() {
+  co_await engine::NextFrame();
+  engine::Engine::Current().Scenes().LoadSceneAsync("NightRaceTrack");
 }
 
 }  // namespace game

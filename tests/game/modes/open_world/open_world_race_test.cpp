@@ -93,16 +93,14 @@ TEST(OpenWorldRace, ALevelKeyPastTheLastLevelIsWrappedByTheLaunchers) {
                             "Racing_Day0_Start", kDay, "raceOpenWorld_DayTrack0_Start"}}) {
     SCOPED_TRACE(c.scene);
     RaceHost s;
-    s.Saved(c.key, 7);
     s.Make();
-    for (const char* key : {"RaceLevelNu", "RaceLevelNu2"}) s.host->SetInt(key, 0);
     s.host->SetInt(c.key, 7);
     ASSERT_TRUE(s.host->Start("OpenWorld").ok);
     s.host->Frames(3);
     ASSERT_TRUE(s.host->Call(std::string("GameManagerOpenWorld.") + c.op).ok);
     s.host->Frames(1);
     s.Press(c.startButton);
-    s.host->Frames(3);
+    s.host->Frames(8);  // the night launcher loads in the background
     EXPECT_EQ(s.Scene(), c.scene);
     EXPECT_EQ(s.Int(c.key), 0);
     EXPECT_EQ(s.Reported(c.launchEvent), 1);
