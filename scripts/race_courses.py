@@ -170,13 +170,14 @@ def day_scenery(pts, rng):
         placed += 1
         props.append({"component": "tree", "name": f"Tree{placed}", "position": [r2(x), 0, r2(z)],
                       "rotation": [0, r2(rng.uniform(0, 360)), 0], "size": [1, r2(rng.uniform(0.8, 1.5)), 1]})
-    for h in range(8):
-        t = 2 * math.pi * h / 8 + rng.uniform(-0.2, 0.2)
-        dist = rng.uniform(560, 700)
-        size = rng.uniform(160, 300)
+    # Low hills on the horizon: a thin band, cheap to draw.
+    for h in range(5):
+        t = 2 * math.pi * h / 5 + rng.uniform(-0.2, 0.2)
+        dist = rng.uniform(560, 680)
+        size = rng.uniform(160, 260)
         pieces.append({"shape": "sphere", "name": f"Hill{h}",
-                       "position": [r2(cx + math.cos(t) * dist), r2(-size * 0.3), r2(cz + math.sin(t) * dist)],
-                       "rotation": [0, 0, 0], "size": [r2(size * 1.6), r2(size * 0.8), r2(size)],
+                       "position": [r2(cx + math.cos(t) * dist), r2(-size * 0.12), r2(cz + math.sin(t) * dist)],
+                       "rotation": [0, 0, 0], "size": [r2(size * 1.6), r2(size * 0.4), r2(size)],
                        "look": "grass", "solid": False})
     pieces.append({"shape": "cylinder", "name": "Lake", "position": [r2(cx), 0.02, r2(cz)],
                    "rotation": [0, 0, 0], "size": [70, 0.02, 50], "look": "water", "solid": False})
