@@ -1,5 +1,21 @@
 # One static library per layer, made of every source below the layer's folder,
 # so adding a component never means editing a build file.
+#
+# Each layer's headers are reachable only under its own name ("engine/...")
+# through a folder of the build tree that holds nothing else, and a library
+# sees only its own folder and those of the layers it links: an include that
+# points up a layer does not compile.
+
+# Makes <build>/layers/<name>/<name> point at `dir` and adds it to `target`.
+function(turbo_layer_headers target name dir scope)
+  set(root ${CMAKE_BINARY_DIR}/layers/${name})
+  file(MAKE_DIRECTORY ${root})
+  if(NOT EXISTS ${root}/${name})
+    file(CREATE_LINK ${dir} ${root}/${name} SYMBOLIC)
+  endif()
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
 function(turbo_layer name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -10,7 +26,6 @@ function(turbo_layer name)
     set(sources ${stub})
   endif()
   add_library(turbo_${name} STATIC ${sources})
-  target_include_directories(turbo_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  turbo_layer_headers(turbo_${name} ${name} ${CMAKE_CURRENT_SOURCE_DIR} PUBLIC)
   target_link_libraries(turbo_${name} PUBLIC ${ARG_DEPS})
-  target_compile_definitions(turbo_${name} PUBLIC TURBO_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
 endfunction()

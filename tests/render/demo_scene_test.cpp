@@ -110,6 +110,50 @@ TEST_F(DemoSceneTest, RRightsACarOnItsRoofWhereItLies) {
   EXPECT_NEAR(Car().transform.Position().z, 30, 1.5f);
 }
 
+// Off the road R puts the car back at the start line; a car that falls off
+// the world comes back by itself; walls close the ground.
+TEST_F(DemoSceneTest, ALostCarComesBackToTheRoad) {
+  auto* car = Car().GetComponent<vehicle::CarController>();
+  auto atStart = [&] {
+    const engine::Vector3 p = Car().transform.Position();
+    return glm::length(engine::Vector2(p.x, p.z)) < 0.5f && p.y < 1.0f;
+  };
+  Car().transform.SetPosition({150, 1, 150});  // far out on the grass
+  host.Wait(1);
+  input.KeyDown(KeyCode::R);
+  host.Frames(1);
+  input.KeyUp(KeyCode::R);
+  host.Wait(1.5f);
+  EXPECT_TRUE(atStart());
+  EXPECT_EQ(car->groundedWheels(), 4);
+
+  Car().transform.SetPosition({400, 5, 0});  // beyond the ground's edge
+  host.Wait(3);
+  EXPECT_TRUE(atStart());
+
+  // Driven flat out at a wall, the car stays on the ground inside it.
+  Car().transform.SetPosition({280, 0.5f, 0});
+  Car().transform.SetRotation(engine::Euler(0, 90, 0));
+  Hold(KeyCode::UpArrow, 4);
+  EXPECT_LT(Car().transform.Position().x, 300);
+  EXPECT_GT(Car().transform.Position().y, -1);
+}
+
+TEST_F(DemoSceneTest, PPausesTheDriveAndPResumesIt) {
+  input.KeyDown(KeyCode::UpArrow);
+  host.Wait(1);
+  Hold(KeyCode::P, 0.1f);
+  EXPECT_EQ(engine.GetTime().timeScale, 0);
+  EXPECT_NE(engine.Scenes().Find("PausedText"), nullptr);
+  const engine::Vector3 held = Car().transform.Position();
+  host.Wait(1);
+  EXPECT_NEAR(glm::distance(Car().transform.Position(), held), 0, 1e-3);
+  Hold(KeyCode::P, 0.1f);
+  input.KeyUp(KeyCode::UpArrow);
+  EXPECT_EQ(engine.GetTime().timeScale, 1);
+  EXPECT_EQ(engine.Scenes().Find("PausedText"), nullptr);
+}
+
 TEST_F(DemoSceneTest, PaintButtonRepaintsTheSharedBodyMaterialWithAClick) {
   engine::GameObject* button = engine.Scenes().Find("PaintButton");
   ASSERT_NE(button, nullptr);

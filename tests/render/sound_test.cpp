@@ -121,7 +121,12 @@ TEST(AudioOutputSilentTest, WithoutADeviceNothingFailsLoudly) {
   engine::Log::Clear();
   EXPECT_FALSE(out.Open());
   EXPECT_TRUE(out.Silent());
-  for (const auto& line : engine::Log::Lines()) EXPECT_NE(line.level, engine::LogLevel::Error);
+  int told = 0;  // said once, at a level the player sees
+  for (const auto& line : engine::Log::Lines()) {
+    EXPECT_NE(line.level, engine::LogLevel::Error);
+    told += line.level == engine::LogLevel::Warning && line.text.starts_with("Sound is off");
+  }
+  EXPECT_EQ(told, 1);
   out.Sync(engine.Get<engine::Audio>());
   EXPECT_EQ(out.PlayingChannels(), 0u);
   setenv("SDL_AUDIODRIVER", "dummy", 1);

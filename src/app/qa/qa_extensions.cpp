@@ -7,7 +7,9 @@
 #include <fmt/format.h>
 
 #include "app/harness/json_line.h"
+#include "engine/store/store.h"
 #include "game/shell/event_delivery.h"
+#include "game/shell/saved_keys.h"
 #include "kits/adnet/ad_network.h"
 #include "kits/analytics/analytics_platform.h"
 
@@ -204,6 +206,28 @@ void AddExtraDumpSections(std::vector<DumpSection>& sections) {
                         if (const auto* d = e.Find<game::EventDelivery>()) events = d->reported();
                         return events;
                       }});
+}
+
+std::vector<std::string> SummaryLines(engine::Engine& e) {
+  std::vector<std::string> lines;
+  const auto& store = e.Get<engine::Store>();
+  lines.push_back(fmt::format("Coins: {}", store.GetInt(game::keys::kTotalPoints)));
+  const adnet::AdRecords& r = e.Get<adnet::AdNetwork>().records();
+  std::array<int, adnet::kAdKindCount> requested{}, shown{};
+  for (const adnet::RequestRecord& q : r.requests) ++requested[static_cast<size_t>(q.kind)];
+  for (const adnet::ShowRecord& q : r.shows) ++shown[static_cast<size_t>(q.kind)];
+  auto byKind = [](const std::array<int, adnet::kAdKindCount>& counts, size_t total) {
+    std::string text = std::to_string(total);
+    std::string kinds;
+    for (int k = 0; k < adnet::kAdKindCount; ++k)
+      if (counts[static_cast<size_t>(k)] > 0)
+        kinds += fmt::format("{}{} {}", kinds.empty() ? "" : ", ", counts[static_cast<size_t>(k)],
+                             adnet::AdKindName(static_cast<adnet::AdKind>(k)));
+    return kinds.empty() ? text : fmt::format("{} ({})", text, kinds);
+  };
+  lines.push_back(fmt::format("Adverts requested: {}", byKind(requested, r.requests.size())));
+  lines.push_back(fmt::format("Adverts shown: {}", byKind(shown, r.shows.size())));
+  return lines;
 }
 
 }  // namespace qa

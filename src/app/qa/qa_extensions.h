@@ -28,5 +28,7 @@ struct DumpSection {
 // Subsystem options (advertising, consent, analytics) and dump sections.
 void AddExtraOptions(std::vector<OptionSpec>& options);
 void AddExtraDumpSections(std::vector<DumpSection>& sections);
+// What the game did, in words, for the `summary` command: coins, adverts.
+std::vector<std::string> SummaryLines(engine::Engine& engine);
 
 }  // namespace qa

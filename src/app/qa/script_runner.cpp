@@ -1,5 +1,6 @@
 #include "app/qa/script_runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -7,6 +8,8 @@
 #include <ostream>
 
 #include <fmt/format.h>
+
+#include "app/qa/qa_extensions.h"
 
 namespace qa {
 namespace {
@@ -109,6 +112,15 @@ bool Dump(ScriptRunner& r, const CommandLine& l) {
   return true;
 }
 
+bool Summary(ScriptRunner& r, const CommandLine&) {
+  std::string scenes;
+  for (const std::string& name : r.scenesReached()) scenes += (scenes.empty() ? "" : ", ") + name;
+  r.out() << "Scenes reached: " << (scenes.empty() ? "none" : scenes) << '\n';
+  for (const std::string& line : SummaryLines(r.host().engine())) r.out() << line << '\n';
+  r.out().flush();
+  return true;
+}
+
 // A command of no arguments that cannot fail.
 CommandSpec Plain(std::string name, void (app::GameHost::*action)()) {
   return {name, name, 0, 0, [action](ScriptRunner& r, const CommandLine&) {
@@ -146,6 +158,7 @@ std::vector<CommandSpec> MakeCommands() {
                  return true;
                }});
   c.push_back({"dump", "dump [NAME ...]", 0, -1, Dump});
+  c.push_back({"summary", "summary", 0, 0, Summary});
   return c;
 }
 
@@ -188,6 +201,13 @@ void ScriptRunner::EchoNewLogLines() {
   }
 }
 
+void ScriptRunner::NoteScenes() {
+  for (engine::Scene* scene : host_.engine().Scenes().LoadedScenes())
+    if (std::find(scenesReached_.begin(), scenesReached_.end(), scene->Name()) ==
+        scenesReached_.end())
+      scenesReached_.push_back(scene->Name());
+}
+
 int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
   std::string line;
   int number = 0;
@@ -196,6 +216,7 @@ int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
     if (SplitCommand(line).empty()) continue;
     if (verbose_) out_ << "> " << StripComment(line) << '\n';
     const bool ok = Execute(line);
+    NoteScenes();
     if (verbose_) EchoNewLogLines();
     if (!ok) {
       error_ = fmt::format("{}:{}: {}", scriptName, number, error_);

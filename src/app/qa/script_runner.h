@@ -56,9 +56,12 @@ class ScriptRunner {
   bool Fail(std::string message);
   bool Result(const app::HostResult& result);
   void RequestQuit() { quit_ = true; }
+  // Scenes seen loaded after each command so far, each once, in order.
+  const std::vector<std::string>& scenesReached() const { return scenesReached_; }
 
  private:
   void EchoNewLogLines();
+  void NoteScenes();
 
   app::GameHost& host_;
   std::ostream& out_;
@@ -66,6 +69,7 @@ class ScriptRunner {
   bool quit_ = false;
   size_t echoedLogLines_ = 0;
   std::string error_;
+  std::vector<std::string> scenesReached_;
 };
 
 // Words of a line, with a trailing comment removed.

@@ -3,6 +3,7 @@
 
 #include "content/cars/car_catalog.h"
 #include "content/customization/rim_variants.h"
+#include "content/parts/primitive_part.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/blob_shadow.h"
 #include "engine/graphics/colors.h"
@@ -22,15 +23,6 @@ using engine::Vector3;
 using MaterialPtr = std::shared_ptr<engine::Material>;
 
 namespace {
-
-GameObject& Part(GameObject& parent, PrimitiveType type, std::string name, const MaterialPtr& m,
-                 const Vector3& position, const Vector3& scale, const Vector3& euler = {0, 0, 0}) {
-  GameObject& g = engine::CreatePrimitive(parent, type, std::move(name), m);
-  g.transform.localPosition = position;
-  g.transform.localScale = scale;
-  g.transform.localRotation = engine::Euler(euler);
-  return g;
-}
 
 // Heights and lengths every part of one car is placed from.
 struct Frame {
@@ -60,55 +52,57 @@ struct Looks {
 void BuildCabin(GameObject& car, GameObject& body, const Frame& f, const Looks& l) {
   const CarShape& s = f.s;
   const float h = s.cabinHeight, w = f.cabinWidth, roof = 0.06f, pillar = 0.08f;
-  Part(car, PrimitiveType::Cube, "Interior", l.trim, {0, f.deck + h * 0.5f, s.cabinOffset},
-       {w * 0.97f, h * 0.98f, s.cabinLength * 0.98f});
-  Part(body, PrimitiveType::Cube, "Cabin", l.body, {0, f.deck + h - roof * 0.5f, s.cabinOffset},
-       {w, roof, s.cabinLength});
+  PrimitivePart(car, PrimitiveType::Cube, "Interior", l.trim, {0, f.deck + h * 0.5f, s.cabinOffset},
+                {w * 0.97f, h * 0.98f, s.cabinLength * 0.98f});
+  PrimitivePart(body, PrimitiveType::Cube, "Cabin", l.body,
+                {0, f.deck + h - roof * 0.5f, s.cabinOffset}, {w, roof, s.cabinLength});
   int n = 0;
   for (float side : {-1.0f, 1.0f})
     for (float along : {-0.5f, 0.0f, 0.5f})
-      Part(body, PrimitiveType::Cube, "Pillar" + std::to_string(n++), l.body,
-           {side * (w * 0.5f - pillar * 0.5f), f.deck + h * 0.5f,
-            s.cabinOffset + along * (s.cabinLength - pillar)},
-           {pillar, h, pillar});
+      PrimitivePart(body, PrimitiveType::Cube, "Pillar" + std::to_string(n++), l.body,
+                    {side * (w * 0.5f - pillar * 0.5f), f.deck + h * 0.5f,
+                     s.cabinOffset + along * (s.cabinLength - pillar)},
+                    {pillar, h, pillar});
 }
 
 void BuildBody(GameObject& car, const Frame& f, const Looks& l) {
   const CarShape& s = f.s;
   GameObject& body = car.AddChild(kCarBody);
-  Part(body, PrimitiveType::Cube, "Lower", l.body, {0, s.rideHeight + s.bodyHeight * 0.5f, 0},
-       {s.width, s.bodyHeight, s.length});
+  PrimitivePart(body, PrimitiveType::Cube, "Lower", l.body,
+                {0, s.rideHeight + s.bodyHeight * 0.5f, 0}, {s.width, s.bodyHeight, s.length});
   // The bonnet slopes down to the nose; the wedge rises toward the cabin.
   const float bonnet = f.front - f.cabinFront - 0.35f;
   if (bonnet > 0.2f && s.noseSlope > 0)
-    Part(body, PrimitiveType::Wedge, "Bonnet", l.body,
-         {0, f.deck + s.noseSlope * 0.5f, f.front - bonnet * 0.5f},
-         {s.width * 0.96f, s.noseSlope, bonnet}, {0, 180, 0});
+    PrimitivePart(body, PrimitiveType::Wedge, "Bonnet", l.body,
+                  {0, f.deck + s.noseSlope * 0.5f, f.front - bonnet * 0.5f},
+                  {s.width * 0.96f, s.noseSlope, bonnet}, {0, 180, 0});
   if (!s.openTop) BuildCabin(car, body, f, l);
   if (s.pickupBed) {
     const float bedLength = f.cabinRear - f.rear - 0.1f;
     const float bedZ = f.rear + bedLength * 0.5f + 0.05f;
     for (float side : {-1.0f, 1.0f})
-      Part(body, PrimitiveType::Cube, side < 0 ? "BedWallL" : "BedWallR", l.body,
-           {side * (s.width * 0.5f - 0.05f), f.deck + 0.2f, bedZ}, {0.1f, 0.4f, bedLength});
-    Part(body, PrimitiveType::Cube, "Tailgate", l.body, {0, f.deck + 0.2f, f.rear + 0.05f},
-         {s.width, 0.4f, 0.1f});
-    Part(body, PrimitiveType::Cube, "BedFloor", l.trim, {0, f.deck + 0.01f, bedZ},
-         {s.width - 0.2f, 0.02f, bedLength});
+      PrimitivePart(body, PrimitiveType::Cube, side < 0 ? "BedWallL" : "BedWallR", l.body,
+                    {side * (s.width * 0.5f - 0.05f), f.deck + 0.2f, bedZ},
+                    {0.1f, 0.4f, bedLength});
+    PrimitivePart(body, PrimitiveType::Cube, "Tailgate", l.body, {0, f.deck + 0.2f, f.rear + 0.05f},
+                  {s.width, 0.4f, 0.1f});
+    PrimitivePart(body, PrimitiveType::Cube, "BedFloor", l.trim, {0, f.deck + 0.01f, bedZ},
+                  {s.width - 0.2f, 0.02f, bedLength});
   }
   if (s.spoiler) {
     for (float side : {-1.0f, 1.0f})
-      Part(body, PrimitiveType::Cube, side < 0 ? "SpoilerPostL" : "SpoilerPostR", l.trim,
-           {side * s.width * 0.32f, f.deck + 0.14f, f.rear + 0.25f}, {0.06f, 0.28f, 0.12f});
-    Part(body, PrimitiveType::Cube, "SpoilerWing", l.body, {0, f.deck + 0.3f, f.rear + 0.22f},
-         {s.width * 0.92f, 0.05f, 0.34f}, {-6, 0, 0});
+      PrimitivePart(body, PrimitiveType::Cube, side < 0 ? "SpoilerPostL" : "SpoilerPostR", l.trim,
+                    {side * s.width * 0.32f, f.deck + 0.14f, f.rear + 0.25f},
+                    {0.06f, 0.28f, 0.12f});
+    PrimitivePart(body, PrimitiveType::Cube, "SpoilerWing", l.body,
+                  {0, f.deck + 0.3f, f.rear + 0.22f}, {s.width * 0.92f, 0.05f, 0.34f}, {-6, 0, 0});
   }
   if (s.sideScoops)
     for (float side : {-1.0f, 1.0f})
-      Part(body, PrimitiveType::Wedge, side < 0 ? "ScoopL" : "ScoopR", l.trim,
-           {side * (s.width * 0.5f + 0.01f), s.rideHeight + s.bodyHeight * 0.55f,
-            f.cabinRear - 0.1f},
-           {0.04f, s.bodyHeight * 0.45f, 0.7f}, {0, 180, 0});
+      PrimitivePart(body, PrimitiveType::Wedge, side < 0 ? "ScoopL" : "ScoopR", l.trim,
+                    {side * (s.width * 0.5f + 0.01f), s.rideHeight + s.bodyHeight * 0.55f,
+                     f.cabinRear - 0.1f},
+                    {0.04f, s.bodyHeight * 0.45f, 0.7f}, {0, 180, 0});
 }
 
 void BuildGlass(GameObject& car, const Frame& f, const Looks& l) {
@@ -116,79 +110,81 @@ void BuildGlass(GameObject& car, const Frame& f, const Looks& l) {
   GameObject& glass = car.AddChild(kCarWindows);
   const float screen = std::min(0.7f, s.cabinLength * 0.35f);
   if (s.openTop) {
-    Part(glass, PrimitiveType::Cube, "Windscreen", l.window,
-         {0, f.deck + s.cabinHeight * 0.5f, f.cabinFront}, {s.width * 0.86f, s.cabinHeight, 0.04f},
-         {-28, 0, 0});
+    PrimitivePart(glass, PrimitiveType::Cube, "Windscreen", l.window,
+                  {0, f.deck + s.cabinHeight * 0.5f, f.cabinFront},
+                  {s.width * 0.86f, s.cabinHeight, 0.04f}, {-28, 0, 0});
     return;
   }
-  Part(glass, PrimitiveType::Wedge, "Windscreen", l.window,
-       {0, f.deck + s.cabinHeight * 0.5f, f.cabinFront + screen * 0.5f},
-       {f.cabinWidth * 0.98f, s.cabinHeight, screen}, {0, 180, 0});
+  PrimitivePart(glass, PrimitiveType::Wedge, "Windscreen", l.window,
+                {0, f.deck + s.cabinHeight * 0.5f, f.cabinFront + screen * 0.5f},
+                {f.cabinWidth * 0.98f, s.cabinHeight, screen}, {0, 180, 0});
   if (s.pickupBed)
-    Part(glass, PrimitiveType::Cube, "RearScreen", l.window,
-         {0, f.deck + s.cabinHeight * 0.55f, f.cabinRear - 0.011f},
-         {f.cabinWidth * 0.8f, s.cabinHeight * 0.6f, 0.02f});
+    PrimitivePart(glass, PrimitiveType::Cube, "RearScreen", l.window,
+                  {0, f.deck + s.cabinHeight * 0.55f, f.cabinRear - 0.011f},
+                  {f.cabinWidth * 0.8f, s.cabinHeight * 0.6f, 0.02f});
   else
-    Part(glass, PrimitiveType::Wedge, "RearScreen", l.window,
-         {0, f.deck + s.cabinHeight * 0.5f, f.cabinRear - screen * 0.35f},
-         {f.cabinWidth * 0.98f, s.cabinHeight, screen * 0.7f});
+    PrimitivePart(glass, PrimitiveType::Wedge, "RearScreen", l.window,
+                  {0, f.deck + s.cabinHeight * 0.5f, f.cabinRear - screen * 0.35f},
+                  {f.cabinWidth * 0.98f, s.cabinHeight, screen * 0.7f});
   for (float side : {-1.0f, 1.0f})
-    Part(glass, PrimitiveType::Cube, side < 0 ? "SideL" : "SideR", l.window,
-         {side * (f.cabinWidth * 0.5f + 0.01f), f.deck + s.cabinHeight * 0.55f, s.cabinOffset},
-         {0.02f, s.cabinHeight * 0.66f, s.cabinLength * 0.86f});
+    PrimitivePart(
+        glass, PrimitiveType::Cube, side < 0 ? "SideL" : "SideR", l.window,
+        {side * (f.cabinWidth * 0.5f + 0.01f), f.deck + s.cabinHeight * 0.55f, s.cabinOffset},
+        {0.02f, s.cabinHeight * 0.66f, s.cabinLength * 0.86f});
 }
 
 void BuildTrim(GameObject& car, const Frame& f, const Looks& l) {
   const CarShape& s = f.s;
   GameObject& trim = car.AddChild("Trim");
   const float bumperY = s.rideHeight + 0.12f;
-  Part(trim, PrimitiveType::Cube, "FrontBumper", l.trim, {0, bumperY, f.front + 0.05f},
-       {s.width * 1.01f, 0.2f, 0.16f});
-  Part(trim, PrimitiveType::Cube, "RearBumper", l.trim, {0, bumperY, f.rear - 0.05f},
-       {s.width * 1.01f, 0.2f, 0.16f});
-  Part(trim, PrimitiveType::Cube, "Grille", l.trim,
-       {0, s.rideHeight + s.bodyHeight * 0.6f, f.front + 0.005f},
-       {s.width * 0.45f, s.bodyHeight * 0.35f, 0.02f});
+  PrimitivePart(trim, PrimitiveType::Cube, "FrontBumper", l.trim, {0, bumperY, f.front + 0.05f},
+                {s.width * 1.01f, 0.2f, 0.16f});
+  PrimitivePart(trim, PrimitiveType::Cube, "RearBumper", l.trim, {0, bumperY, f.rear - 0.05f},
+                {s.width * 1.01f, 0.2f, 0.16f});
+  PrimitivePart(trim, PrimitiveType::Cube, "Grille", l.trim,
+                {0, s.rideHeight + s.bodyHeight * 0.6f, f.front + 0.005f},
+                {s.width * 0.45f, s.bodyHeight * 0.35f, 0.02f});
   for (float side : {-1.0f, 1.0f}) {
     const float x = side * s.width * 0.36f;
     const float y = s.rideHeight + s.bodyHeight * 0.7f;
-    Part(trim, PrimitiveType::Cube, side < 0 ? "HeadLightL" : "HeadLightR", l.head,
-         {x, y, f.front + 0.01f}, {s.width * 0.2f, 0.1f, 0.03f});
-    Part(trim, PrimitiveType::Cube, side < 0 ? "TailLightL" : "TailLightR", l.tail,
-         {x, y, f.rear - 0.01f}, {s.width * 0.22f, 0.09f, 0.03f});
-    Part(trim, PrimitiveType::Cube, side < 0 ? "MirrorL" : "MirrorR", l.trim,
-         {side * (s.width * 0.5f + 0.06f), f.deck + 0.1f, f.cabinFront - 0.15f},
-         {0.12f, 0.08f, 0.06f});
+    PrimitivePart(trim, PrimitiveType::Cube, side < 0 ? "HeadLightL" : "HeadLightR", l.head,
+                  {x, y, f.front + 0.01f}, {s.width * 0.2f, 0.1f, 0.03f});
+    PrimitivePart(trim, PrimitiveType::Cube, side < 0 ? "TailLightL" : "TailLightR", l.tail,
+                  {x, y, f.rear - 0.01f}, {s.width * 0.22f, 0.09f, 0.03f});
+    PrimitivePart(trim, PrimitiveType::Cube, side < 0 ? "MirrorL" : "MirrorR", l.trim,
+                  {side * (s.width * 0.5f + 0.06f), f.deck + 0.1f, f.cabinFront - 0.15f},
+                  {0.12f, 0.08f, 0.06f});
   }
   if (s.roofBar) {
     const float roof = f.deck + (s.openTop ? 0.9f : s.cabinHeight);
-    Part(trim, PrimitiveType::Cube, "RoofBar", l.trim, {0, roof + 0.06f, s.cabinOffset + 0.3f},
-         {f.cabinWidth * 0.9f, 0.08f, 0.12f});
+    PrimitivePart(trim, PrimitiveType::Cube, "RoofBar", l.trim,
+                  {0, roof + 0.06f, s.cabinOffset + 0.3f}, {f.cabinWidth * 0.9f, 0.08f, 0.12f});
     for (int i = 0; i < 4; ++i)
-      Part(trim, PrimitiveType::Cylinder, "RoofLamp" + std::to_string(i), l.head,
-           {(i - 1.5f) * f.cabinWidth * 0.22f, roof + 0.12f, s.cabinOffset + 0.37f},
-           {0.14f, 0.04f, 0.14f}, {90, 0, 0});
+      PrimitivePart(trim, PrimitiveType::Cylinder, "RoofLamp" + std::to_string(i), l.head,
+                    {(i - 1.5f) * f.cabinWidth * 0.22f, roof + 0.12f, s.cabinOffset + 0.37f},
+                    {0.14f, 0.04f, 0.14f}, {90, 0, 0});
   }
   if (s.openTop) {
-    Part(trim, PrimitiveType::Cube, "Seats", l.trim, {0, f.deck + 0.2f, s.cabinOffset - 0.2f},
-         {s.width * 0.7f, 0.4f, 0.5f});
-    Part(trim, PrimitiveType::Cube, "RollBar", l.trim, {0, f.deck + 0.45f, f.cabinRear + 0.1f},
-         {s.width * 0.85f, 0.06f, 0.06f});
+    PrimitivePart(trim, PrimitiveType::Cube, "Seats", l.trim,
+                  {0, f.deck + 0.2f, s.cabinOffset - 0.2f}, {s.width * 0.7f, 0.4f, 0.5f});
+    PrimitivePart(trim, PrimitiveType::Cube, "RollBar", l.trim,
+                  {0, f.deck + 0.45f, f.cabinRear + 0.1f}, {s.width * 0.85f, 0.06f, 0.06f});
   }
   if (s.bullBar)
     for (float y : {0.25f, 0.45f})
-      Part(trim, PrimitiveType::Cylinder, "BullBar" + std::to_string(y > 0.3f), l.trim,
-           {0, s.rideHeight + y, f.front + 0.16f}, {0.07f, s.width * 0.8f, 0.07f}, {0, 0, 90});
+      PrimitivePart(trim, PrimitiveType::Cylinder, "BullBar" + std::to_string(y > 0.3f), l.trim,
+                    {0, s.rideHeight + y, f.front + 0.16f}, {0.07f, s.width * 0.8f, 0.07f},
+                    {0, 0, 90});
   if (s.spareWheel)
-    Part(trim, PrimitiveType::Cylinder, "SpareWheel", l.tyre,
-         {0, s.rideHeight + s.bodyHeight * 0.6f, f.rear - 0.14f},
-         {s.wheelRadius * 1.8f, 0.22f, s.wheelRadius * 1.8f}, {90, 0, 0});
+    PrimitivePart(trim, PrimitiveType::Cylinder, "SpareWheel", l.tyre,
+                  {0, s.rideHeight + s.bodyHeight * 0.6f, f.rear - 0.14f},
+                  {s.wheelRadius * 1.8f, 0.22f, s.wheelRadius * 1.8f}, {90, 0, 0});
   const int pipes = s.bigExhaust ? 2 : 1;
   for (int i = 0; i < pipes; ++i) {
     const float x = s.bigExhaust ? (i == 0 ? -0.3f : 0.3f) : s.width * 0.3f;
-    Part(trim, PrimitiveType::Cylinder, "Exhaust" + std::to_string(i), l.trim,
-         {x, s.rideHeight + 0.02f, f.rear - 0.12f},
-         {s.bigExhaust ? 0.12f : 0.08f, 0.2f, s.bigExhaust ? 0.12f : 0.08f}, {90, 0, 0});
+    PrimitivePart(trim, PrimitiveType::Cylinder, "Exhaust" + std::to_string(i), l.trim,
+                  {x, s.rideHeight + 0.02f, f.rear - 0.12f},
+                  {s.bigExhaust ? 0.12f : 0.08f, 0.2f, s.bigExhaust ? 0.12f : 0.08f}, {90, 0, 0});
   }
 }
 
@@ -205,8 +201,8 @@ std::vector<engine::Ref<game::Rims>> BuildWheels(GameObject& car, const Frame& f
     GameObject& wheel = wheels.AddChild(kWheelNames[i]);
     wheel.transform.localPosition = {side * (s.width * 0.5f - s.wheelWidth * 0.35f), s.wheelRadius,
                                      z};
-    Part(wheel, PrimitiveType::Cylinder, "Tyre", l.tyre, {0, 0, 0},
-         {s.wheelRadius * 2, s.wheelWidth, s.wheelRadius * 2}, {0, 0, 90});
+    PrimitivePart(wheel, PrimitiveType::Cylinder, "Tyre", l.tyre, {0, 0, 0},
+                  {s.wheelRadius * 2, s.wheelWidth, s.wheelRadius * 2}, {0, 0, 90});
     auto& r = wheel.AddComponent<game::Rims>();
     r.carNum = v;
     r.rims = BuildRimVariants(wheel, s.wheelRadius, s.wheelWidth, side, rimLooks);
@@ -219,12 +215,12 @@ std::vector<engine::Ref<game::Rims>> BuildWheels(GameObject& car, const Frame& f
 void BuildNeon(GameObject& car, const Frame& f, const Looks& l) {
   const CarShape& s = f.s;
   GameObject& neon = car.AddChild(kCarNeon);
-  Part(neon, PrimitiveType::Plane, "Glow", l.neon, {0, 0.03f, 0},
-       {s.width + 0.9f, 1, s.length + 0.7f});
+  PrimitivePart(neon, PrimitiveType::Plane, "Glow", l.neon, {0, 0.03f, 0},
+                {s.width + 0.9f, 1, s.length + 0.7f});
   for (float side : {-1.0f, 1.0f})
-    Part(neon, PrimitiveType::Cube, side < 0 ? "StripL" : "StripR", l.neon,
-         {side * (s.width * 0.5f - 0.1f), s.rideHeight - 0.03f, 0},
-         {0.05f, 0.04f, s.length * 0.7f});
+    PrimitivePart(neon, PrimitiveType::Cube, side < 0 ? "StripL" : "StripR", l.neon,
+                  {side * (s.width * 0.5f - 0.1f), s.rideHeight - 0.03f, 0},
+                  {0.05f, 0.04f, s.length * 0.7f});
 }
 
 // Revving: the engine sound and puffs at the exhaust, off until asked for.
@@ -237,8 +233,8 @@ GameObject& BuildRev(GameObject& car, const Frame& f, const MaterialPtr& smoke) 
   sound.loop = true;
   for (int i = 0; i < 4; ++i) {
     const float size = 0.16f + 0.1f * i;
-    Part(rev, PrimitiveType::Sphere, "Puff" + std::to_string(i), smoke,
-         {0.04f * (i % 2 ? 1 : -1), 0.05f * i, -0.2f * i}, {size, size, size});
+    PrimitivePart(rev, PrimitiveType::Sphere, "Puff" + std::to_string(i), smoke,
+                  {0.04f * (i % 2 ? 1 : -1), 0.05f * i, -0.2f * i}, {size, size, size});
   }
   rev.SetActive(false);
   return rev;

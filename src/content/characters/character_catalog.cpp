@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/parts/primitive_part.h"
 #include "engine/graphics/colors.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -12,7 +13,6 @@ namespace content {
 using engine::GameObject;
 using engine::PrimitiveType;
 using engine::Rgb;
-using engine::Vector3;
 using Headwear = CharacterLook::Headwear;
 
 namespace {
@@ -72,15 +72,6 @@ std::vector<CharacterLook> MakeLooks() {
 
 using MaterialPtr = std::shared_ptr<engine::Material>;
 
-GameObject& Part(GameObject& parent, PrimitiveType type, std::string name, const MaterialPtr& m,
-                 const Vector3& position, const Vector3& scale, const Vector3& euler = {0, 0, 0}) {
-  GameObject& g = engine::CreatePrimitive(parent, type, std::move(name), m);
-  g.transform.localPosition = position;
-  g.transform.localScale = scale;
-  g.transform.localRotation = engine::Euler(euler);
-  return g;
-}
-
 }  // namespace
 
 const std::vector<CharacterLook>& CharacterLooks() {
@@ -111,38 +102,45 @@ void BuildCharacter(GameObject& root, int m) {
   body.transform.localScale = {k, k, k};
   for (float side : {-1.0f, 1.0f}) {
     const char* s = side < 0 ? "L" : "R";
-    Part(body, PrimitiveType::Cube, std::string("Leg") + s, legs, {side * 0.11f * w, 0.45f, 0},
-         {0.16f * w, 0.82f, 0.18f});
-    Part(body, PrimitiveType::Cube, std::string("Shoe") + s, shoes,
-         {side * 0.11f * w, 0.04f, 0.04f}, {0.17f * w, 0.08f, 0.28f});
-    Part(body, PrimitiveType::Cube, std::string("Arm") + s, c.jacket ? jacket : shirt,
-         {side * (0.27f * w + 0.03f), 1.12f, 0}, {0.12f, 0.62f, 0.14f}, {0, 0, side * 6});
-    Part(body, PrimitiveType::Sphere, std::string("Hand") + s, skin,
-         {side * (0.3f * w + 0.05f), 0.78f, 0}, {0.11f, 0.11f, 0.11f});
-    Part(body, PrimitiveType::Cube, std::string("Eye") + s, eyes, {side * 0.05f, 1.6f, 0.115f},
-         {0.03f, 0.03f, 0.01f});
+    PrimitivePart(body, PrimitiveType::Cube, std::string("Leg") + s, legs,
+                  {side * 0.11f * w, 0.45f, 0}, {0.16f * w, 0.82f, 0.18f});
+    PrimitivePart(body, PrimitiveType::Cube, std::string("Shoe") + s, shoes,
+                  {side * 0.11f * w, 0.04f, 0.04f}, {0.17f * w, 0.08f, 0.28f});
+    PrimitivePart(body, PrimitiveType::Cube, std::string("Arm") + s, c.jacket ? jacket : shirt,
+                  {side * (0.27f * w + 0.03f), 1.12f, 0}, {0.12f, 0.62f, 0.14f}, {0, 0, side * 6});
+    PrimitivePart(body, PrimitiveType::Sphere, std::string("Hand") + s, skin,
+                  {side * (0.3f * w + 0.05f), 0.78f, 0}, {0.11f, 0.11f, 0.11f});
+    PrimitivePart(body, PrimitiveType::Cube, std::string("Eye") + s, eyes,
+                  {side * 0.05f, 1.6f, 0.115f}, {0.03f, 0.03f, 0.01f});
   }
-  Part(body, PrimitiveType::Cube, "Torso", shirt, {0, 1.12f, 0}, {0.44f * w, 0.62f, 0.24f * w});
+  PrimitivePart(body, PrimitiveType::Cube, "Torso", shirt, {0, 1.12f, 0},
+                {0.44f * w, 0.62f, 0.24f * w});
   if (c.jacket)
     for (float side : {-1.0f, 1.0f})
-      Part(body, PrimitiveType::Cube, side < 0 ? "JacketL" : "JacketR", jacket,
-           {side * 0.15f * w, 1.12f, 0.005f}, {0.15f * w, 0.64f, 0.25f * w});
-  Part(body, PrimitiveType::Cylinder, "Neck", skin, {0, 1.46f, 0}, {0.1f, 0.08f, 0.1f});
-  Part(body, PrimitiveType::Sphere, "Head", skin, {0, 1.6f, 0}, {0.24f, 0.27f, 0.24f});
+      PrimitivePart(body, PrimitiveType::Cube, side < 0 ? "JacketL" : "JacketR", jacket,
+                    {side * 0.15f * w, 1.12f, 0.005f}, {0.15f * w, 0.64f, 0.25f * w});
+  PrimitivePart(body, PrimitiveType::Cylinder, "Neck", skin, {0, 1.46f, 0}, {0.1f, 0.08f, 0.1f});
+  PrimitivePart(body, PrimitiveType::Sphere, "Head", skin, {0, 1.6f, 0}, {0.24f, 0.27f, 0.24f});
   switch (c.headwear) {
     case Headwear::None:
-      Part(body, PrimitiveType::Sphere, "Hair", hair, {0, 1.66f, -0.02f}, {0.25f, 0.2f, 0.25f});
+      PrimitivePart(body, PrimitiveType::Sphere, "Hair", hair, {0, 1.66f, -0.02f},
+                    {0.25f, 0.2f, 0.25f});
       break;
     case Headwear::Cap:
-      Part(body, PrimitiveType::Sphere, "Cap", hat, {0, 1.68f, 0}, {0.255f, 0.16f, 0.255f});
-      Part(body, PrimitiveType::Cube, "CapPeak", hat, {0, 1.68f, 0.14f}, {0.2f, 0.02f, 0.12f});
+      PrimitivePart(body, PrimitiveType::Sphere, "Cap", hat, {0, 1.68f, 0},
+                    {0.255f, 0.16f, 0.255f});
+      PrimitivePart(body, PrimitiveType::Cube, "CapPeak", hat, {0, 1.68f, 0.14f},
+                    {0.2f, 0.02f, 0.12f});
       break;
     case Headwear::Helmet:
-      Part(body, PrimitiveType::Sphere, "Helmet", hat, {0, 1.62f, 0}, {0.32f, 0.33f, 0.32f});
-      Part(body, PrimitiveType::Cube, "Visor", eyes, {0, 1.62f, 0.14f}, {0.22f, 0.08f, 0.04f});
+      PrimitivePart(body, PrimitiveType::Sphere, "Helmet", hat, {0, 1.62f, 0},
+                    {0.32f, 0.33f, 0.32f});
+      PrimitivePart(body, PrimitiveType::Cube, "Visor", eyes, {0, 1.62f, 0.14f},
+                    {0.22f, 0.08f, 0.04f});
       break;
     case Headwear::Bandana:
-      Part(body, PrimitiveType::Cylinder, "Bandana", hat, {0, 1.68f, 0}, {0.25f, 0.07f, 0.25f});
+      PrimitivePart(body, PrimitiveType::Cylinder, "Bandana", hat, {0, 1.68f, 0},
+                    {0.25f, 0.07f, 0.25f});
       break;
   }
 }

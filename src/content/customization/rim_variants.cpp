@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/parts/primitive_part.h"
 #include "engine/graphics/colors.h"
 #include "engine/graphics/mesh_renderer.h"
 
@@ -16,27 +17,17 @@ namespace {
 
 constexpr float kFaceThickness = 0.04f;
 
-GameObject& Part(GameObject& parent, PrimitiveType type, const std::string& name,
-                 const std::shared_ptr<engine::Material>& material, const Vector3& position,
-                 const Vector3& scale, const Vector3& euler = {0, 0, 0}) {
-  GameObject& g = engine::CreatePrimitive(parent, type, name, material);
-  g.transform.localPosition = position;
-  g.transform.localScale = scale;
-  g.transform.localRotation = engine::Euler(euler);
-  return g;
-}
-
 // A disc facing along X (a cylinder turned onto the axle).
 void Disc(GameObject& rim, const std::string& name, const std::shared_ptr<engine::Material>& m,
           float radius, float thickness, float x = 0) {
-  Part(rim, PrimitiveType::Cylinder, name, m, {x, 0, 0}, {radius * 2, thickness, radius * 2},
-       {0, 0, 90});
+  PrimitivePart(rim, PrimitiveType::Cylinder, name, m, {x, 0, 0},
+                {radius * 2, thickness, radius * 2}, {0, 0, 90});
 }
 
 // A ring in the wheel's plane.
 void Lip(GameObject& rim, const std::shared_ptr<engine::Material>& m, float radius) {
   const float s = radius / 0.5f;
-  Part(rim, PrimitiveType::Torus, "Lip", m, {0, 0, 0}, {s, s * 0.6f, s}, {0, 0, 90});
+  PrimitivePart(rim, PrimitiveType::Torus, "Lip", m, {0, 0, 0}, {s, s * 0.6f, s}, {0, 0, 90});
 }
 
 // Spokes from the hub out to `reach`, starting at `phase` degrees.
@@ -46,8 +37,9 @@ void Spokes(GameObject& rim, const std::shared_ptr<engine::Material>& m, int cou
   for (int i = 0; i < count; ++i) {
     const float angle = phase + 360.0f * i / count;
     const engine::Quaternion turn = engine::Euler(angle, 0, 0);
-    Part(rim, PrimitiveType::Cube, "Spoke" + std::to_string(i), m,
-         turn * Vector3{0, hub + length * 0.5f, 0}, {kFaceThickness, length, width}, {angle, 0, 0});
+    PrimitivePart(rim, PrimitiveType::Cube, "Spoke" + std::to_string(i), m,
+                  turn * Vector3{0, hub + length * 0.5f, 0}, {kFaceThickness, length, width},
+                  {angle, 0, 0});
   }
 }
 
@@ -64,9 +56,9 @@ void BuildVariant(GameObject& rim, const RimVariant& v, float r,
       Disc(rim, "Face", m, r * 0.72f, kFaceThickness);
       for (int i = 0; i < 6; ++i) {
         const engine::Quaternion turn = engine::Euler(60.0f * i, 0, 0);
-        Part(rim, PrimitiveType::Cylinder, "Vent" + std::to_string(i), dark,
-             turn * Vector3{0.004f, r * 0.45f, 0}, {r * 0.16f, kFaceThickness, r * 0.16f},
-             {0, 0, 90});
+        PrimitivePart(rim, PrimitiveType::Cylinder, "Vent" + std::to_string(i), dark,
+                      turn * Vector3{0.004f, r * 0.45f, 0}, {r * 0.16f, kFaceThickness, r * 0.16f},
+                      {0, 0, 90});
       }
       Disc(rim, "Cap", dark, r * 0.14f, kFaceThickness * 2);
       break;

@@ -1,5 +1,6 @@
 #include "content/demo/demo_hud.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -42,8 +43,35 @@ void DemoHud::BackToStart() {
   }
 }
 
+float RoadLoop::DistanceTo(float x, float z) const {
+  const bool inside = x >= west && x <= east && z >= south && z <= north;
+  if (inside) return std::min({x - west, east - x, z - south, north - z});
+  const float dx = std::max({west - x, 0.0f, x - east});
+  const float dz = std::max({south - z, 0.0f, z - north});
+  return std::hypot(dx, dz);
+}
+
+bool DemoHud::CarLost() const {
+  if (!car) return false;
+  const engine::Vector3 p = car->transform().Position();
+  return p.y < fallLine || road.DistanceTo(p.x, p.z) > lostDistance;
+}
+
+void DemoHud::TogglePause() {
+  paused_ = !paused_;
+  engine::Time::SetTimeScale(paused_ ? 0.0f : 1.0f);
+  if (pausedSign) pausedSign->SetActive(paused_);
+}
+
 void DemoHud::Update() {
-  if (car && engine::Input::GetKeyDown(engine::KeyCode::R)) car->ResetCar();
+  if (engine::Input::GetKeyDown(engine::KeyCode::P)) TogglePause();
+  if (car && car->transform().Position().y < fallLine) BackToStart();
+  if (car && engine::Input::GetKeyDown(engine::KeyCode::R)) {
+    if (CarLost())
+      BackToStart();
+    else
+      car->ResetCar();
+  }
   if (!speedText || !car) return;
   const int kmh = static_cast<int>(std::lround(car->speed()));
   speedText->SetText(std::to_string(kmh) + " km/h" + (car->nitroActive() ? "  NITRO" : ""));

@@ -76,12 +76,30 @@ GameObject& Solid(GameObject& g) {
   return g;
 }
 
+// The road loop's centre line, 90 x 130 m, the start line on its east side.
+constexpr RoadLoop kRoad{-90, 0, -15, 115};
+constexpr float kRoadWidth = 12;
+constexpr float kGroundSize = 600;
+
+// The ground ends in walls, so no car drives off the world.
 void BuildGround(Scene& scene, const DemoLook& look) {
   Solid(Place(engine::CreatePrimitive(scene, PrimitiveType::Cube, "Ground", look.grass),
-              {0, -0.5f, 0}, {600, 1, 600}));
+              {0, -0.5f, 0}, {kGroundSize, 1, kGroundSize}));
+  const float edge = kGroundSize / 2;
+  const struct {
+    Vector3 center, size;
+  } walls[] = {{{edge, 2, 0}, {1, 4, kGroundSize}},
+               {{-edge, 2, 0}, {1, 4, kGroundSize}},
+               {{0, 2, edge}, {kGroundSize, 4, 1}},
+               {{0, 2, -edge}, {kGroundSize, 4, 1}}};
+  int i = 0;
+  for (const auto& w : walls)
+    Solid(Place(engine::CreatePrimitive(scene, PrimitiveType::Cube, "Wall" + std::to_string(i++),
+                                        look.prop),
+                w.center, w.size));
 }
 
-// A rectangular road loop with kerbs, 180 x 120 m, centred on the start line.
+// A rectangular road loop with kerbs along kRoad.
 void BuildTrack(Scene& scene, const DemoLook& look) {
   GameObject& track = scene.CreateObject("Track");
   struct Straight {
@@ -89,18 +107,21 @@ void BuildTrack(Scene& scene, const DemoLook& look) {
     float length;
     float yaw;
   };
+  const float midX = (kRoad.west + kRoad.east) / 2, midZ = (kRoad.south + kRoad.north) / 2;
+  const float alongZ = kRoad.north - kRoad.south;
+  const float alongX = kRoad.east - kRoad.west + kRoadWidth;
   const Straight straights[] = {
-      {{0, 0, 50}, 130, 0},
-      {{-90, 0, 50}, 130, 0},
-      {{-45, 0, 115}, 102, 90},
-      {{-45, 0, -15}, 102, 90},
+      {{kRoad.east, 0, midZ}, alongZ, 0},
+      {{kRoad.west, 0, midZ}, alongZ, 0},
+      {{midX, 0, kRoad.north}, alongX, 90},
+      {{midX, 0, kRoad.south}, alongX, 90},
   };
   int i = 0;
   for (const Straight& s : straights) {
     const std::string n = std::to_string(i++);
     // The road is paint on the ground: it needs no collider of its own.
     Place(engine::CreatePrimitive(track, PrimitiveType::Cube, "Road" + n, look.asphalt),
-          s.center + Vector3{0, 0.01f, 0}, {12, 0.04f, s.length}, {0, s.yaw, 0});
+          s.center + Vector3{0, 0.01f, 0}, {kRoadWidth, 0.04f, s.length}, {0, s.yaw, 0});
     for (float side : {-6.4f, 6.4f}) {
       const Vector3 offset = engine::Euler(0, s.yaw, 0) * Vector3{side, 0.06f, 0};
       Solid(Place(engine::CreatePrimitive(track, PrimitiveType::Cube, "Kerb" + n, look.kerb),
@@ -200,6 +221,7 @@ void BuildPanel(Scene& scene, const DemoLook& look, GameObject& car) {
   auto& hud = panel.AddComponent<DemoHud>();
   hud.carPaint = look.car.body;
   hud.car = car.GetComponent<vehicle::CarController>();
+  hud.road = kRoad;
   hud.paints = {Rgb(220, 30, 30),  Rgb(30, 110, 230),  Rgb(40, 180, 70),
                 Rgb(245, 200, 30), Rgb(235, 235, 240), Rgb(30, 30, 35)};
   auto& click = panel.AddComponent<engine::AudioSource>();
@@ -226,10 +248,17 @@ void BuildPanel(Scene& scene, const DemoLook& look, GameObject& car) {
   PlaceRect(reset.gameObject(), {0, 1}, {196, -84}, {170, 48});
 
   engine::Text& help = engine::MakeText(
-      panel, "HelpText", "Arrows/WASD drive, Space brake, N nitro, R rights the car", 14);
+      panel, "HelpText", "Arrows/WASD drive, Space brake, N nitro, R reset, P pause", 14);
   help.color = Rgb(210, 220, 235);
   help.alignment = engine::TextAnchor::MiddleLeft;
   PlaceRect(help.gameObject(), {0, 1}, {16, -144}, {410, 34});
+
+  engine::Text& paused =
+      engine::MakeText(canvas.gameObject(), "PausedText", "PAUSED  -  P to go on", 40);
+  paused.color = engine::kWhite;
+  PlaceRect(paused.gameObject(), {0.5f, 0.5f}, {0, 0}, {700, 60});
+  paused.gameObject().SetActive(false);
+  hud.pausedSign = &paused.gameObject();
 }
 
 void BuildMusic(Scene& scene) {

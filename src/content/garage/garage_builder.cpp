@@ -7,6 +7,7 @@
 #include "content/cars/car_catalog.h"
 #include "content/characters/character_catalog.h"
 #include "content/customization/garage_looks.h"
+#include "content/parts/primitive_part.h"
 #include "engine/graphics/colors.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/render_settings.h"
@@ -34,15 +35,6 @@ constexpr float kRoomHeight = 7;
 constexpr float kWall = 0.3f;
 constexpr float kSpotHeight = 0.12f;
 constexpr float kOrbitHeight = 0.8f;
-
-GameObject& Part(GameObject& parent, PrimitiveType type, std::string name, const MaterialPtr& m,
-                 const Vector3& position, const Vector3& scale, const Vector3& euler = {0, 0, 0}) {
-  GameObject& g = engine::CreatePrimitive(parent, type, std::move(name), m);
-  g.transform.localPosition = position;
-  g.transform.localScale = scale;
-  g.transform.localRotation = engine::Euler(euler);
-  return g;
-}
 
 struct GarageLook {
   MaterialPtr wall, stripe, ceiling, lamp, steel, turntable, spotRing, bench, toolbox, rubber,
@@ -89,46 +81,46 @@ GarageLook MakeLook() {
 
 void BuildRoom(GameObject& garage, const GarageLook& l) {
   const float h = kRoomHeight, r = kHalfRoom;
-  Part(garage, PrimitiveType::Cube, "WallBack", l.wall, {0, h * 0.5f, -r - kWall * 0.5f},
-       {r * 2, h, kWall});
-  Part(garage, PrimitiveType::Cube, "WallFront", l.wall, {0, h * 0.5f, r + kWall * 0.5f},
-       {r * 2, h, kWall});
-  Part(garage, PrimitiveType::Cube, "WallLeft", l.wall, {-r - kWall * 0.5f, h * 0.5f, 0},
-       {kWall, h, r * 2});
-  Part(garage, PrimitiveType::Cube, "WallRight", l.wall, {r + kWall * 0.5f, h * 0.5f, 0},
-       {kWall, h, r * 2});
-  Part(garage, PrimitiveType::Cube, "Ceiling", l.ceiling, {0, h + 0.15f, 0},
-       {r * 2 + 1, 0.3f, r * 2 + 1});
+  PrimitivePart(garage, PrimitiveType::Cube, "WallBack", l.wall, {0, h * 0.5f, -r - kWall * 0.5f},
+                {r * 2, h, kWall});
+  PrimitivePart(garage, PrimitiveType::Cube, "WallFront", l.wall, {0, h * 0.5f, r + kWall * 0.5f},
+                {r * 2, h, kWall});
+  PrimitivePart(garage, PrimitiveType::Cube, "WallLeft", l.wall, {-r - kWall * 0.5f, h * 0.5f, 0},
+                {kWall, h, r * 2});
+  PrimitivePart(garage, PrimitiveType::Cube, "WallRight", l.wall, {r + kWall * 0.5f, h * 0.5f, 0},
+                {kWall, h, r * 2});
+  PrimitivePart(garage, PrimitiveType::Cube, "Ceiling", l.ceiling, {0, h + 0.15f, 0},
+                {r * 2 + 1, 0.3f, r * 2 + 1});
   // A hazard band round the foot of every wall.
   const float band = 0.45f, in = 0.02f;
-  Part(garage, PrimitiveType::Cube, "HazardBack", l.stripe, {0, band * 0.5f, -r + in},
-       {r * 2, band, 0.02f});
-  Part(garage, PrimitiveType::Cube, "HazardFront", l.stripe, {0, band * 0.5f, r - in},
-       {r * 2, band, 0.02f});
-  Part(garage, PrimitiveType::Cube, "HazardLeft", l.stripe, {-r + in, band * 0.5f, 0},
-       {0.02f, band, r * 2});
-  Part(garage, PrimitiveType::Cube, "HazardRight", l.stripe, {r - in, band * 0.5f, 0},
-       {0.02f, band, r * 2});
+  PrimitivePart(garage, PrimitiveType::Cube, "HazardBack", l.stripe, {0, band * 0.5f, -r + in},
+                {r * 2, band, 0.02f});
+  PrimitivePart(garage, PrimitiveType::Cube, "HazardFront", l.stripe, {0, band * 0.5f, r - in},
+                {r * 2, band, 0.02f});
+  PrimitivePart(garage, PrimitiveType::Cube, "HazardLeft", l.stripe, {-r + in, band * 0.5f, 0},
+                {0.02f, band, r * 2});
+  PrimitivePart(garage, PrimitiveType::Cube, "HazardRight", l.stripe, {r - in, band * 0.5f, 0},
+                {0.02f, band, r * 2});
   // The roller door on the back wall and a window strip on the front one.
-  Part(garage, PrimitiveType::Cube, "RollerDoor", l.door, {0, 2.3f, -r + 0.05f},
-       {6.5f, 4.6f, 0.08f});
-  Part(garage, PrimitiveType::Cube, "DoorFrame", l.steel, {0, 4.7f, -r + 0.08f},
-       {7.0f, 0.25f, 0.14f});
-  Part(garage, PrimitiveType::Cube, "WindowStrip", l.glass, {0, 4.6f, r - 0.05f},
-       {12, 1.2f, 0.06f});
+  PrimitivePart(garage, PrimitiveType::Cube, "RollerDoor", l.door, {0, 2.3f, -r + 0.05f},
+                {6.5f, 4.6f, 0.08f});
+  PrimitivePart(garage, PrimitiveType::Cube, "DoorFrame", l.steel, {0, 4.7f, -r + 0.08f},
+                {7.0f, 0.25f, 0.14f});
+  PrimitivePart(garage, PrimitiveType::Cube, "WindowStrip", l.glass, {0, 4.6f, r - 0.05f},
+                {12, 1.2f, 0.06f});
   // Ceiling lamps in two rows.
   for (int i = 0; i < 6; ++i) {
     const float x = (i % 2 ? 1 : -1) * 3.5f, z = -6.0f + 6.0f * static_cast<float>(i / 2);
-    Part(garage, PrimitiveType::Cube, "CeilingLamp" + std::to_string(i), l.lamp, {x, h - 0.06f, z},
-         {0.5f, 0.1f, 3.2f});
+    PrimitivePart(garage, PrimitiveType::Cube, "CeilingLamp" + std::to_string(i), l.lamp,
+                  {x, h - 0.06f, z}, {0.5f, 0.1f, 3.2f});
   }
 }
 
 void BuildSpot(GameObject& garage, const GarageLook& l) {
-  Part(garage, PrimitiveType::Cylinder, "Turntable", l.turntable, {0, kSpotHeight * 0.5f, 0},
-       {7, kSpotHeight, 7});
-  GameObject& ring = Part(garage, PrimitiveType::Torus, "SpotRing", l.spotRing,
-                          {0, kSpotHeight + 0.01f, 0}, {1, 0.3f, 1});
+  PrimitivePart(garage, PrimitiveType::Cylinder, "Turntable", l.turntable,
+                {0, kSpotHeight * 0.5f, 0}, {7, kSpotHeight, 7});
+  GameObject& ring = PrimitivePart(garage, PrimitiveType::Torus, "SpotRing", l.spotRing,
+                                   {0, kSpotHeight + 0.01f, 0}, {1, 0.3f, 1});
   ring.GetComponent<engine::MeshRenderer>()->mesh = engine::Mesh::Torus(3.45f, 0.06f);
 }
 
@@ -136,45 +128,49 @@ void BuildWorkshop(GameObject& garage, const GarageLook& l) {
   const float r = kHalfRoom;
   GameObject& props = garage.AddChild("Workshop");
   // Workbench, tool chest and pegboard along the left wall.
-  Part(props, PrimitiveType::Cube, "Workbench", l.bench, {-r + 0.6f, 0.9f, -3}, {1.0f, 0.1f, 4});
+  PrimitivePart(props, PrimitiveType::Cube, "Workbench", l.bench, {-r + 0.6f, 0.9f, -3},
+                {1.0f, 0.1f, 4});
   for (float z : {-4.8f, -1.2f})
-    Part(props, PrimitiveType::Cube, "BenchLeg" + std::to_string(z > -2), l.steel,
-         {-r + 0.6f, 0.45f, z}, {0.8f, 0.9f, 0.1f});
-  Part(props, PrimitiveType::Cube, "ToolChest", l.toolbox, {-r + 0.55f, 0.6f, 1.2f},
-       {0.8f, 1.2f, 1.4f});
+    PrimitivePart(props, PrimitiveType::Cube, "BenchLeg" + std::to_string(z > -2), l.steel,
+                  {-r + 0.6f, 0.45f, z}, {0.8f, 0.9f, 0.1f});
+  PrimitivePart(props, PrimitiveType::Cube, "ToolChest", l.toolbox, {-r + 0.55f, 0.6f, 1.2f},
+                {0.8f, 1.2f, 1.4f});
   for (int d = 0; d < 4; ++d)
-    Part(props, PrimitiveType::Cube, "Drawer" + std::to_string(d), l.steel,
-         {-r + 0.96f, 0.25f + 0.28f * d, 1.2f}, {0.02f, 0.05f, 1.1f});
-  Part(props, PrimitiveType::Cube, "Pegboard", l.bench, {-r + 0.05f, 2.2f, -3}, {0.05f, 1.4f, 4});
+    PrimitivePart(props, PrimitiveType::Cube, "Drawer" + std::to_string(d), l.steel,
+                  {-r + 0.96f, 0.25f + 0.28f * d, 1.2f}, {0.02f, 0.05f, 1.1f});
+  PrimitivePart(props, PrimitiveType::Cube, "Pegboard", l.bench, {-r + 0.05f, 2.2f, -3},
+                {0.05f, 1.4f, 4});
   for (int t = 0; t < 6; ++t)
-    Part(props, PrimitiveType::Cube, "Tool" + std::to_string(t), t % 2 ? l.toolbox : l.steel,
-         {-r + 0.1f, 2.0f + 0.25f * (t % 3), -4.5f + 0.6f * t}, {0.05f, 0.5f, 0.08f});
+    PrimitivePart(props, PrimitiveType::Cube, "Tool" + std::to_string(t),
+                  t % 2 ? l.toolbox : l.steel,
+                  {-r + 0.1f, 2.0f + 0.25f * (t % 3), -4.5f + 0.6f * t}, {0.05f, 0.5f, 0.08f});
   // Tyre stacks and oil drums in the back corners.
   const auto tyre = engine::Mesh::Torus(0.42f, 0.16f);
   for (int s = 0; s < 2; ++s)
     for (int k = 0; k < 4; ++k)
-      Part(props, PrimitiveType::Torus, "TyreStack" + std::to_string(s) + std::to_string(k),
-           l.rubber, {r - 1.2f - 1.3f * s, 0.16f + 0.32f * k, -r + 1.2f}, {1, 1, 1})
+      PrimitivePart(props, PrimitiveType::Torus,
+                    "TyreStack" + std::to_string(s) + std::to_string(k), l.rubber,
+                    {r - 1.2f - 1.3f * s, 0.16f + 0.32f * k, -r + 1.2f}, {1, 1, 1})
           .GetComponent<engine::MeshRenderer>()
           ->mesh = tyre;
   for (int d = 0; d < 3; ++d)
-    Part(props, PrimitiveType::Cylinder, "OilDrum" + std::to_string(d),
-         d == 1 ? l.drumRed : l.drumBlue, {-r + 1.0f + 0.9f * d, 0.45f, -r + 0.9f},
-         {0.8f, 0.9f, 0.8f});
+    PrimitivePart(props, PrimitiveType::Cylinder, "OilDrum" + std::to_string(d),
+                  d == 1 ? l.drumRed : l.drumBlue, {-r + 1.0f + 0.9f * d, 0.45f, -r + 0.9f},
+                  {0.8f, 0.9f, 0.8f});
   // A two-post lift on the right wall.
   for (float z : {-5.0f, -1.0f})
-    Part(props, PrimitiveType::Cube, "LiftPost" + std::to_string(z > -2), l.steel,
-         {r - 0.6f, 1.8f, z}, {0.35f, 3.6f, 0.35f});
-  Part(props, PrimitiveType::Cube, "LiftBeam", l.toolbox, {r - 0.6f, 3.55f, -3},
-       {0.3f, 0.15f, 4.3f});
+    PrimitivePart(props, PrimitiveType::Cube, "LiftPost" + std::to_string(z > -2), l.steel,
+                  {r - 0.6f, 1.8f, z}, {0.35f, 3.6f, 0.35f});
+  PrimitivePart(props, PrimitiveType::Cube, "LiftBeam", l.toolbox, {r - 0.6f, 3.55f, -3},
+                {0.3f, 0.15f, 4.3f});
   // Posters and cones.
-  Part(props, PrimitiveType::Cube, "PosterSunset", l.poster1, {r - 0.03f, 3.2f, 3.5f},
-       {0.02f, 1.6f, 1.2f});
-  Part(props, PrimitiveType::Cube, "PosterFlag", l.poster2, {r - 0.03f, 3.2f, 5.5f},
-       {0.02f, 1.2f, 1.6f});
+  PrimitivePart(props, PrimitiveType::Cube, "PosterSunset", l.poster1, {r - 0.03f, 3.2f, 3.5f},
+                {0.02f, 1.6f, 1.2f});
+  PrimitivePart(props, PrimitiveType::Cube, "PosterFlag", l.poster2, {r - 0.03f, 3.2f, 5.5f},
+                {0.02f, 1.2f, 1.6f});
   for (int c = 0; c < 3; ++c)
-    Part(props, PrimitiveType::Cylinder, "Cone" + std::to_string(c), l.cone,
-         {4.5f + 0.7f * c, 0.3f, 7.5f - 0.4f * c}, {0.3f, 0.6f, 0.3f});
+    PrimitivePart(props, PrimitiveType::Cylinder, "Cone" + std::to_string(c), l.cone,
+                  {4.5f + 0.7f * c, 0.3f, 7.5f - 0.4f * c}, {0.3f, 0.6f, 0.3f});
 }
 
 GameObject& Marker(GameObject& parent, const std::string& name, const Vector3& position,
@@ -236,8 +232,8 @@ GarageRefs BuildGarage(engine::Scene& scene, const GarageOptions& options) {
   refs.Garage = &garage;
 
   auto floors = MakeGarageFloorMaterials();
-  GameObject& floor = Part(garage, PrimitiveType::Cube, "GarageFloor", floors[0], {0, -0.05f, 0},
-                           {kHalfRoom * 2, 0.1f, kHalfRoom * 2});
+  GameObject& floor = PrimitivePart(garage, PrimitiveType::Cube, "GarageFloor", floors[0],
+                                    {0, -0.05f, 0}, {kHalfRoom * 2, 0.1f, kHalfRoom * 2});
   auto& settings = garage.AddComponent<game::GarageSettings>();
   settings.GarageFloor = floor.GetComponent<engine::MeshRenderer>();
   settings.GarageFloorMaterials = std::move(floors);

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/device/assets_folder.h"
 
 namespace content::levels {
 
@@ -228,8 +229,7 @@ LevelFile ReadLevel(const json& j, std::string file) {
 }
 
 std::filesystem::path AssetsDir() {
-  if (const char* env = std::getenv("TURBO_ASSETS_DIR"); env && *env) return env;
-  return TURBO_ASSETS_DIR;
+  return engine::AssetsFolder();
 }
 
 }  // namespace

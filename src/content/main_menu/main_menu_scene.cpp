@@ -9,6 +9,7 @@
 #include "content/main_menu/menu_icons.h"
 #include "content/main_menu/menu_parts.h"
 #include "content/main_menu/menu_widgets.h"
+#include "content/main_menu/top_banner_inset.h"
 #include "content/settings/links.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/graphics.h"
@@ -50,6 +51,10 @@ MenuPanels MakePanels(GameObject& canvas) {
   p.normalLoading = &Screen(canvas, "normalLoading", {0, 0, 0, 0.85f});
   p.loading = &Screen(canvas, "LoadingPanel", {0.05f, 0.06f, 0.1f, 1});
   p.puzzleLoad = &Screen(canvas, "puzzleLoad", {0.05f, 0.06f, 0.1f, 1});
+  for (GameObject* panel : {p.home, p.characters, p.modeSelectionCarer, p.modeSelection,
+                            p.hurdleLevels, p.raceLevels, p.derbyLevels, p.openWorld, p.bike})
+    panel->AddComponent<menu::TopBannerInset>().canvas =
+        engine::Ref<engine::Canvas>(*canvas.GetComponent<engine::Canvas>());
   for (GameObject* panel :
        {p.characters, p.modeSelectionCarer, p.modeSelection, p.hurdleLevels, p.raceLevels,
         p.derbyLevels, p.openWorld, p.bike, p.newMode, p.mode, p.selectFromStart, p.settings,
@@ -84,6 +89,7 @@ void WireCarData(game::MainMenuManager& m, game::ControllingCarCustomization& ne
   const CarCatalog& catalog = CarCatalog::Current();
   m.PlayerVehicles = catalog.Templates();
   m.CarUnlockingPoints = CarUnlockingPoints();
+  m.itemPrice = menu::kItemPrice;
   m.CarsMAterial = catalog.BodyMaterials();
   m.CarsDefaultTextures = catalog.DefaultTextures();
   m.WindowCarsMAterial = catalog.WindowMaterials();
@@ -97,6 +103,7 @@ void WireCarData(game::MainMenuManager& m, game::ControllingCarCustomization& ne
   }
   neon.NeonMaterial = catalog.NeonMaterials();
   neon.colors = NeonColors();
+  neon.neonPrice = menu::kItemPrice;
   neon.mainmenu = engine::Ref<game::MainMenuManager>(m);
   m.carCustomization = engine::Ref<game::ControllingCarCustomization>(neon);
 }
@@ -137,7 +144,9 @@ void BuildMainMenuScene(engine::Scene& scene) {
   WireSounds(scene, menuManager);
 
   engine::Canvas& canvas = engine::MakeCanvas(scene, "Canvas");
-  canvas.matchWidthOrHeight = 0.5f;
+  // Every panel is laid out at 1280 x 720 and anchored to its edges, so on
+  // any screen shape the canvas holds that much and the panels spread out.
+  canvas.scaleMode = engine::CanvasScaleMode::ExpandToFit;
   if (garage.CameraScript) BuildGarageDragArea(canvas.gameObject(), *garage.CameraScript);
   MenuBuild b{
       scene, menuManager, neon, canvas.gameObject(), garage, MakePanels(canvas.gameObject())};

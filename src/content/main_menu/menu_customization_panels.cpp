@@ -4,6 +4,7 @@
 #include "content/customization/neon_colors.h"
 #include "content/customization/rim_variants.h"
 #include "content/customization/window_tints.h"
+#include "content/main_menu/menu_data.h"
 #include "content/main_menu/menu_icons.h"
 #include "content/main_menu/menu_parts.h"
 #include "content/main_menu/menu_widgets.h"
@@ -88,7 +89,7 @@ void BuildPaint(MenuBuild& b, GameObject& hud) {
     Bind(s, m, "ChangeColor", i);
   }
 
-  Button& buy = SideButton(paint, "BuySkinBtn", "BUY 500", kBuyPlace, pal::kAccent);
+  Button& buy = SideButton(paint, "BuySkinBtn", BuyItemLabel(), kBuyPlace, pal::kAccent);
   Bind(buy, m, "BuyColor");
   m.BuySkinBtn = ObjectOf(buy);
   Button& video = SideButton(paint, "Reward_BuyColorBtn", "VIDEO", kVideoPlace, pal::kVideo);
@@ -131,8 +132,8 @@ void BuildRims(MenuBuild& b, GameObject& hud) {
   }
   Button& buy = SideButton(rims, "CarTyreBuyBtn", "", kBuyPlace, pal::kAccent);
   Label(buy.gameObject(), "BuyLabel", "BUY", 20, kLeft, {32, 0}, {60, 40}, pal::kDarkText);
-  m.CarTyrePrice = RefTo(Label(buy.gameObject(), "CarTyrePrice", "500", 20, kRight, {-36, 0},
-                               {64, 40}, pal::kDarkText));
+  m.CarTyrePrice = RefTo(Label(buy.gameObject(), "CarTyrePrice", std::to_string(kItemPrice), 20,
+                               kRight, {-36, 0}, {64, 40}, pal::kDarkText));
   Bind(buy, m, "BuyTyreTextures");
   m.CarTyreBuyBtn = ObjectOf(buy);
   Button& video = SideButton(rims, "Reward_BuyTyreBtn", "VIDEO", kVideoPlace, pal::kVideo);
@@ -150,7 +151,7 @@ void BuildNeon(MenuBuild& b, GameObject& hud) {
                        colors[static_cast<size_t>(i)]);
     Bind(s, b.neon, "ChangeNeon", i);
   }
-  Button& buy = SideButton(neon, "NeonBuyBtn", "BUY 500", kBuyPlace, pal::kAccent);
+  Button& buy = SideButton(neon, "NeonBuyBtn", BuyItemLabel(), kBuyPlace, pal::kAccent);
   Bind(buy, b.neon, "BuyNeon");
   b.neon.NeonBuyBtn = ObjectOf(buy);
   Button& video = SideButton(neon, "RewardAd_For_NeonBtn", "VIDEO", kVideoPlace, pal::kVideo);

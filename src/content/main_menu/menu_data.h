@@ -1,6 +1,15 @@
 #pragma once
 
+#include <string>
+
 namespace content::menu {
+
+// The coins a body entry, a tyre or a neon colour costs, and the label of
+// the buttons that buy one.
+inline constexpr int kItemPrice = 500;
+inline std::string BuyItemLabel() {
+  return "BUY " + std::to_string(kItemPrice);
+}
 
 // Level lists of the menu, sized for the levels the modes have.
 inline constexpr int kHurdleLevels = 12;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/main_menu/menu_data.h"
 #include "content/main_menu/menu_parts.h"
 #include "content/main_menu/menu_widgets.h"
 #include "content/settings/links.h"
@@ -71,8 +72,8 @@ void BuildWantToBuyColor(MenuBuild& b) {
   GameObject& box = DialogBox(panel, "Dialog", {660, 300}, "NEW PAINT");
   Label(box, "Message", "This paint is not yours yet. Buy it, or drive in your own colours.", 24,
         kCentre, {0, 20}, {600, 80});
-  Button& buy = ButtonAt(box, "WantToBuyColorButton", "BUY 500", kBottom, {-150, 50}, {250, 60},
-                         pal::kAccent, 26);
+  Button& buy = ButtonAt(box, "WantToBuyColorButton", BuyItemLabel(), kBottom, {-150, 50},
+                         {250, 60}, pal::kAccent, 26);
   Bind(buy, m, "BuyColor");
   BindShow(buy, m, panel, false);
   Button& keep = ButtonAt(box, "KeepColorButton", "KEEP MINE", kBottom, {150, 50}, {250, 60},

@@ -88,7 +88,10 @@ void BuildSettings(MenuBuild& b) {
   game::MainMenuManager& m = b.menu;
   GameObject& panel = *b.panels.settings;
   m.settingPanel = &panel;
-  GameObject& box = DialogBox(panel, "Dialog", {820, 540}, "SETTINGS");
+  // On the right: the box banner that shows with this panel takes the lower left.
+  const Vector2 size{620, 600};
+  GameObject& box = DialogBox(panel, "Dialog", size, "SETTINGS");
+  Place(box, kRight, {-20 - size.x / 2, -40}, size);
 
   Label(box, "ControlsLabel", "CONTROLS", 24, kTop, {0, -95}, {400, 30}, pal::kDimText);
   struct Scheme {
@@ -112,7 +115,7 @@ void BuildSettings(MenuBuild& b) {
   engine::Ref<GameObject>* ticks[] = {&m.arrowtick, &m.steeringTick, &m.tiltTick};
   for (int i = 0; i < 3; ++i) {
     const Scheme& s = schemes[i];
-    Button& button = ButtonAt(box, s.button, "", kTop, {-210.0f + 210.0f * i, -185}, {150, 120});
+    Button& button = ButtonAt(box, s.button, "", kTop, {-190.0f + 190.0f * i, -185}, {150, 120});
     button.gameObject().GetComponent<engine::Image>()->color = pal::kButton;
     *images[i] =
         RefTo(Picture(button.gameObject(), s.image, s.picture, kCentre, {0, 12}, {80, 80}));
@@ -131,34 +134,34 @@ void BuildSettings(MenuBuild& b) {
   m.TiltSelected = icons::kTiltSelected;
   m.TiltUnselected = icons::kTiltUnselected;
 
-  Button& soundSwitch = ButtonAt(box, "SoundButton", "", kCentre, {-300, -50}, {96, 80});
+  Button& soundSwitch = ButtonAt(box, "SoundButton", "", kTop, {-240, -335}, {96, 80});
   m.soundIMG = RefTo(
       Picture(soundSwitch.gameObject(), "soundIMG", icons::kSoundOn, kCentre, {0, 0}, {60, 60}));
   Bind(soundSwitch, m, "ControlSound");
   m.SoundOn = icons::kSoundOn;
   m.SoundOff = icons::kSoundOff;
-  Label(box, "MusicLabel", "MUSIC", 22, kCentre, {-170, -20}, {120, 30}, pal::kDimText,
+  Label(box, "MusicLabel", "MUSIC", 22, kTop, {-120, -300}, {120, 30}, pal::kDimText,
         engine::TextAnchor::MiddleLeft);
-  engine::Slider& music = SliderAt(box, "music", kCentre, {110, -20}, {400, 28}, 1);
+  engine::Slider& music = SliderAt(box, "music", kTop, {140, -300}, {300, 28}, 1);
   Bind(music, m, "Musicvalue");
   m.music = RefTo(music);
-  Label(box, "VolumeLabel", "VOLUME", 22, kCentre, {-170, -80}, {120, 30}, pal::kDimText,
+  Label(box, "VolumeLabel", "VOLUME", 22, kTop, {-120, -370}, {120, 30}, pal::kDimText,
         engine::TextAnchor::MiddleLeft);
-  engine::Slider& sound = SliderAt(box, "sound", kCentre, {110, -80}, {400, 28}, 1);
+  engine::Slider& sound = SliderAt(box, "sound", kTop, {140, -370}, {300, 28}, 1);
   Bind(sound, m, "SoundValue");
   m.sound = RefTo(sound);
 
-  Label(box, "QualityLabel", "GRAPHICS", 22, kCentre, {-300, -150}, {160, 30}, pal::kDimText);
-  Bind(ButtonAt(box, "PrevQualityButton", "<", kCentre, {-110, -150}, {60, 50}), m, "PrevQuality");
-  m.quailtyText = RefTo(Label(box, "quailtyText", "HIGH", 28, kCentre, {20, -150}, {180, 40}));
-  Bind(ButtonAt(box, "NextQualityButton", ">", kCentre, {150, -150}, {60, 50}), m, "NextQuaity");
+  Label(box, "QualityLabel", "GRAPHICS", 22, kTop, {-200, -450}, {160, 30}, pal::kDimText);
+  Bind(ButtonAt(box, "PrevQualityButton", "<", kTop, {-60, -450}, {60, 50}), m, "PrevQuality");
+  m.quailtyText = RefTo(Label(box, "quailtyText", "HIGH", 28, kTop, {55, -450}, {160, 40}));
+  Bind(ButtonAt(box, "NextQualityButton", ">", kTop, {170, -450}, {60, 50}), m, "NextQuaity");
 
-  Bind(ButtonAt(box, "APromo1", "OFFROAD JEEP", kBottom, {-260, 45}, {220, 50}, pal::kButton, 18),
+  Bind(ButtonAt(box, "APromo1", "OFFROAD JEEP", kBottom, {-200, 45}, {180, 50}, pal::kButton, 17),
        m, "APromo", 1);
-  Bind(ButtonAt(box, "APromo2", "POLICE CHASE", kBottom, {-20, 45}, {220, 50}, pal::kButton, 18), m,
+  Bind(ButtonAt(box, "APromo2", "POLICE CHASE", kBottom, {0, 45}, {180, 50}, pal::kButton, 17), m,
        "APromo", 2);
   Button& close = BackKey(
-      ButtonAt(box, "SettingsCloseButton", "CLOSE", kBottom, {260, 45}, {200, 54}, pal::kGo, 24));
+      ButtonAt(box, "SettingsCloseButton", "CLOSE", kBottom, {200, 45}, {180, 54}, pal::kGo, 24));
   Bind(close, m, "playButtonBackSound");
   BindShow(close, m, panel, false);
   Bind(close, m, "HideBoxBanner");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/main_menu/menu_parts.h"
+#include "content/parts/primitive_part.h"
 #include "engine/graphics/colors.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/material.h"
@@ -17,19 +18,8 @@ using engine::PrimitiveType;
 using engine::Rgb;
 using engine::Shader;
 using engine::Texture;
-using engine::Vector3;
 
 namespace {
-
-GameObject& Piece(GameObject& parent, PrimitiveType type, const std::string& name,
-                  const std::shared_ptr<Material>& material, const Vector3& position,
-                  const Vector3& scale, float yaw = 0) {
-  GameObject& g = engine::CreatePrimitive(parent, type, name, material);
-  g.transform.localPosition = position;
-  g.transform.localScale = scale;
-  g.transform.localRotation = engine::Euler(0, yaw, 0);
-  return g;
-}
 
 struct StageLook {
   std::shared_ptr<Material> ground, stage, ring, ramp, pole, lamp, billboard;
@@ -61,25 +51,26 @@ StageLook MakeLook() {
 GameObject& BuildShowroom(engine::Scene& scene) {
   const StageLook l = MakeLook();
   GameObject& root = scene.CreateObject("MainMenuEnviornment");
-  Piece(root, PrimitiveType::Cube, "StageGround", l.ground, {0, -0.06f, 0}, {90, 0.1f, 90});
-  Piece(root, PrimitiveType::Cylinder, "StageDisc", l.stage, {0, 0.06f, 0}, {8, 0.12f, 8});
+  PrimitivePart(root, PrimitiveType::Cube, "StageGround", l.ground, {0, -0.06f, 0}, {90, 0.1f, 90});
+  PrimitivePart(root, PrimitiveType::Cylinder, "StageDisc", l.stage, {0, 0.06f, 0}, {8, 0.12f, 8});
   GameObject& ring =
-      Piece(root, PrimitiveType::Torus, "StageRing", l.ring, {0, 0.13f, 0}, {1, 1, 1});
+      PrimitivePart(root, PrimitiveType::Torus, "StageRing", l.ring, {0, 0.13f, 0}, {1, 1, 1});
   ring.GetComponent<engine::MeshRenderer>()->mesh = engine::Mesh::Torus(4.05f, 0.07f);
   for (int i = 0; i < 3; ++i) {
     const float yaw = 120.0f * i + 30;
     const float a = glm::radians(yaw);
-    Piece(root, PrimitiveType::Wedge, "StageRamp" + std::to_string(i), l.ramp,
-          {std::sin(a) * 15, 0.8f, std::cos(a) * 15}, {4, 1.6f, 7}, yaw + 180);
+    PrimitivePart(root, PrimitiveType::Wedge, "StageRamp" + std::to_string(i), l.ramp,
+                  {std::sin(a) * 15, 0.8f, std::cos(a) * 15}, {4, 1.6f, 7}, {0, yaw + 180, 0});
   }
   for (int i = 0; i < 4; ++i) {
     const float x = i % 2 ? 16.0f : -16.0f, z = i < 2 ? 16.0f : -16.0f;
-    Piece(root, PrimitiveType::Cylinder, "StagePole" + std::to_string(i), l.pole, {x, 4, z},
-          {0.35f, 8, 0.35f});
-    Piece(root, PrimitiveType::Cube, "StageLamp" + std::to_string(i), l.lamp, {x, 8.2f, z},
-          {1.6f, 0.5f, 1.6f});
+    PrimitivePart(root, PrimitiveType::Cylinder, "StagePole" + std::to_string(i), l.pole, {x, 4, z},
+                  {0.35f, 8, 0.35f});
+    PrimitivePart(root, PrimitiveType::Cube, "StageLamp" + std::to_string(i), l.lamp, {x, 8.2f, z},
+                  {1.6f, 0.5f, 1.6f});
   }
-  Piece(root, PrimitiveType::Cube, "StageBillboard", l.billboard, {0, 5, -22}, {16, 5, 0.3f});
+  PrimitivePart(root, PrimitiveType::Cube, "StageBillboard", l.billboard, {0, 5, -22},
+                {16, 5, 0.3f});
 
   GameObject& sun = root.AddChild("StageLight");
   sun.transform.localRotation = engine::Euler(50, 30, 0);

@@ -64,6 +64,7 @@ CityLooks MakeLooks() {
 GameObject& Box(GameObject& parent, const std::string& name, const std::shared_ptr<Material>& look,
                 const Vector3& centre, const Vector3& size, bool solid, float yaw = 0) {
   GameObject& g = engine::CreatePrimitive(parent, PrimitiveType::Cube, name, look);
+  g.isStatic = true;
   g.transform.localPosition = centre;
   g.transform.localScale = size;
   if (yaw != 0) g.transform.localRotation = engine::Euler(0, yaw, 0);
@@ -185,6 +186,7 @@ void BuildPark(GameObject& block, std::mt19937& rng) {
         engine::CreatePrimitive(block, PrimitiveType::Cylinder, "TreeTrunk", LevelLook("wood"));
     trunk.transform.localPosition = at + Vector3{0, 2, 0};
     trunk.transform.localScale = {0.6f, 4, 0.6f};
+    trunk.isStatic = true;
     trunk.AddComponent<engine::BoxCollider>();
     GameObject& crown =
         engine::CreatePrimitive(block, PrimitiveType::Sphere, "TreeCrown", LevelLook("grass"));
@@ -199,6 +201,7 @@ void Ramp(GameObject& parent, const std::string& name, const Vector3& at, const 
   r.transform.localPosition = at;
   r.transform.localScale = size;
   r.transform.localRotation = engine::Euler(0, yaw, 0);
+  r.isStatic = true;
   r.AddComponent<engine::MeshCollider>();
 }
 

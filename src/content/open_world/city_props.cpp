@@ -85,6 +85,7 @@ GameObject& BuildFurniture(GameObject& parent, const std::string& tag, const Vec
                            float yaw) {
   GameObject& zone = parent.AddChild(tag);
   zone.tag = tag;
+  zone.isStatic = true;
   zone.transform.localPosition = at;
   zone.transform.localRotation = engine::Euler(0, yaw, 0);
   const std::vector<Part> parts = PartsOf(tag);
@@ -148,6 +149,7 @@ void BuildLightAvenue(GameObject& city) {
   float z = -kCityHalf + 40;
   for (const ZoneAt& zone : zones) {
     GameObject& g = avenue.AddChild(zone.name);
+    g.isStatic = true;
     g.transform.localPosition = {x, 4, z};
     auto& box = g.AddComponent<engine::BoxCollider>();
     box.SetSize({kStreetWidth, 8, 3});
@@ -170,6 +172,7 @@ void BuildLightAvenue(GameObject& city) {
 GameObject& MarkerAt(GameObject& parent, const std::string& zoneName, const engine::Color& colour,
                      const Vector3& at) {
   GameObject& zone = parent.AddChild(zoneName);
+  zone.isStatic = true;
   zone.transform.localPosition = at + Vector3{0, 3, 0};
   auto& box = zone.AddComponent<engine::BoxCollider>();
   box.SetSize({16, 6, 16});

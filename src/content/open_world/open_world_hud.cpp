@@ -48,29 +48,29 @@ void BuildDriveButtons(GameObject& canvas, GameManagerOpenWorld& gm) {
   rect.Stretch();
   auto& buttons = group.AddComponent<vehicle::VehicleButtons>();
   buttons.leftButton =
-      &ButtonAt(group, "LeftButton", "<", kBottomLeft, {30, 30}, {120, 120}, pal::kButton, 48);
+      &ButtonAt(group, "LeftButton", "<", kBottomLeft, {90, 90}, {120, 120}, pal::kButton, 48);
   buttons.rightButton =
-      &ButtonAt(group, "RightButton", ">", kBottomLeft, {170, 30}, {120, 120}, pal::kButton, 48);
+      &ButtonAt(group, "RightButton", ">", kBottomLeft, {235, 90}, {120, 120}, pal::kButton, 48);
   buttons.gasButton =
-      &ButtonAt(group, "GasButton", "GAS", kBottomRight, {-30, 30}, {130, 150}, pal::kGo, 28);
-  buttons.brakeButton = &ButtonAt(group, "BrakeButton", "BRAKE", kBottomRight, {-180, 30},
+      &ButtonAt(group, "GasButton", "GAS", kBottomRight, {-95, 105}, {130, 150}, pal::kGo, 28);
+  buttons.brakeButton = &ButtonAt(group, "BrakeButton", "BRAKE", kBottomRight, {-240, 85},
                                   {130, 110}, pal::kDanger, 24);
-  buttons.handbrakeButton = &ButtonAt(group, "HandbrakeButton", "HAND", kBottomRight, {-180, 160},
+  buttons.handbrakeButton = &ButtonAt(group, "HandbrakeButton", "HAND", kBottomRight, {-240, 200},
                                       {130, 80}, pal::kButton, 22);
   gm.ControllerBtns = &group;
 }
 
 void BuildProfileButtons(GameObject& canvas, GameManagerOpenWorld& gm) {
-  GameObject& fun = GroupAt(canvas, "FunControls", kTopRight, {-230, -70}, {200, 70});
-  Action(fun, gm, "DriftModeButton", "DRIFT MODE", kCentre, {0, 0}, {200, 70},
+  GameObject& fun = GroupAt(canvas, "FunControls", kTopRight, {-350, -95}, {210, 70});
+  Action(fun, gm, "DriftModeButton", "DRIFT MODE", kCentre, {0, 0}, {210, 70},
          "Driving_Behavior_Controller", {}, kDrift);
-  GameObject& drift = GroupAt(canvas, "Drift_Controls", kTopRight, {-230, -70}, {200, 70});
-  Action(drift, gm, "NormalModeButton", "NORMAL MODE", kCentre, {0, 0}, {200, 70},
+  GameObject& drift = GroupAt(canvas, "Drift_Controls", kTopRight, {-350, -95}, {210, 70});
+  Action(drift, gm, "NormalModeButton", "NORMAL MODE", kCentre, {0, 0}, {210, 70},
          "Driving_Behavior_Controller");
   drift.SetActive(false);
   gm.FunControls = &fun;
   gm.Drift_Controls = &drift;
-  Button& nos = ButtonAt(canvas, "NOSButton", "NOS", kBottomRight, {-30, 200}, {130, 90},
+  Button& nos = ButtonAt(canvas, "NOSButton", "NOS", kBottomRight, {-95, 250}, {130, 90},
                          {0.1f, 0.5f, 1, 1}, 30);
   auto& trigger = nos.gameObject().AddComponent<engine::EventTrigger>();
   trigger.onPointerDown.push_back({&gm, "Nos_Pressed_For_Drift", {}});
@@ -80,16 +80,16 @@ void BuildProfileButtons(GameObject& canvas, GameManagerOpenWorld& gm) {
 }
 
 void BuildDriftHud(GameObject& canvas, GameManagerOpenWorld& gm) {
-  GameObject& data = Box(canvas, "DriftData", kTop, {0, -70}, {300, 90}, kHudStrip);
+  GameObject& data = Box(canvas, "DriftData", kTop, {0, -110}, {300, 90}, kHudStrip);
   Label(data, "DriftLabel", "DRIFT", 22, kTop, {0, -4}, {280, 30}, kDrift);
   gm.DriftScoreText = &Label(data, "DriftScoreText", "0", 40, kBottom, {0, 6}, {280, 50});
   data.SetActive(false);
   gm.DriftData = &data;
   engine::Text& final =
-      Label(canvas, "DriftScoreFinal", "0", 44, kTop, {0, -170}, {300, 60}, pal::kAccent);
+      Label(canvas, "DriftScoreFinal", "0", 44, kTop, {0, -200}, {300, 60}, pal::kAccent);
   final.gameObject().SetActive(false);
   gm.DriftScoreFinal = &final;
-  GameObject& total = Box(canvas, "DriftTotal", kTopLeft, {240, -70}, {220, 70}, kHudStrip);
+  GameObject& total = Box(canvas, "DriftTotal", kTopLeft, {360, -95}, {220, 70}, kHudStrip);
   Label(total, "DriftTotalLabel", "DRIFT POINTS", 18, kTop, {0, -4}, {200, 24}, pal::kDimText);
   gm.DriftScore_HolderText =
       &Label(total, "DriftScore_HolderText", "0", 30, kBottom, {0, 4}, {200, 40});
@@ -109,11 +109,11 @@ void BuildDriftHud(GameObject& canvas, GameManagerOpenWorld& gm) {
 }
 
 void BuildTopButtons(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& pausePanel) {
-  Button& pause = Action(canvas, gm, "PauseBtn", "II", kTopRight, {-20, -70}, {90, 70},
+  Button& pause = Action(canvas, gm, "PauseBtn", "II", kTopRight, {-70, -95}, {90, 70},
                          "PauseButton", &pausePanel);
   gm.PauseBtn = ObjectOf(pause);
   Button& reset =
-      Action(canvas, gm, "CarReset", "RESET", kTopRight, {-120, -70}, {100, 70}, "ResetCar");
+      Action(canvas, gm, "CarReset", "RESET", kTopRight, {-185, -95}, {120, 70}, "ResetCar");
   gm.CarReset = ObjectOf(reset);
   gm.ResetCarButton = &reset;
 }
@@ -174,7 +174,7 @@ void BuildPanels(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& pause
          "HideDay_Race_StartMode_Panel");
   gm.Day_RaceStart_Mode_Panel = day.Parent();
 
-  Button& parking = Action(canvas, gm, "StartParkingModeButton", "PARKING", kTopRight, {-450, -70},
+  Button& parking = Action(canvas, gm, "StartParkingModeButton", "PARKING", kTopRight, {-545, -95},
                            {160, 70}, "ShowParkingEnviornment");
   parking.gameObject().SetActive(false);
   gm.StartParkingModeButton = ObjectOf(parking);
@@ -191,7 +191,7 @@ void BuildPanels(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& pause
 void BuildMiniMap(GameObject& canvas, const CityParts& city) {
   constexpr float kMap = 200;
   GameObject& map =
-      Box(canvas, "MiniMap", kTopLeft, {20, -70}, {kMap, kMap}, {0.12f, 0.14f, 0.18f, 0.8f});
+      Box(canvas, "MiniMap", kTopLeft, {130, -180}, {kMap, kMap}, {0.12f, 0.14f, 0.18f, 0.8f});
   auto& mini = map.AddComponent<game::MiniMap>();
   mini.mapSize = kMap;
   mini.worldSize = 2 * kCityHalf + 80;

@@ -11,8 +11,10 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/render_settings.h"
 #include "engine/graphics/shader.h"
+#include "engine/physics/ground_from_colliders.h"
 #include "game/modes/open_world/game_manager_open_world.h"
 #include "game/modes/open_world/player_script_for_open_world.h"
+#include "kits/vehicle/car_user_input.h"
 #include "kits/vehicle/vehicle_camera.h"
 
 namespace content {
@@ -54,6 +56,7 @@ std::vector<engine::Prefab> OpenWorldCars() {
         {base.name, [base, broken](GameObject& car) {
            base.build(car);
            car.tag = "Player";
+           car.AddComponent<vehicle::CarUserInput>();
            auto& script = car.AddComponent<game::PlayerScriptForOpenWorld>();
            script.ShatterBox = broken.box;
            script.BrokenChairs = broken.chairs;
@@ -101,6 +104,8 @@ GameObject& MainCamera(engine::Scene& scene, game::GameManagerOpenWorld& gm) {
 
 void BuildOpenWorldScene(engine::Scene& scene) {
   open_world::CityParts city = open_world::BuildCity(scene);
+  // Shadows find the ground by a ray, not by walking the city's renderers.
+  city.root->AddComponent<engine::GroundFromColliders>();
   open_world::BuildTraffic(scene, *city.root);
   DayLight(scene);
   GameObject& managerObject = scene.CreateObject("GameManagerOpenWorld");

@@ -18,6 +18,7 @@ StartupSettings Make() {
   a.ExcludeDevices = true;
   a.memoryLimit = 1024;
   a.rewardedAdMemoryLimit = 1500;
+  s.intro = {.soundDelay = 1, .animationDelay = 1, .logoSeconds = 5};
   s.privacyPolicyUrl = "https://sites.google.com/view/turboramp-privacy-policy";
   return s;
 }

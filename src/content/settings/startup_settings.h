@@ -26,8 +26,18 @@ struct AdServiceSettings {
   bool rectangleBanner = true;
 };
 
+// Seconds of the consent start-up's intro: the sound starts, then the logo
+// animation, then the load of the menu begins.
+struct IntroTimings {
+  float soundDelay = 0;
+  float animationDelay = 0;
+  float logoSeconds = 0;
+  float Total() const { return soundDelay + animationDelay + logoSeconds; }
+};
+
 struct StartupSettings {
   AdServiceSettings ads;
+  IntroTimings intro;
   std::string privacyPolicyUrl;
 };
 

@@ -81,6 +81,9 @@ void BuildStartupScene(engine::Scene& scene) {
   engine::GameObject& manager = scene.CreateObject("GDPRManager");
   auto& gdpr = manager.AddComponent<game::GDPRScript>();
   gdpr.privacyPolicyUrl = settings.privacyPolicyUrl;
+  gdpr.soundDelay = settings.intro.soundDelay;
+  gdpr.animationDelay = settings.intro.animationDelay;
+  gdpr.introSeconds = settings.intro.logoSeconds;
   scene.CreateObject("UmpManager").AddComponent<game::UmpManagerz>();
   auto& policy = scene.CreateObject("PrivacyPolicy").AddComponent<game::PrivacyPolicy>();
   policy.privacyPolicyUrl = settings.privacyPolicyUrl;

@@ -1,14 +1,29 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
 Engine* g_current = nullptr;
 constexpr double kEpsilon = 1e-6;
+
+std::vector<void (*)()>& CreationHooks() {
+  static std::vector<void (*)()> hooks;
+  return hooks;
+}
 }  // namespace
 
+void Engine::AddCreationHook(void (*reset)()) {
+  CreationHooks().push_back(reset);
+}
+
 Engine::Engine() : previous_(g_current) {
+  // The log sink is the engine's own; what an earlier game wrote is gone.
+  Log::Clear();
+  for (void (*reset)() : CreationHooks()) reset();
   g_current = this;
 }
 

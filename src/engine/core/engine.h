@@ -37,6 +37,11 @@ class Engine {
   static Engine& Current();
   static bool HasCurrent();
 
+  // Process-wide state that outlives an engine (single instances, a sink)
+  // is reset by hooks every new engine runs first, so two games in one
+  // process never share it. Register through ResetWithEachEngine.
+  static void AddCreationHook(void (*reset)());
+
   // Runs one frame; realDelta seconds of real time passed since the last one.
   void Step(float realDelta = 1.0f / 60.0f);
   void RunFrames(int frames, float realDelta = 1.0f / 60.0f);
@@ -169,6 +174,13 @@ class Engine {
   bool focused_ = true;
   bool quitRequested_ = false;
   Engine* previous_ = nullptr;
+};
+
+// Registers a reset of a layer's own statics, run when each engine is
+// created: `const engine::ResetWithEachEngine kReset([] { instance.Reset(); });`
+// at namespace scope in the file that owns the statics.
+struct ResetWithEachEngine {
+  explicit ResetWithEachEngine(void (*reset)()) { Engine::AddCreationHook(reset); }
 };
 
 // Shorthands over the current engine.

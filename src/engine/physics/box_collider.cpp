@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/physics/bullet_math.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ void BoxCollider::SetSize(const Vector3& size) {
 
 std::shared_ptr<btCollisionShape> BoxCollider::BuildShape(const Vector3& scale) {
   const Vector3 half = glm::abs(size_ * scale) * 0.5f;
-  auto shape = std::make_shared<btBoxShape>(btVector3(half.x, half.y, half.z));
+  auto shape = std::make_shared<btBoxShape>(bullet::Bt(half));
   // Thin boxes (floors, walls) keep a margin smaller than themselves.
   const float smallest = std::min({half.x, half.y, half.z});
   if (smallest < 0.04f) shape->setMargin(std::max(smallest, 0.001f));

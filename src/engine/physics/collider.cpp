@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/physics/bullet_math.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine {
@@ -63,10 +64,10 @@ Bounds Collider::bounds() const {
   Vector3 p, s;
   Quaternion q;
   WorldPose(p, q, s);
-  btTransform t(btQuaternion(q.x, q.y, q.z, q.w), btVector3(p.x, p.y, p.z));
+  const btTransform t = bullet::Bt(q, p);
   btVector3 mn, mx;
   shape_->getAabb(t, mn, mx);
-  return Bounds::FromMinMax({mn.x(), mn.y(), mn.z()}, {mx.x(), mx.y(), mx.z()});
+  return Bounds::FromMinMax(bullet::Gl(mn), bullet::Gl(mx));
 }
 
 void Collider::WorldPose(Vector3& position, Quaternion& rotation, Vector3& scale) const {

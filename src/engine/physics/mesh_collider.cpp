@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/physics/bullet_math.h"
 
 namespace engine {
 namespace {
@@ -35,7 +36,7 @@ std::shared_ptr<btCollisionShape> MeshCollider::BuildShape(const Vector3& scale)
   }
   std::shared_ptr<btCollisionShape> shared = PhysicsWorld::Current().MeshShape(mesh);
   if (!shared) return nullptr;
-  return std::make_shared<ScaledMeshShape>(std::move(shared), btVector3(scale.x, scale.y, scale.z));
+  return std::make_shared<ScaledMeshShape>(std::move(shared), bullet::Bt(scale));
 }
 
 }  // namespace engine

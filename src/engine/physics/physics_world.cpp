@@ -8,22 +8,20 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/graphics/mesh.h"
+#include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine {
+
+using bullet::Bt;
+using bullet::Gl;
 
 using detail::PhysicsProxy;
 using detail::ProxyKind;
 
 namespace {
 
-inline btVector3 Bt(const Vector3& v) {
-  return {v.x, v.y, v.z};
-}
-inline Vector3 Gl(const btVector3& v) {
-  return {v.x(), v.y(), v.z()};
-}
 inline const PhysicsProxy* ProxyOf(const btCollisionObject* o) {
   return o ? static_cast<const PhysicsProxy*>(o->getUserPointer()) : nullptr;
 }
@@ -347,22 +345,34 @@ void PhysicsWorld::AddStatic(Collider& c) {
   c.object_ = std::make_unique<btCollisionObject>();
   btCollisionObject& o = *c.object_;
   o.setCollisionShape(c.shape_.get());
-  o.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), Bt(p)));
+  o.setWorldTransform(btTransform(Bt(q), Bt(p)));
   o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                       (c.isTrigger_ ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
   o.setFriction(c.friction_);
   o.setRestitution(c.bounciness_);
   o.setUserPointer(&c.proxy_);
-  world_->addCollisionObject(&o);
   o.forceActivationState(ISLAND_SLEEPING);
+  // Only the broadphase knows a static: Bullet's per-step passes over its
+  // object list (bounds, activation, islands) then never visit it.
+  btVector3 lo, hi;
+  o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+  o.setBroadphaseHandle(broadphase_->createProxy(
+      lo, hi, o.getCollisionShape()->getShapeType(), &o, btBroadphaseProxy::StaticFilter,
+      btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter, dispatcher_.get()));
   c.inWorld_ = true;
   c.staticSlot_ = statics_.size();
-  statics_.push_back({&c, PoseStamp(c.gameObject())});
+  // Scenery marked static is never polled for moves.
+  if (!c.gameObject().isStatic) statics_.push_back({&c, PoseStamp(c.gameObject())});
   ++staticGeneration_;
 }
 
 void PhysicsWorld::RemoveStatic(Collider& c) {
-  if (c.object_) world_->removeCollisionObject(c.object_.get());
+  if (c.object_)
+    if (btBroadphaseProxy* handle = c.object_->getBroadphaseHandle()) {
+      broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(handle, dispatcher_.get());
+      broadphase_->destroyProxy(handle, dispatcher_.get());
+      c.object_->setBroadphaseHandle(nullptr);
+    }
   c.inWorld_ = false;
   const size_t i = c.staticSlot_;
   if (i < statics_.size() && statics_[i].collider == &c) {
@@ -403,7 +413,7 @@ void PhysicsWorld::AttachToBody(Collider& c, Rigidbody& b) {
   const Quaternion inv = glm::inverse(bq);
   c.bodyOffset_ = inv * (p - bp);
   c.bodyRotation_ = glm::normalize(inv * q);
-  o.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), Bt(p)));
+  o.setWorldTransform(btTransform(Bt(q), Bt(p)));
   world_->addCollisionObject(&o);
   c.inWorld_ = true;
 }
@@ -473,6 +483,23 @@ void PhysicsWorld::CheckStatic(size_t index) {
     c.hot_ = true;
     hotStatics_.push_back(&c);
   }
+  ResyncFixed(c);
+}
+
+void PhysicsWorld::SyncTransforms() {
+  Flush();
+  for (size_t i = 0; i < statics_.size(); ++i) CheckStatic(i);
+  for (Collider* c : colliders_)
+    if (c->inWorld_ && !c->body_ && c->object_ && c->gameObject().isStatic) ResyncFixed(*c);
+  for (Rigidbody* b : bodies_) {
+    Vector3 p;
+    Quaternion q;
+    if (b->TransformMoved(p, q)) b->SetBulletPose(p, q, !b->isKinematic_);
+  }
+  Flush();
+}
+
+void PhysicsWorld::ResyncFixed(Collider& c) {
   ++staticGeneration_;
   Vector3 p, sc;
   Quaternion q;
@@ -481,19 +508,8 @@ void PhysicsWorld::CheckStatic(size_t index) {
     MarkDirty(c);
     return;
   }
-  c.object_->setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), Bt(p)));
+  c.object_->setWorldTransform(btTransform(Bt(q), Bt(p)));
   world_->updateSingleAabb(c.object_.get());
-}
-
-void PhysicsWorld::SyncTransforms() {
-  Flush();
-  for (size_t i = 0; i < statics_.size(); ++i) CheckStatic(i);
-  for (Rigidbody* b : bodies_) {
-    Vector3 p;
-    Quaternion q;
-    if (b->TransformMoved(p, q)) b->SetBulletPose(p, q, !b->isKinematic_);
-  }
-  Flush();
 }
 
 void PhysicsWorld::ReadTransforms() {
@@ -534,7 +550,7 @@ void PhysicsWorld::ReadTransforms() {
     const btTransform& bt = b->body_->getWorldTransform();
     for (Collider* t : b->triggers_) {
       const Quaternion& r = t->bodyRotation_;
-      btTransform local(btQuaternion(r.x, r.y, r.z, r.w), Bt(t->bodyOffset_));
+      btTransform local(Bt(r), Bt(t->bodyOffset_));
       t->object_->setWorldTransform(bt * local);
     }
   }
@@ -594,8 +610,7 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
   box.setMargin(std::min({h.x, h.y, h.z, 0.04f}));
   btCollisionObject probe;
   probe.setCollisionShape(&box);
-  probe.setWorldTransform(btTransform(
-      btQuaternion(orientation.x, orientation.y, orientation.z, orientation.w), Bt(center)));
+  probe.setWorldTransform(btTransform(Bt(orientation), Bt(center)));
   OverlapCallback cb(&probe, layerMask, hitTriggers);
   world_->contactTest(&probe, cb);
   return std::move(cb.found);

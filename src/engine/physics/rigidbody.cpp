@@ -7,24 +7,15 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
 
 namespace engine {
 
-namespace {
+using bullet::Bt;
+using bullet::Gl;
 
-inline btVector3 Bt(const Vector3& v) {
-  return {v.x, v.y, v.z};
-}
-inline Vector3 Gl(const btVector3& v) {
-  return {v.x(), v.y(), v.z()};
-}
-inline btQuaternion Bt(const Quaternion& q) {
-  return {q.x, q.y, q.z, q.w};
-}
-inline Quaternion Gl(const btQuaternion& q) {
-  return {q.w(), q.x(), q.y(), q.z()};
-}
+namespace {
 
 // Bullet damps by (1 - d)^dt; we want 1 / (1 + drag dt) per fixed step.
 float BulletDamping(float drag) {

@@ -6,6 +6,8 @@
 #include <bit>
 #include <cmath>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -80,6 +82,33 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
   fs::path out = file;
   out += std::string(suffix);
   return out;
+}
+
+// The companions SQLite keeps next to a file: its write-ahead log, the log's
+// index and a rollback journal.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+// Saves are a few kilobytes; anything far larger is moved aside, not copied.
+constexpr uintmax_t kCopyLimit = 64u << 20;
+
+bool ReadWhole(const fs::path& file, std::string& bytes) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+bool WriteWhole(const fs::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return out.good();
+}
+
+void LogSetAside(const fs::path& file, const std::string& why, const fs::path& aside) {
+  Log::Errorf(
+      "Store: \"{}\" could not be read as saved progress ({}); moved it to \"{}\" and started "
+      "a fresh store",
+      file.string(), why, aside.string());
 }
 
 bool SameBits(float a, float b) {
@@ -226,6 +255,31 @@ int Store::OnCommit(void* self) {
 
 // ---- opening ---------------------------------------------------------------
 
+// A file and its companions as they lay on disk before SQLite opened them:
+// opening a file next to a write-ahead log may merge the log into it, and a
+// damaged save must be set aside exactly as it was found.
+struct Store::FoundFiles {
+  std::vector<std::pair<std::string, std::string>> parts;  // suffix ("" for the file), bytes
+  bool copied = true;  // false: too large or unreadable, so moved aside instead
+
+  static FoundFiles Take(const fs::path& file) {
+    FoundFiles found;
+    std::error_code ec;
+    for (std::string_view suffix : {"", "-wal", "-journal"}) {
+      const fs::path part = WithSuffix(file, suffix);
+      if (!fs::is_regular_file(part, ec)) continue;
+      std::string bytes;
+      if (fs::file_size(part, ec) > kCopyLimit || ec || !ReadWhole(part, bytes)) {
+        found.copied = false;
+        found.parts.clear();
+        return found;
+      }
+      found.parts.emplace_back(suffix, std::move(bytes));
+    }
+    return found;
+  }
+};
+
 bool Store::Open(const fs::path& file) {
   Flush();
   Close();
@@ -235,11 +289,12 @@ bool Store::Open(const fs::path& file) {
   if (file.empty()) return true;
 
   std::string why;
+  const FoundFiles found = FoundFiles::Take(file);
   OpenResult result = OpenFile(file, why);
   if (result == OpenResult::Damaged) {
     Close();
     values_.clear();
-    if (!SetAside(file, why)) return false;
+    if (!SetAside(file, why, found)) return false;
     result = OpenFile(file, why);
   }
   if (result != OpenResult::Ready) {
@@ -405,12 +460,31 @@ Store::OpenResult Store::LoadRows(std::string& why) {
   return rc == SQLITE_DONE ? OpenResult::Ready : Failure(rc, why);
 }
 
-bool Store::SetAside(const fs::path& file, const std::string& why) {
+bool Store::SetAside(const fs::path& file, const std::string& why, const FoundFiles& found) {
   const std::string stamp = TimeStamp();
   fs::path aside = WithSuffix(file, ".corrupt-" + stamp);
   std::error_code ec;
   for (int n = 1; fs::exists(aside, ec); ++n)
     aside = WithSuffix(file, fmt::format(".corrupt-{}-{}", stamp, n));
+  if (!found.copied) return MoveAside(file, aside, why);
+  for (const auto& [suffix, bytes] : found.parts) {
+    if (WriteWhole(WithSuffix(aside, suffix), bytes)) continue;
+    Log::Errorf(
+        "Store: \"{}\" could not be read as saved progress ({}) and could not be copied to \"{}\"; "
+        "progress is kept in memory only",
+        file.string(), why, WithSuffix(aside, suffix).string());
+    return false;
+  }
+  // The copies hold what was found; what SQLite left behind goes, and a stale
+  // log must never replay onto the new file.
+  fs::remove(file, ec);
+  for (const char* companion : kCompanions) fs::remove(WithSuffix(file, companion), ec);
+  LogSetAside(file, why, aside);
+  return true;
+}
+
+bool Store::MoveAside(const fs::path& file, const fs::path& aside, const std::string& why) {
+  std::error_code ec;
   fs::rename(file, aside, ec);
   if (ec) {
     Log::Errorf(
@@ -420,7 +494,7 @@ bool Store::SetAside(const fs::path& file, const std::string& why) {
     return false;
   }
   // The companions travel with it: a stale log must never replay onto the new file.
-  for (const char* companion : {"-wal", "-shm", "-journal"}) {
+  for (const char* companion : kCompanions) {
     const fs::path from = WithSuffix(file, companion);
     if (!fs::exists(from, ec)) continue;
     fs::rename(from, WithSuffix(aside, companion), ec);
@@ -429,10 +503,7 @@ bool Store::SetAside(const fs::path& file, const std::string& why) {
                   ec.message());
     fs::remove(from, ec);
   }
-  Log::Errorf(
-      "Store: \"{}\" could not be read as saved progress ({}); moved it to \"{}\" and started "
-      "a fresh store",
-      file.string(), why, aside.string());
+  LogSetAside(file, why, aside);
   return true;
 }
 

@@ -100,7 +100,10 @@ class Store : public Subsystem {
   OpenResult Failure(int rc, std::string& why) const;
   OpenResult LoadRows(std::string& why);
   bool PrepareStatements(std::string& why);
-  bool SetAside(const std::filesystem::path& file, const std::string& why);
+  struct FoundFiles;
+  bool SetAside(const std::filesystem::path& file, const std::string& why, const FoundFiles& found);
+  bool MoveAside(const std::filesystem::path& file, const std::filesystem::path& aside,
+                 const std::string& why);
   bool WriteDirty(std::string& why);
   void Close();
   static int OnCommit(void* self);

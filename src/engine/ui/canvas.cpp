@@ -30,6 +30,8 @@ float Canvas::ScaleFactorFor(const Vector2& screenSize) const {
                 referenceResolution.y);
     return 1;
   }
+  if (scaleMode == CanvasScaleMode::ExpandToFit)
+    return std::min(screenSize.x / referenceResolution.x, screenSize.y / referenceResolution.y);
   const float m =
       std::isfinite(matchWidthOrHeight) ? std::clamp(matchWidthOrHeight, 0.0f, 1.0f) : 0;
   const float logW = std::log2(screenSize.x / referenceResolution.x);

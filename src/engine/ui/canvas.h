@@ -5,7 +5,10 @@
 
 namespace engine {
 
-enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+// ExpandToFit scales by the smaller of the width and height ratios, so the
+// whole reference resolution fits on any screen shape and the canvas grows
+// in the other direction.
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize, ExpandToFit };
 
 // The root of a UI tree, drawn over the 3D view and covering the whole screen.
 // Its rectangles are laid out in canvas units: with ScaleWithScreenSize one

@@ -10,6 +10,9 @@
 namespace game {
 
 engine::Ref<admanager> admanager::Instance;
+namespace {
+const engine::ResetWithEachEngine kResetInstance([] { admanager::Instance.Reset(); });
+}  // namespace
 
 namespace {
 constexpr float kOverlayLead = 1;

@@ -15,6 +15,9 @@ using adnet::AdSize;
 using engine::Ref;
 
 Ref<AdmobAds> AdmobAds::instance;
+namespace {
+const engine::ResetWithEachEngine kResetInstance([] { AdmobAds::instance.Reset(); });
+}  // namespace
 
 namespace {
 constexpr float kRetryDelay = 4;

@@ -87,7 +87,7 @@ void ControllingCarCustomization::CheckNeon() {
 void ControllingCarCustomization::BuyNeon() {
   const int vehicle = Vehicle();
   if (vehicle < 0) return;
-  if (engine::PlayerPrefs::GetInt(keys::kTotalPoints) < kNeonPrice) {
+  if (engine::PlayerPrefs::GetInt(keys::kTotalPoints) < neonPrice) {
     CheckNeon();
     ShowMessage("Not enough coins...!");
     Invoke("NeonBuyBtnAgain", kButtonsBackAfter);
@@ -96,7 +96,7 @@ void ControllingCarCustomization::BuyNeon() {
   engine::PlayerPrefs::SetInt(keys::VehicleNeon(vehicle, CurrentNeon), 1);
   engine::PlayerPrefs::SetInt(keys::VehicleNeon(vehicle), CurrentNeon);
   engine::PlayerPrefs::SetInt(keys::kTotalPoints,
-                              engine::PlayerPrefs::GetInt(keys::kTotalPoints) - kNeonPrice);
+                              engine::PlayerPrefs::GetInt(keys::kTotalPoints) - neonPrice);
   ShowMessage("Neon Purchased...!");
   if (mainmenu) mainmenu->UpdatePoints();
   CheckNeon();

@@ -9,13 +9,13 @@
 
 namespace game {
 
-// The neon underglow of the garage car: preview with a fade-in, buy for 500
+// The neon underglow of the garage car: preview with a fade-in, buy for
 // coins or by a rewarded advert, save per car.
 class ControllingCarCustomization : public engine::Component {
   TR_COMPONENT(ControllingCarCustomization, engine::Component)
  public:
   static constexpr int kNoGlowEntry = 10;
-  static constexpr int kNeonPrice = 500;
+  int neonPrice = 0;  // coins (scene data)
 
   std::vector<std::shared_ptr<engine::Material>> NeonMaterial;  // by vehicle index
   std::vector<engine::Color> colors;

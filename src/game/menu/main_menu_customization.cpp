@@ -93,7 +93,7 @@ void MainMenuManager::CheckColor() {
 }
 
 void MainMenuManager::BuyColor() {
-  if (PlayerPrefs::GetInt(keys::kTotalPoints) < kItemPrice) {
+  if (PlayerPrefs::GetInt(keys::kTotalPoints) < itemPrice) {
     CheckColor();
     Show(Reward_BuyColorBtn, false);
     ShowPurchaseMessage("Insufficient Points..!!");
@@ -102,7 +102,7 @@ void MainMenuManager::BuyColor() {
   }
   PlayerPrefs::SetInt(keys::VehicleBodyColor(currentVehicle, currentcolor), 1);
   PlayerPrefs::SetInt(keys::VehicleBodyColor(currentVehicle), currentcolor);
-  PlayerPrefs::SetInt(keys::kTotalPoints, PlayerPrefs::GetInt(keys::kTotalPoints) - kItemPrice);
+  PlayerPrefs::SetInt(keys::kTotalPoints, PlayerPrefs::GetInt(keys::kTotalPoints) - itemPrice);
   UpdatePoints();
   CheckColor();
   ShowPurchaseMessage("Color Purchased...!");
@@ -198,12 +198,12 @@ void MainMenuManager::CheckCarTyres() {
     return;
   }
   Show(CarTyreBuyBtn, true);
-  if (CarTyrePrice) CarTyrePrice->SetText(std::to_string(kItemPrice));
+  if (CarTyrePrice) CarTyrePrice->SetText(std::to_string(itemPrice));
   Show(Reward_BuyTyreBtn, true);
 }
 
 void MainMenuManager::BuyTyreTextures() {
-  if (PlayerPrefs::GetInt(keys::kTotalPoints) < kItemPrice) {
+  if (PlayerPrefs::GetInt(keys::kTotalPoints) < itemPrice) {
     CheckCarTyres();
     ShowTyreButtons(false);
     ShowPurchaseMessage("Not enough coins...!");
@@ -212,7 +212,7 @@ void MainMenuManager::BuyTyreTextures() {
   }
   PlayerPrefs::SetInt(keys::VehicleTyre(currentVehicle, CurrentTyre), 1);
   PlayerPrefs::SetInt(keys::VehicleTyre(currentVehicle), CurrentTyre);
-  PlayerPrefs::SetInt(keys::kTotalPoints, PlayerPrefs::GetInt(keys::kTotalPoints) - kItemPrice);
+  PlayerPrefs::SetInt(keys::kTotalPoints, PlayerPrefs::GetInt(keys::kTotalPoints) - itemPrice);
   ShowTyreButtons(false);
   ShowPurchaseMessage("Tyre Purchased...!");
   UpdatePoints();

@@ -26,6 +26,20 @@ bool ModeLaunchFlags::FromMainMenu = false;
 bool ModeLaunchFlags::bannershowbool = false;
 
 namespace {
+// A new game starts with no advert reward pending and no launch under way.
+const engine::ResetWithEachEngine kResetMenuStatics([] {
+  MainMenuManager::CarBuyRewardAd = false;
+  MainMenuManager::SkinColorBuy_RewardAd = false;
+  MainMenuManager::WindowColorBuy_RewardAd = false;
+  MainMenuManager::TyreBuy_RewardAd = false;
+  MainMenuManager::NEON_RewardAd = false;
+  ModeLaunchFlags::StuntMode_New_Bool = false;
+  ModeLaunchFlags::FromMainMenu = false;
+  ModeLaunchFlags::bannershowbool = false;
+});
+}  // namespace
+
+namespace {
 
 constexpr float kBannerCheckDelay = 0.01f;
 constexpr float kBannerCheckEvery = 2;

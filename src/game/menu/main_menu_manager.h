@@ -51,7 +51,6 @@ class MainMenuManager : public engine::Component {
 
   // The car that keeps its own paint: the menu skips its colour steps.
   static constexpr int kOwnPaintVehicle = 11;
-  static constexpr int kItemPrice = 500;  // a body entry, a tyre, a neon colour
   static constexpr int kCharacterPrice = 1000;
   static constexpr int kRewardCoins = 1000;
   static constexpr int kFirstRunCoins = 700;
@@ -102,6 +101,7 @@ class MainMenuManager : public engine::Component {
   engine::Ref<engine::GameObject> SpawnObject;
   int currentVehicle = 0;
   std::vector<int> CarUnlockingPoints;
+  int itemPrice = 0;  // coins for a body entry or a tyre (scene data)
   engine::Ref<engine::Text> vehiclePrice;
   engine::Ref<engine::Text> TotalCoins;
   engine::Ref<engine::Text> TotalCoins2;

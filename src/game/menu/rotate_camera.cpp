@@ -15,6 +15,14 @@ bool RotateCamera::isDrag = false;
 bool RotateCamera::isMousePressed = false;
 
 namespace {
+// No drag or press carries over into a new game.
+const engine::ResetWithEachEngine kResetPointerState([] {
+  RotateCamera::isDrag = false;
+  RotateCamera::isMousePressed = false;
+});
+}  // namespace
+
+namespace {
 // Either axis moving less than this between press and release ends a drag at once.
 constexpr float kTapSlop = 5;
 constexpr float kDragEndStep = 0.02f;

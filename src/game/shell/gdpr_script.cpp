@@ -8,12 +8,6 @@
 
 namespace game {
 
-namespace {
-constexpr float kSoundDelay = 1;
-constexpr float kAnimationDelay = 1;
-constexpr float kIntroSeconds = 5;
-}  // namespace
-
 TR_DEFINE_COMPONENT(GDPRScript) {
   ops.Add("LoadNewScene", &GDPRScript::LoadNewScene);
   ops.Add("Load", &GDPRScript::Load);
@@ -50,11 +44,11 @@ engine::Routine GDPRScript::Load() {
 }
 
 engine::Routine GDPRScript::LoadNewScene() {
-  co_await engine::Wait(kSoundDelay);
+  co_await engine::Wait(soundDelay);
   if (carRaceSound) carRaceSound->SetActive(true);
-  co_await engine::Wait(kAnimationDelay);
+  co_await engine::Wait(animationDelay);
   if (loginAnim) loginAnim->SetEnabled(true);
-  co_await engine::Wait(kIntroSeconds);
+  co_await engine::Wait(introSeconds);
   if (fir) fir->SetActive(true);
   if (adsManager) adsManager->SetActive(true);
   co_await AdvanceLoadingBar(engine::Engine::Current().Scenes().LoadSceneAsync(1), LoadingBar);

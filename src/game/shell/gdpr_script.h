@@ -22,6 +22,10 @@ class GDPRScript : public engine::Component {
   // The consent screen, up only until the first start has answered or passed it.
   engine::Ref<engine::GameObject> ConsentPanel;
   std::string privacyPolicyUrl;
+  // The intro's steps, in seconds of game time (scene data).
+  float soundDelay = 0;
+  float animationDelay = 0;
+  float introSeconds = 0;
 
   void Awake() override;
   void Start() override;

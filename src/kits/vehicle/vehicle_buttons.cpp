@@ -17,6 +17,7 @@ using engine::KeyCode;
 
 namespace {
 engine::Ref<VehicleButtons> g_current;
+const engine::ResetWithEachEngine kResetCurrent([] { g_current.Reset(); });
 
 uint64_t Frame() {
   return engine::Engine::HasCurrent() ? engine::Time::frameCount() : 0;

@@ -16,6 +16,26 @@ namespace {
 constexpr float kTwoPi = 6.2831853f;
 // A free wheel's spin inertia, kg m^2: enough to look right in the air.
 constexpr float kSpinInertia = 1.5f;
+// A free wheel loses this share of its spin each step.
+constexpr float kAirSpinKept = 0.99f;
+// The ground friction at which a tyre has exactly its own grip, and the most
+// a grippier ground can multiply it by.
+constexpr float kDefaultGroundFriction = 0.6f;
+constexpr float kMaxGroundGrip = 2.0f;
+// How much stiffer than the spring the bump stop is.
+constexpr float kBumpStopStiffness = 4.0f;
+// Rolling resistance per unit of load, against the rolling direction.
+constexpr float kRollingResistance = 0.015f;
+// With traction control the motor keeps at least this share of the grip.
+constexpr float kMinTractionRoom = 0.2f;
+// A braked wheel slipping more than this (share of its grip) locks; a driven
+// one spins up this fast per unit of slip.
+constexpr float kLockedSlip = -0.5f;
+constexpr float kSpinPerSlip = 5.0f;
+// Guards against dividing by nothing.
+constexpr float kMinGripImpulse = 1e-6f;
+constexpr float kMinFrameLength = 1e-4f;
+constexpr float kMinSlideSpeed = 1e-4f;
 
 }  // namespace
 
@@ -78,7 +98,7 @@ void WheelCollider::Lift(float dt) {
   // In the air the motor spins the wheel up and the brake stops it.
   spinSpeed_ += motorTorque / kSpinInertia * dt;
   if (brakeTorque > 0) spinSpeed_ = 0;
-  spinSpeed_ *= 0.99f;
+  spinSpeed_ *= kAirSpinKept;
   spinAngle_ = std::fmod(spinAngle_ + spinSpeed_ * dt, kTwoPi);
 }
 
@@ -95,14 +115,24 @@ void WheelCollider::OnPhysicsStep(float dt) {
   const Quaternion q = body->rotation();
   const Vector3 up = q * engine::kUp;
   const Vector3 origin = body->position() + q * mount_;
-  const float reach = suspensionDistance + radius;
   engine::PhysicsWorld::FastHit ground;
-  if (!engine::PhysicsWorld::Current().CastRayFast(origin, origin - up * reach, body, layerMask,
-                                                   ground)) {
+  if (!engine::PhysicsWorld::Current().CastRayFast(
+          origin, origin - up * (suspensionDistance + radius), body, layerMask, ground)) {
     Lift(dt);
     return;
   }
   grounded_ = true;
+  const float load = Suspension(*body, up, ground, dt);
+  TyreFrame frame;
+  if (!FindTyreFrame(q, ground, up, frame)) return;
+  const TyreSlip slip = Friction(*body, ground, frame, load, dt);
+  SpinWheel(slip, dt);
+  RememberHit(ground, load, slip);
+}
+
+// The spring-damper pushes the body up along its own axis at the contact.
+float WheelCollider::Suspension(Rigidbody& body, const Vector3& up,
+                                const engine::PhysicsWorld::FastHit& ground, float dt) {
   travel_ = std::clamp(ground.distance - radius, 0.0f, suspensionDistance);
   const float compressed = suspensionDistance - travel_;
   compression_ = suspensionDistance > 0 ? compressed / suspensionDistance : 1;
@@ -110,79 +140,102 @@ void WheelCollider::OnPhysicsStep(float dt) {
   lastCompression_ = compressed;
   float load = spring * compressed + damper * compressionSpeed;
   // A wheel bottoming out takes the whole hit, as a bump stop.
-  if (ground.distance < radius) load += spring * 4 * (radius - ground.distance);
+  if (ground.distance < radius) load += spring * kBumpStopStiffness * (radius - ground.distance);
   load = std::max(load, 0.0f);
+  body.AddForceAtPosition(up * (load * dt), ground.point, engine::ForceMode::Impulse);
+  return load;
+}
 
+// The wheel's rolling and sideways directions on the ground's plane.
+bool WheelCollider::FindTyreFrame(const Quaternion& bodyRotation,
+                                  const engine::PhysicsWorld::FastHit& ground, const Vector3& up,
+                                  TyreFrame& frame) const {
   const Vector3 n = ground.normal;
-  const Vector3 contact = ground.point;
-  body->AddForceAtPosition(up * (load * dt), contact, engine::ForceMode::Impulse);
-
-  // The wheel's frame on the ground.
-  Vector3 fwd = q * (engine::Euler(0, steerAngle, 0) * engine::kForward);
+  Vector3 fwd = bodyRotation * (engine::Euler(0, steerAngle, 0) * engine::kForward);
   fwd -= n * glm::dot(fwd, n);
   const float fl = glm::length(fwd);
-  if (fl < 1e-4f) return;
-  fwd /= fl;
-  const Vector3 side = glm::cross(n, fwd);
-  const Vector3 at = contact + up * forceAppPointDistance;
+  if (fl < kMinFrameLength) return false;
+  frame.forward = fwd / fl;
+  frame.side = glm::cross(n, frame.forward);
+  frame.forceAt = ground.point + up * forceAppPointDistance;
+  return true;
+}
 
-  Vector3 v = body->GetPointVelocity(contact);
-  if (ground.body) v -= ground.body->GetPointVelocity(contact);
-  const float vLong = glm::dot(v, fwd);
-  const float vLat = glm::dot(v, side);
+// Grip inside a friction circle: the sideways speed taken out, the motor's
+// push and the brake's hold, all limited by grip x load.
+WheelCollider::TyreSlip WheelCollider::Friction(Rigidbody& body,
+                                                const engine::PhysicsWorld::FastHit& ground,
+                                                const TyreFrame& frame, float load, float dt) {
+  const Vector3 contact = ground.point;
+  Rigidbody* groundBody = ground.body;
+  Vector3 v = body.GetPointVelocity(contact);
+  if (groundBody) v -= groundBody->GetPointVelocity(contact);
+  TyreSlip slip;
+  slip.vLong = glm::dot(v, frame.forward);
+  slip.vLat = glm::dot(v, frame.side);
+  const float vLong = slip.vLong, vLat = slip.vLat;
 
-  // Ground of the default friction (0.6) gives the tyre its own grip.
-  const float mu = std::clamp(ground.friction / 0.6f, 0.0f, 2.0f);
-  const float maxLong = std::max(forwardGrip * mu * load * dt, 1e-6f);
-  const float maxLat = std::max(sidewaysGrip * mu * load * dt, 1e-6f);
+  // Ground of the default friction gives the tyre its own grip.
+  const float mu = std::clamp(ground.friction / kDefaultGroundFriction, 0.0f, kMaxGroundGrip);
+  slip.maxLong = std::max(forwardGrip * mu * load * dt, kMinGripImpulse);
+  const float maxLat = std::max(sidewaysGrip * mu * load * dt, kMinGripImpulse);
 
   // Impulses the tyre asks for: all the sideways speed gone, the motor's
   // push, and the brake holding the wheel up to its torque.
-  const float latMass = body->EffectiveMass(at, side);
-  const float longMass = body->EffectiveMass(at, fwd);
+  const float latMass = body.EffectiveMass(frame.forceAt, frame.side);
+  slip.longMass = body.EffectiveMass(frame.forceAt, frame.forward);
   float jLat = -vLat * latMass;
   float jLong = motorTorque / radius * dt;
   if (brakeTorque > 0) {
     const float brakeLimit = brakeTorque / radius * dt;
-    jLong += std::clamp(-vLong * longMass - jLong, -brakeLimit, brakeLimit);
+    jLong += std::clamp(-vLong * slip.longMass - jLong, -brakeLimit, brakeLimit);
   }
-  jLong -= vLong * 0.015f * load * dt / std::max(std::abs(vLong), 1.0f);  // rolling resistance
+  jLong -= vLong * kRollingResistance * load * dt / std::max(std::abs(vLong), 1.0f);
 
-  float dLong = jLong / maxLong;
+  float dLong = jLong / slip.maxLong;
   const float dLat = jLat / maxLat;
   if (tractionControl) {
     const float room = std::sqrt(std::max(0.0f, 1.0f - std::min(dLat * dLat, 1.0f)));
-    dLong = std::clamp(dLong, -std::max(room, 0.2f), std::max(room, 0.2f));
+    dLong = std::clamp(dLong, -std::max(room, kMinTractionRoom), std::max(room, kMinTractionRoom));
   }
-  const float demand = std::sqrt(dLong * dLong + dLat * dLat);
-  float appliedLong = dLong * maxLong;
+  slip.demand = std::sqrt(dLong * dLong + dLat * dLat);
+  float appliedLong = dLong * slip.maxLong;
   const bool locked = jLong * vLong < 0 && std::abs(dLong) > 1;
   if (locked) {
     // A locked wheel slides at the car's speed and its grip pulls against
     // the slide, leaving little to hold it sideways: a locked rear steps out.
     const float slide = std::sqrt(vLong * vLong + vLat * vLat);
-    appliedLong = -vLong / std::max(slide, 1e-4f) * maxLong;
-    jLat = -vLat / std::max(slide, 1e-4f) * maxLat;
-  } else if (demand > 1) {
-    appliedLong /= demand;
-    jLat = dLat * maxLat / demand;
+    appliedLong = -vLong / std::max(slide, kMinSlideSpeed) * slip.maxLong;
+    jLat = -vLat / std::max(slide, kMinSlideSpeed) * maxLat;
+  } else if (slip.demand > 1) {
+    appliedLong /= slip.demand;
+    jLat = dLat * maxLat / slip.demand;
   }
-  const Vector3 impulse = fwd * appliedLong + side * jLat;
-  body->AddForceAtPosition(impulse, at, engine::ForceMode::Impulse);
-  if (ground.body) ground.body->AddForceAtPosition(-impulse, contact, engine::ForceMode::Impulse);
+  const Vector3 impulse = frame.forward * appliedLong + frame.side * jLat;
+  body.AddForceAtPosition(impulse, frame.forceAt, engine::ForceMode::Impulse);
+  if (groundBody) groundBody->AddForceAtPosition(-impulse, contact, engine::ForceMode::Impulse);
+  slip.unmetLong = jLong - appliedLong;
+  return slip;
+}
 
-  // The wheel rolls with the ground, and spins or locks when it slips.
-  const float rolling = vLong / radius;
-  const float sliding = (jLong - appliedLong) / maxLong;
-  spinSpeed_ = brakeTorque > 0 && sliding < -0.5f ? 0 : rolling + std::max(sliding, 0.0f) * 5;
+// The wheel rolls with the ground, and spins or locks when it slips.
+void WheelCollider::SpinWheel(const TyreSlip& slip, float dt) {
+  const float rolling = slip.vLong / radius;
+  const float sliding = slip.unmetLong / slip.maxLong;
+  spinSpeed_ = brakeTorque > 0 && sliding < kLockedSlip
+                   ? 0
+                   : rolling + std::max(sliding, 0.0f) * kSpinPerSlip;
   spinAngle_ = std::fmod(spinAngle_ + spinSpeed_ * dt, kTwoPi);
+}
 
-  hit_.point = contact;
-  hit_.normal = n;
+void WheelCollider::RememberHit(const engine::PhysicsWorld::FastHit& ground, float load,
+                                const TyreSlip& slip) {
+  hit_.point = ground.point;
+  hit_.normal = ground.normal;
   hit_.force = load;
-  hit_.forwardSlip = demand > 1 ? (jLong - appliedLong) / std::max(longMass, 1.0f) : 0;
-  hit_.sidewaysSlip = vLat;
-  hit_.body = ground.body;
+  hit_.forwardSlip = slip.demand > 1 ? slip.unmetLong / std::max(slip.longMass, 1.0f) : 0;
+  hit_.sidewaysSlip = slip.vLat;
+  hit_.body = ground.body ? engine::Ref<Rigidbody>(*ground.body) : engine::Ref<Rigidbody>();
 }
 
 }  // namespace vehicle

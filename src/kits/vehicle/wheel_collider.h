@@ -15,10 +15,10 @@ namespace vehicle {
 struct WheelHit {
   engine::Vector3 point{0, 0, 0};
   engine::Vector3 normal{0, 1, 0};
-  float force = 0;                    // suspension load, newtons
-  float forwardSlip = 0;              // rolling-direction speed the tyre could not hold, m/s
-  float sidewaysSlip = 0;             // sideways speed at the contact, m/s (right positive)
-  engine::Rigidbody* body = nullptr;  // the ground's body, if it has one
+  float force = 0;                      // suspension load, newtons
+  float forwardSlip = 0;                // rolling-direction speed the tyre could not hold, m/s
+  float sidewaysSlip = 0;               // sideways speed at the contact, m/s (right positive)
+  engine::Ref<engine::Rigidbody> body;  // the ground's body, if it has one
 };
 
 // A raycast wheel on the nearest Rigidbody above it. Its object's position
@@ -64,8 +64,29 @@ class WheelCollider : public engine::Component, public engine::PhysicsStepListen
   void OnPhysicsStep(float dt) override;
 
  private:
+  // The wheel's directions on the ground and where its tyre forces act.
+  struct TyreFrame {
+    engine::Vector3 forward, side, forceAt;
+  };
+  // What the tyre did this step.
+  struct TyreSlip {
+    float vLong = 0, vLat = 0;  // contact speed along and across the wheel, m/s
+    float maxLong = 0;          // the most grip along the wheel, newton seconds
+    float longMass = 0;         // the mass a push along the wheel meets
+    float unmetLong = 0;        // the impulse along the wheel the grip could not give
+    float demand = 0;           // grip asked for, as a share of the friction circle
+  };
   void Lift(float dt);
   void FindBody();
+  float Suspension(engine::Rigidbody& body, const engine::Vector3& up,
+                   const engine::PhysicsWorld::FastHit& ground, float dt);
+  bool FindTyreFrame(const engine::Quaternion& bodyRotation,
+                     const engine::PhysicsWorld::FastHit& ground, const engine::Vector3& up,
+                     TyreFrame& frame) const;
+  TyreSlip Friction(engine::Rigidbody& body, const engine::PhysicsWorld::FastHit& ground,
+                    const TyreFrame& frame, float load, float dt);
+  void SpinWheel(const TyreSlip& slip, float dt);
+  void RememberHit(const engine::PhysicsWorld::FastHit& ground, float load, const TyreSlip& slip);
 
   engine::Ref<engine::Rigidbody> body_;
   engine::Vector3 mount_{0, 0, 0};  // in the body object's space

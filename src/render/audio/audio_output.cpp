@@ -44,18 +44,19 @@ AudioOutput::~AudioOutput() {
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// Warnings, so the player who wonders about the silence is told, once.
 bool AudioOutput::Open() {
   if (!std::getenv("SDL_AUDIODRIVER") && !SoundDevicePresent()) {
-    engine::Log::Info("Sound is off: this machine has no sound device");
+    engine::Log::Warning("Sound is off: this machine has no sound device");
     return false;
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    engine::Log::Infof("Sound is off: no audio ({})", SDL_GetError());
+    engine::Log::Warningf("Sound is off: no audio ({})", SDL_GetError());
     return false;
   }
   subsystem_ = true;
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    engine::Log::Infof("Sound is off: no sound device ({})", Mix_GetError());
+    engine::Log::Warningf("Sound is off: no sound device ({})", Mix_GetError());
     return false;
   }
   open_ = true;

@@ -12,6 +12,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/device/assets_folder.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
@@ -19,6 +20,7 @@
 #include "render/audio/audio_output.h"
 #include "render/frontend/foreign_allocations.h"
 #include "render/frontend/frame_layout.h"
+#include "render/frontend/frame_pacer.h"
 #include "render/input/input_mapper.h"
 #include "render/stb/stb.h"
 #include "render/ui/quad_batch.h"
@@ -60,8 +62,7 @@ Frontend::~Frontend() {
 }
 
 std::filesystem::path Frontend::AssetsDir() {
-  if (const char* env = std::getenv("TURBO_ASSETS_DIR"); env && *env) return env;
-  return TURBO_ASSETS_DIR;
+  return engine::AssetsFolder();
 }
 
 bool Frontend::Open(const char* title) {
@@ -411,9 +412,9 @@ int Frontend::Run(engine::Engine& engine) {
 int Frontend::PlayLoop(engine::Engine& engine) {
   SDL_DisplayMode mode{};
   const int display = std::max(SDL_GetWindowDisplayIndex(window_.get()), 0);
-  const float refresh = (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
-                            ? 1.0f / static_cast<float>(mode.refresh_rate)
-                            : kStep;
+  const FramePacer pacer(FramePacer::PeriodFor(
+      SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0));
+  const auto refresh = static_cast<float>(pacer.period());
   double last = Seconds();
   while (running_ && !engine.quitRequested()) {
     Pump(engine);
@@ -431,6 +432,7 @@ int Frontend::PlayLoop(engine::Engine& engine) {
     AfterStep(engine);
     Draw();
     Present();
+    if (const int ms = pacer.DelayMs(now, Seconds()); ms > 0) SDL_Delay(static_cast<Uint32>(ms));
   }
   engine.Quit();
   return 0;

@@ -194,6 +194,16 @@ TEST_F(QaScriptTest, ADumpIsOneValidJsonLineWhateverTheStoreHolds) {
   EXPECT_EQ(d["log"].back(), "odd \\xED\\xA0\\x80 text");
 }
 
+TEST_F(QaScriptTest, TheSummarySaysInWordsWhereTheRunWentAndWhatItEarned) {
+  ASSERT_EQ(Run("start Test\nstart Other\nset int TotalPoints 750\nsummary\n"), 0)
+      << runner.error();
+  EXPECT_EQ(out.str(),
+            "Scenes reached: Test, Other\n"
+            "Coins: 750\n"
+            "Adverts requested: 0\n"
+            "Adverts shown: 0\n");
+}
+
 TEST_F(QaScriptTest, QuitStopsTheScript) {
   EXPECT_EQ(Run("start Test\nquit\ncall Counter.Hit\n"), 0);
   EXPECT_EQ(Counter::instance->hits, 0);

@@ -121,6 +121,49 @@ TEST_F(StoreRecoveryTest, ADamagedFileIsSetAsideIntactAndPlayStartsFresh) {
   }
 }
 
+// Another program's database whose last writes are still in its write-ahead
+// log: SQLite would merge the log into the file when closing it.
+void MakeForeignDatabaseWithLiveLog(const fs::path& file) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  const char* sql =
+      "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE scores(name TEXT, "
+      "points INTEGER); INSERT INTO scores VALUES('a', 1); INSERT INTO scores VALUES('b', 2);";
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+TEST_F(StoreRecoveryTest, ADamagedFileNextToAWriteAheadLogIsSetAsideWithItsLogAsFound) {
+  MakeForeignDatabaseWithLiveLog(file);
+  const fs::path wal = fs::path(file.string() + "-wal");
+  ASSERT_TRUE(fs::exists(wal));
+  const std::string original = ReadBytes(file);
+  const std::string originalLog = ReadBytes(wal);
+  ASSERT_FALSE(originalLog.empty());
+
+  Store store;
+  EXPECT_TRUE(store.Open(file));
+  EXPECT_TRUE(store.All().empty());
+  const auto aside = SetAsideFiles(dir.path());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_TRUE(ReadBytes(aside[0]) == original) << "the log was merged into the set-aside copy";
+  EXPECT_TRUE(ReadBytes(aside[0].string() + "-wal") == originalLog) << "the log was not kept";
+  // The copy and its log still open as the other program left them.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(aside[0].c_str(), &db), SQLITE_OK);
+  int rows = 0;
+  sqlite3_exec(
+      db, "SELECT count(*) FROM scores",
+      [](void* n, int, char** v, char**) {
+        *static_cast<int*>(n) = std::atoi(v[0]);
+        return 0;
+      },
+      &rows, nullptr);
+  sqlite3_close(db);
+  EXPECT_EQ(rows, 2);
+}
+
 TEST_F(StoreRecoveryTest, TwoDamagedFilesInOneSecondKeepBothCopies) {
   WriteBytes(file, "first damage");
   { Store().Open(file); }

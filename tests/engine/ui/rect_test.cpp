@@ -79,6 +79,14 @@ TEST_F(UiTest, MatchWidthOrHeightBlendsTheScale) {
   canvas.scaleMode = CanvasScaleMode::ConstantPixelSize;
   canvas.scaleFactor = 3;
   EXPECT_EQ(canvas.ScaleFactorFor(wide), 3);
+  // Expanded, the reference resolution fits whole on any screen shape.
+  canvas.scaleMode = CanvasScaleMode::ExpandToFit;
+  for (const Vector2 screen : {wide, Vector2{960, 720}, Vector2{720, 1280}, Vector2{640, 360}}) {
+    const float f = canvas.ScaleFactorFor(screen);
+    EXPECT_LE(1280 * f, screen.x + 1e-3f);
+    EXPECT_LE(720 * f, screen.y + 1e-3f);
+    EXPECT_TRUE(std::abs(1280 * f - screen.x) < 1e-3f || std::abs(720 * f - screen.y) < 1e-3f);
+  }
 }
 
 TEST_F(UiTest, LocalScaleGrowsARectangleAndItsChildrenAroundItsPivot) {

@@ -49,6 +49,21 @@ TEST(AdFacade, TheFirstFacadeCreatedStaysTheInstance) {
   EXPECT_NE(game::admanager::Instance.Get(), &second);
 }
 
+TEST(AdFacade, AnotherGameInTheProcessGetsItsOwnAdvertisingObject) {
+  AdsHost first;
+  first.BootToMenu();
+  ASSERT_TRUE(game::admanager::Instance);
+  AdsHost second;
+  app::GameHost& game = second.Make();
+  EXPECT_FALSE(game::admanager::Instance);
+  EXPECT_FALSE(game::AdmobAds::instance);
+  game.Boot();
+  game.Wait(AdsHost::kMenuReached);
+  ASSERT_TRUE(game::AdmobAds::instance);
+  EXPECT_EQ(&game::AdmobAds::instance->gameObject(), &game::admanager::Instance->gameObject());
+  EXPECT_EQ(second.Net().LiveBanners().size(), 3u);
+}
+
 TEST(AdFacade, TheInterstitialSequenceRunsInRealTimeBehindTheLoadingOverlay) {
   AdsHost s;
   app::GameHost& game = s.BootToMenu(10.5f);

@@ -6,6 +6,7 @@
 
 #include "content/cars/car_catalog.h"
 #include "content/customization/neon_colors.h"
+#include "content/main_menu/menu_data.h"
 #include "engine/core/engine.h"
 #include "engine/graphics/colors.h"
 #include "engine/store/player_prefs.h"
@@ -59,6 +60,7 @@ struct NeonTest : ::testing::Test {
                 .AddComponent<ControllingCarCustomization>();
     neon->NeonMaterial = content::CarCatalog::Current().NeonMaterials();
     neon->colors = content::NeonColors();
+    neon->neonPrice = content::menu::kItemPrice;
     neon->mainmenu = menu;
     neon->NeonBuyBtn = buyBtn;
     neon->RewardAd_For_NeonBtn = rewardBtn;

@@ -10,6 +10,30 @@ namespace {
 
 constexpr int kCars = 12;
 
+// Two games in one process share nothing: the menu's statics start afresh.
+TEST(MainMenuStartup, ANewGameStartsWithNoRewardLaunchOrDragLeftOver) {
+  using game::MainMenuManager;
+  using game::ModeLaunchFlags;
+  bool* const flags[] = {&MainMenuManager::CarBuyRewardAd,
+                         &MainMenuManager::SkinColorBuy_RewardAd,
+                         &MainMenuManager::WindowColorBuy_RewardAd,
+                         &MainMenuManager::TyreBuy_RewardAd,
+                         &MainMenuManager::NEON_RewardAd,
+                         &ModeLaunchFlags::StuntMode_New_Bool,
+                         &ModeLaunchFlags::FromMainMenu,
+                         &ModeLaunchFlags::bannershowbool,
+                         &game::RotateCamera::isDrag,
+                         &game::RotateCamera::isMousePressed};
+  {
+    MenuHost first;
+    first.StartMenu();
+    for (bool* flag : flags) *flag = true;
+  }
+  MenuHost second;
+  second.Make();
+  for (size_t i = 0; i < std::size(flags); ++i) EXPECT_FALSE(*flags[i]) << "flag " << i;
+}
+
 TEST(MainMenuStartup, TheFirstRunSeedsCoinsPaintTyresNeonLightAndDrivers) {
   MenuHost s;
   s.StartMenu();

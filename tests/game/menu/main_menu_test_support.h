@@ -20,8 +20,9 @@
 // The real "MainMenu" scene, headless: started on its own, or booted through
 // the start-up scene so that the advertising object is alive.
 struct MenuHost : ShellHost {
-  // The advertising object wakes 7 s after boot; every first load is done by 15.5 s.
-  static constexpr float kEverythingLoaded = 15.5f;
+  // The advertising object wakes when the intro ends; its first loads are all
+  // done 8.5 s later.
+  static float EverythingLoaded() { return content::Startup().intro.Total() + 8.5f; }
 
   // Saved values the menu finds at its start.
   MenuHost& Saved(std::string key, int value) {
@@ -48,7 +49,7 @@ struct MenuHost : ShellHost {
     return *host;
   }
   // Booted from the start-up scene: the menu runs with the ads alive.
-  app::GameHost& BootMenu(float seconds = kEverythingLoaded) {
+  app::GameHost& BootMenu(float seconds = EverythingLoaded()) {
     Make();
     Prepare();
     host->Boot();

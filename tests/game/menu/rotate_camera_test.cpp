@@ -126,21 +126,25 @@ TEST_F(RotateCameraTest, AMouseDragTurnsByTheMouseAxes) {
 TEST_F(RotateCameraTest, ReleaseEndsTheDragAtOnceWhenEitherAxisMovedUnderFivePixels) {
   struct Case {
     Vector2 move;
+    bool dragBegan;
     bool stillDraggingRightAfter;
   };
-  const Case cases[] = {
-      {{4, 40}, false}, {{40, 4}, false}, {{40, 40}, true}, {{5, 5}, false}, {{12, 12}, true}};
+  const Case cases[] = {{{4, 40}, true, false},
+                        {{40, 4}, true, false},
+                        {{40, 40}, true, true},
+                        {{5, 5}, false, false},
+                        {{12, 12}, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.move.x << " x " << c.move.y);
     engine.Scenes().UnloadAll();
     Build();
     // 5 x 5 stays under the UI's drag threshold, so no drag begins at all.
     Drag({500, 300}, c.move, 1);
-    const bool dragged = RotateCamera::isDrag;
+    EXPECT_EQ(RotateCamera::isDrag, c.dragBegan);
     Release(Vector2{500, 300} + c.move);
     EXPECT_FLOAT_EQ(cam().xMouseMoved, std::fabs(c.move.x));
     EXPECT_FLOAT_EQ(cam().yMouseMoved, std::fabs(c.move.y));
-    EXPECT_EQ(RotateCamera::isDrag, c.stillDraggingRightAfter && dragged);
+    EXPECT_EQ(RotateCamera::isDrag, c.stillDraggingRightAfter);
     engine.Advance(0.1f);
     EXPECT_FALSE(RotateCamera::isDrag);
     EXPECT_FALSE(RotateCamera::isMousePressed);

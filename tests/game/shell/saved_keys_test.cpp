@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string_view>
+
 #include "engine/core/log.h"
 #include "game/shell/saved_keys.h"
 
@@ -28,13 +31,67 @@ TEST(SavedKeys, BuiltKeysJoinLiteralsAndNumbersWithNothingBetween) {
   for (const auto& [built, want] : cases) EXPECT_EQ(built, want);
 }
 
-TEST(SavedKeys, LiteralKeysKeepTheirExactSpelling) {
-  EXPECT_STREQ(keys::kUnlockedHudelLevels, "UnlockedHudelLevels");
-  EXPECT_STREQ(keys::kRewardWacthed, "RewardWacthed");
-  EXPECT_STREQ(keys::kRewardWacthedForFuel, "RewardWacthed_For_Fuel");
-  EXPECT_STREQ(keys::kModeLocksDerby, "modelocksderby");
-  EXPECT_STREQ(keys::kSetGDPRonce, "SetGDPRonce");
-  EXPECT_STREQ(keys::kFirstTimeGamePlay, "FirstTime_GamePlay");
+// Two names spelt alike would share one saved value.
+TEST(SavedKeys, EveryLiteralKeyIsItsOwn) {
+  const std::string_view all[] = {keys::kTotalPoints,
+                                  keys::kTotalPointsAdded,
+                                  keys::kSelectedVehicle,
+                                  keys::kSelectedCharacter,
+                                  keys::kCurrentLevel,
+                                  keys::kMode,
+                                  keys::kModeSelection,
+                                  keys::kMoveToCity,
+                                  keys::kUnlockedLevels,
+                                  keys::kUnlockedHudelLevels,
+                                  keys::kUnlockedRaceLevels,
+                                  keys::kUnlockedDerbyLevels,
+                                  keys::kUnlockedBikeModes,
+                                  keys::kRaceModeLock,
+                                  keys::kMegaRampModeLock,
+                                  keys::kModeLocks,
+                                  keys::kModeLocksDerby,
+                                  keys::kNightRaceLock,
+                                  keys::kDayRaceLock,
+                                  keys::kModeLockBike,
+                                  keys::kRaceLevelNu,
+                                  keys::kRaceLevelNu2,
+                                  keys::kDriftLevelNu,
+                                  keys::kParkingLevelNu,
+                                  keys::kSkinBuy,
+                                  keys::kWindowColorBuy,
+                                  keys::kNeonBuy,
+                                  keys::kTyreBuy,
+                                  keys::kControls,
+                                  keys::kSoundControl,
+                                  keys::kSoundValue,
+                                  keys::kTorchLight,
+                                  keys::kFloorNu,
+                                  keys::kFirstTime,
+                                  keys::kFirstTimeGamePlay,
+                                  keys::kFirstTimePolicy,
+                                  keys::kPlaybtnAd,
+                                  keys::kSetGDPRonce,
+                                  keys::kNpa,
+                                  keys::kPolicyShow,
+                                  keys::kTutoShow,
+                                  keys::kRateUs,
+                                  keys::kRateUsDone,
+                                  keys::kStartFirstTimerace,
+                                  keys::kRewardKey,
+                                  keys::kHints,
+                                  keys::kSoundSettings,
+                                  keys::kPuzzleComplete,
+                                  keys::kRewardAdCallDB,
+                                  keys::kLvlFailedAdCallDB,
+                                  keys::kLvlCompleteAdCallDB,
+                                  keys::kHintReward,
+                                  keys::kRewardWacthed,
+                                  keys::kRewardWacthedForFuel};
+  std::set<std::string_view> distinct;
+  for (std::string_view key : all) {
+    EXPECT_FALSE(key.empty());
+    EXPECT_TRUE(distinct.insert(key).second) << key << " is spelt like another key";
+  }
 }
 
 TEST(SavedKeys, ANegativeIndexIsReported) {

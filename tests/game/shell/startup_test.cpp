@@ -33,9 +33,9 @@ TEST(Startup, BootReachesTheMainMenuWithTheBarAdvancedAndTheAdvertisingObjectAli
   }
   EXPECT_EQ(s.Scene(), "MainMenu");
   EXPECT_GT(barSeen, 0.0f);
-  // 1 s, 1 s and 5 s of intro, then the load.
-  EXPECT_GT(switchedAt, 7.0);
-  EXPECT_LT(switchedAt, 7.2);
+  // The intro, then the load.
+  EXPECT_GT(switchedAt, content::Startup().intro.Total());
+  EXPECT_LT(switchedAt, content::Startup().intro.Total() + 0.2);
   ASSERT_TRUE(s.Active("adsManager"));
   ASSERT_TRUE(game::AdmobAds::instance);
   ASSERT_TRUE(game::admanager::Instance);
@@ -51,19 +51,20 @@ TEST(Startup, TheIntroSoundAnimationAndPlatformsWakeInTurn) {
   auto animating = [&] {
     return s.Object("loginAnim")->GetComponent<game::IntroFade>()->isActiveAndEnabled();
   };
-  game.Wait(0.9f);
+  const content::IntroTimings& intro = content::Startup().intro;
+  game.Wait(intro.soundDelay - 0.1f);
   EXPECT_FALSE(s.Active("carRaceSound"));
   game.Wait(0.2f);
   EXPECT_TRUE(s.Active("carRaceSound"));
   EXPECT_FALSE(animating());
-  game.Wait(1);
+  game.Wait(intro.animationDelay);
   EXPECT_TRUE(animating());
   EXPECT_FALSE(s.Active("fir"));
   EXPECT_FALSE(s.Active("adsManager"));
-  game.Wait(4.7f);
+  game.Wait(intro.logoSeconds - 0.3f);
   EXPECT_FALSE(s.Active("fir"));
   bool firWoke = false;
-  while (s.Scene() == "Startup" && game.engine().GetTime().unscaledTime < 9) {
+  while (s.Scene() == "Startup" && game.engine().GetTime().unscaledTime < intro.Total() + 2) {
     game.Frames(1);
     firWoke = firWoke || s.Active("fir");
   }

@@ -166,3 +166,20 @@ TEST_F(InputTest, APressedButtonGivesFullInput) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputTest, AnotherGameInTheProcessDoesNotSeeTheseButtons) {
+  VehicleButtons& b = Buttons();
+  ASSERT_EQ(VehicleButtons::Current(), &b);
+  {
+    engine::Engine other;
+    EXPECT_EQ(VehicleButtons::Current(), nullptr);
+  }
+  // Back in the first game its buttons show again once enabled again.
+  b.SetEnabled(false);
+  b.SetEnabled(true);
+  EXPECT_EQ(VehicleButtons::Current(), &b);
+}
+
+}  // namespace

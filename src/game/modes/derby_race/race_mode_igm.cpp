@@ -5,6 +5,9 @@
 namespace game {
 
 engine::Ref<RaceModeIGM> RaceModeIGM::ins;
+namespace {
+const engine::ResetWithEachEngine kResetInstance([] { RaceModeIGM::ins.Reset(); });
+}  // namespace
 
 TR_DEFINE_COMPONENT(RaceModeIGM) {
   ops.SetSingleInstance([] { return RaceModeIGM::ins.Get(); });

@@ -5,6 +5,9 @@
 namespace game {
 
 engine::Ref<IngameManager> IngameManager::gm;
+namespace {
+const engine::ResetWithEachEngine kResetInstance([] { IngameManager::gm.Reset(); });
+}  // namespace
 
 TR_DEFINE_COMPONENT(IngameManager) {
   ops.SetSingleInstance([] { return IngameManager::gm.Get(); });

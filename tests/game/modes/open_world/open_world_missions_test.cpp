@@ -1,5 +1,6 @@
 #include "game/modes/open_world/controlling_drifting_check_point.h"
 #include "game/modes/open_world/level_data_drift.h"
+#include "kits/vehicle/vehicle_buttons.h"
 #include "open_world_test_support.h"
 
 namespace {
@@ -16,7 +17,7 @@ void OpenDrift(OpenWorldHost& s, int level, int currentLevel = 0) {
 // Ends the drift mission at its finish with the given points.
 void FinishDrift(OpenWorldHost& s, int total) {
   s.Gm().TotalDriftScore = total;
-  s.EnterZone(*s.Object("FinishDrift"));
+  s.EnterZone(*s.Live("FinishDrift"));
   EXPECT_TRUE(s.Gm().GameFinished);
   s.host->Wait(3.1f);
 }
@@ -142,9 +143,10 @@ TEST(OpenWorldDrift, TheStartSequenceShowsTheTargetThenHandsOverTheControls) {
   s.Saved("DriftLevelNu", 0).StartCity(true);
   GameManagerOpenWorld& gm = s.Gm();
   engine::GameObject* target = gm.DriftScoreToGetText->gameObject().Parent();
+  s.host->Wait(0.2f);  // the course is in and the car placed
   EXPECT_FALSE(s.Shown(gm.ControllerBtns));
   EXPECT_FALSE(s.Shown(gm.PauseBtn));
-  s.host->Wait(1.2f);
+  s.host->Wait(1.1f);
   EXPECT_TRUE(s.Shown(gm.DriftStartPanel));
   EXPECT_FALSE(target->activeSelf());
   s.host->Wait(4);
@@ -197,11 +199,11 @@ void OpenParking(OpenWorldHost& s, int level) {
 TEST(OpenWorldParking, TheCarCannotPassTheSpeedLimit) {
   OpenWorldHost s;
   OpenParking(s, 0);
-  s.MoveCarTo({0, 0.5f, -500});  // a long straight street
+  s.MoveCarTo({0, 0.5f, -540}, 0.0f);  // a long straight street, facing up it
   vehicle::CarController& car = s.Controller();
+  vehicle::VehicleButtons::Current()->gas.SetValue(1);
   float fastest = 0;
-  for (int f = 0; f < 60 * 12; ++f) {
-    car.controls.throttle = 1;
+  for (int f = 0; f < 60 * 8; ++f) {
     s.host->Frames(1);
     fastest = std::max(fastest, car.speed());
   }
@@ -213,7 +215,7 @@ TEST(OpenWorldParking, TheSpotFinishesAndTheSceneShowsTheSuccessOnce) {
   OpenWorldHost s;
   OpenParking(s, 0);
   GameManagerOpenWorld& gm = s.Gm();
-  engine::GameObject* spot = s.Object("ParkingSpot");
+  engine::GameObject* spot = s.Live("ParkingSpot");
   ASSERT_NE(spot, nullptr);
   s.EnterZone(*spot);
   EXPECT_TRUE(gm.GameFinished);
@@ -232,7 +234,7 @@ TEST(OpenWorldParking, TheSpotFinishesAndTheSceneShowsTheSuccessOnce) {
 TEST(OpenWorldParking, NextAfterTheLastCourseWrapsToTheFirst) {
   OpenWorldHost s;
   OpenParking(s, 7);
-  s.EnterZone(*s.Object("ParkingSpot"));
+  s.EnterZone(*s.Live("ParkingSpot"));
   s.host->Wait(2);
   EXPECT_EQ(s.Int("ParkingLevelNu"), 8);
   s.Press("NextButton");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -72,10 +73,11 @@ struct OpenWorldHost : ShellHost {
   float TimeScale() { return host->engine().GetTime().timeScale; }
 
   // Puts the car, at rest, at a place (inside a zone, say) and lets physics see it.
-  void MoveCarTo(const engine::Vector3& at) {
+  void MoveCarTo(const engine::Vector3& at, std::optional<float> yaw = std::nullopt) {
     engine::GameObject& car = Car();
     host->engine().RunOutsideFrame([&] {
       car.transform.SetPosition(at);
+      if (yaw) car.transform.SetRotation(engine::Euler(0, *yaw, 0));
       if (auto* body = car.GetComponent<engine::Rigidbody>()) {
         body->SetVelocity({0, 0, 0});
         body->SetAngularVelocity({0, 0, 0});
@@ -101,6 +103,8 @@ struct OpenWorldHost : ShellHost {
     });
     return best;
   }
+  // The active object of that name (the courses of a series share their names).
+  engine::GameObject* Live(std::string_view name) { return host->engine().Scenes().Find(name); }
   int CountNamed(std::string_view name) {
     int n = 0;
     host->engine().Scenes().ForEachObject(
