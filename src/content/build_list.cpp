@@ -6,6 +6,7 @@
 #include "content/derby/derby_scene.h"
 #include "content/main_menu/main_menu_scene.h"
 #include "content/open_world/open_world_scene.h"
+#include "content/open_world_race/race_scenes.h"
 #include "content/placeholders/placeholder_scene.h"
 #include "content/puzzle/puzzle_scenes.h"
 #include "content/race/race_scene.h"
@@ -26,8 +27,8 @@ std::vector<engine::BuildEntry> BuildList() {
       {"SecondMode", BuildRaceScene},
       {"DerbyMode", BuildDerbyScene},
       {"OpenWorld", BuildOpenWorldScene},
-      {"Day TimeGreenLand", TitlePlaceholder("Day TimeGreenLand")},
-      {"NightRaceTrack", TitlePlaceholder("NightRaceTrack")},
+      {"Day TimeGreenLand", BuildDayTimeGreenLandScene},
+      {"NightRaceTrack", BuildNightRaceTrackScene},
       {"BikeMode", BuildBikeModeScene},
       {"BikeFreeMode", BuildBikeFreeModeScene},
       {"Scene Day Bike", BuildSceneDayBike},

@@ -5,6 +5,7 @@
 #include "content/open_world/city_props.h"
 #include "content/open_world/mission_courses.h"
 #include "content/open_world/open_world_hud.h"
+#include "content/open_world_race/race_scenes.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -119,6 +120,7 @@ void BuildOpenWorldScene(engine::Scene& scene) {
   gm.Floor = city.floor;
   MainCamera(scene, gm);
   open_world::BuildMissionLaunchers(scene, gm);
+  open_world_race::BuildRaceLaunchers(scene, gm);
   open_world::BuildOpenWorldHud(scene, gm, city);
 }
 

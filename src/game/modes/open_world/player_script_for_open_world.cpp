@@ -53,6 +53,8 @@ void PlayerScriptForOpenWorld::OnEnable() {
 void PlayerScriptForOpenWorld::OnTriggerEnter(engine::Collider& other) {
   GameObject& zone = other.gameObject();
   RouteMissions(zone);
+  if (RaceGameManager_In_OpenWorld)
+    RaceGameManager_In_OpenWorld->Call("Checking_CheckPoint_For_Player", zone.name);
   if (BreakProp(zone)) return;  // the zone is gone
   if (zone.name == "AiCar_Traffic") WakeTraffic(zone);
   if (const int tint = TintIndex(zone.name); tint >= 0) TintLight(tint);
