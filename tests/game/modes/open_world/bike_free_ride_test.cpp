@@ -62,6 +62,8 @@ TEST(BikeFreeRide, PauseAsksForARatingOnTheSixthTimeAndResumeHidesIt) {
   EXPECT_EQ(engine::AudioListener::volume(), 0);
   EXPECT_EQ(s.Int("rateus"), 0);
   EXPECT_TRUE(s.Active("rateUs"));
+  ASSERT_TRUE(game.Press("RateButton").ok);
+  EXPECT_EQ(s.Int("rateusdone"), 1);
   ASSERT_TRUE(game.Press("ResumeButton").ok);
   EXPECT_FALSE(s.Active("rateUs"));
   EXPECT_FALSE(s.Active("PausePanel"));
