@@ -4,6 +4,7 @@
 #include "content/car_free/car_free_mode_scene.h"
 #include "content/demo/demo_scene.h"
 #include "content/main_menu/main_menu_scene.h"
+#include "content/open_world/open_world_scene.h"
 #include "content/placeholders/placeholder_scene.h"
 #include "content/puzzle/puzzle_scenes.h"
 #include "content/startup/startup_scene.h"
@@ -22,7 +23,7 @@ std::vector<engine::BuildEntry> BuildList() {
       {"HurdelMode", TitlePlaceholder("HurdelMode")},
       {"SecondMode", BuildRacePlaceholder},
       {"DerbyMode", TitlePlaceholder("DerbyMode")},
-      {"OpenWorld", TitlePlaceholder("OpenWorld")},
+      {"OpenWorld", BuildOpenWorldScene},
       {"Day TimeGreenLand", TitlePlaceholder("Day TimeGreenLand")},
       {"NightRaceTrack", TitlePlaceholder("NightRaceTrack")},
       {"BikeMode", BuildBikeModeScene},
@@ -34,8 +35,8 @@ std::vector<engine::BuildEntry> BuildList() {
       {"Main", BuildPuzzleBoardScene},
       {"LoadingScene", BuildPuzzleLoadingScene},
       {"FirstModeLevelFinishAnim", BuildFinishAnimScene},
-      {"DriftLevelNu", TitlePlaceholder("DriftLevelNu")},
-      {"ParkingLevelNu", TitlePlaceholder("ParkingLevelNu")},
+      {"DriftLevelNu", BuildDriftLevelScene},
+      {"ParkingLevelNu", BuildParkingLevelScene},
       {"Demo", BuildDemoScene},
   };
   // The stunt tracks, loaded over "Game".
