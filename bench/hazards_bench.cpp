@@ -12,6 +12,7 @@
 #include "app/harness/game_host.h"
 #include "content/levels/level_file.h"
 #include "content/stunt/stunt_props.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/physics/rigidbody.h"
 #include "game/modes/stunt/controlling_assets.h"
@@ -91,14 +92,26 @@ void BM_EveryHazardLive(benchmark::State& state) {
   game::IngameManager::StuntMode_New_Bool = true;
   host.Start("Game");
   host.Wait(0.5f);
-  host.Press("HulkSkipButton0");
-  host.Wait(3.5f);
+  const app::HostResult pressed = host.Press("HulkSkipButton0");
+  if (!pressed.ok) engine::Log::Error("intro skip: " + pressed.error);
+  host.Wait(1.1f);
+  // The level's own opening shot is skipped too.
+  if (engine::GameObject* shot = host.engine().Scenes().Find("AnimStartingLvl"))
+    if (shot->activeInHierarchy()) host.Press("SkipLvlAnimButton");
+  host.Wait(2.4f);
   game::IngameManager& gm = *game::IngameManager::gm;
   gm.PlayerEnter_in_Car();
   host.Wait(2.8f);
   gm.Skip_ForCameraAnimation123();
   gm.SkipBtn();
   engine::Engine& engine = host.engine();
+  if (!gm.Player) {
+    std::string why = "no car: the busy level did not start";
+    for (const auto& line : engine::Log::Lines())
+      if (line.level == engine::LogLevel::Error) why += "; " + line.text;
+    state.SkipWithError(why.c_str());
+    return;
+  }
   if (engine::GameObject* finish = engine.Scenes().Find("Finish")) finish->SetActive(false);
   // Every moment at once: traffic released, the police chasing, the
   // helicopters charging, the dropper full.
