@@ -122,7 +122,7 @@ bool Summary(ScriptRunner& r, const CommandLine&) {
 }
 
 // A command of no arguments that cannot fail.
-CommandSpec Plain(std::string name, void (app::GameHost::*action)()) {
+CommandSpec Plain(const std::string& name, void (app::GameHost::*action)()) {
   return {name, name, 0, 0, [action](ScriptRunner& r, const CommandLine&) {
             (r.host().*action)();
             return true;

@@ -34,7 +34,8 @@ Button& NavButton(MenuBuild& b, GameObject& parent, const std::string& name,
 
 void BuildTopBar(MenuBuild& b, GameObject& home) {
   game::MainMenuManager& m = b.menu;
-  Box(home, "TopBar", kTop, {0, kBelowBanner}, {1600, 72}, pal::kStrip);
+  // Wider than any screen, so the bar spans ultra-wide ones too.
+  Box(home, "TopBar", kTop, {0, kBelowBanner}, {4000, 72}, pal::kStrip);
   Label(home, "Logo", "TURBO RAMP", 38, kTopLeft, {160, kBelowBanner}, {300, 60}, pal::kAccent);
   GameObject& coins =
       Box(home, "CoinBox", kTopRight, {-255, kBelowBanner}, {200, 50}, {0, 0, 0, 0.5f});

@@ -36,7 +36,7 @@ Engine::~Engine() {
     if (r.handle) r.handle.destroy();
   routines_.clear();
   if (!quitRequested_)
-    for (auto& s : serviceOrder_) s->OnQuit();
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->OnQuit();
   while (!serviceOrder_.empty()) serviceOrder_.pop_back();
   services_.clear();
   g_current = (outer == this) ? previous_ : outer;
@@ -61,7 +61,8 @@ void Engine::Step(float realDelta) {
   time_.deltaTime = dt;
   time_.time += dt;
 
-  for (auto& s : serviceOrder_) s->OnBeginFrame();
+  // By index: a service may create another one (a first sound, say) meanwhile.
+  for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->OnBeginFrame();
   FixedSteps();
 
   RunPendingStarts();
@@ -87,7 +88,7 @@ void Engine::Step(float realDelta) {
   SweepRoutines();
   Compact();
   inFrame_ = false;
-  for (auto& s : serviceOrder_) s->OnFrameEnd();
+  for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->OnFrameEnd();
 }
 
 void Engine::RunOutsideFrame(const std::function<void()>& fn) {
@@ -124,7 +125,8 @@ void Engine::FixedSteps() {
     RunPendingStarts();
     time_.inFixedStep = true;
     ForActive(kHookFixedUpdate, [](Component& c) { c.FixedUpdate(); });
-    for (auto& s : serviceOrder_) s->OnFixedStep(time_.fixedDeltaTime);
+    for (size_t i = 0; i < serviceOrder_.size(); ++i)
+      serviceOrder_[i]->OnFixedStep(time_.fixedDeltaTime);
     time_.inFixedStep = false;
     time_.fixedTime += step;
   }
@@ -344,20 +346,20 @@ void Engine::SetApplicationPaused(bool paused) {
   paused_ = paused;
   for (size_t i = 0; i < components_.size(); ++i)
     if (Component* c = components_[i]; c && c->enableCalled_) c->OnApplicationPause(paused);
-  for (auto& s : serviceOrder_) s->OnApplicationPause(paused);
+  for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->OnApplicationPause(paused);
 }
 
 void Engine::SetApplicationFocus(bool focused) {
   focused_ = focused;
   for (size_t i = 0; i < components_.size(); ++i)
     if (Component* c = components_[i]; c && c->enableCalled_) c->OnApplicationFocus(focused);
-  for (auto& s : serviceOrder_) s->OnApplicationFocus(focused);
+  for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->OnApplicationFocus(focused);
 }
 
 void Engine::Quit() {
   if (quitRequested_) return;
   quitRequested_ = true;
-  for (auto& s : serviceOrder_) s->OnQuit();
+  for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->OnQuit();
 }
 
 // ---- routines ---------------------------------------------------------------

@@ -15,8 +15,11 @@ BikeController& BuildBike(engine::GameObject& root, const BikeBlueprint& bp) {
   body.transform.localPosition = {0, bp.bodyHeight, 0};
   body.AddComponent<engine::BoxCollider>().SetSize(bp.bodySize);
   engine::GameObject& model = root.AddChild("Model");
+  engine::GameObject& rider = model.AddChild("Rider");
+  rider.transform.localPosition = {0, bp.seatHeight, -0.1f * bp.wheelbase};
   auto& bike = root.AddComponent<BikeController>();
   bike.leanModel = &model;
+  bike.rider = &rider;
   // At rest each spring carries half the weight.
   const float sag = bp.mass * 9.81f / 2 / bp.spring;
   const float mount = bp.wheelRadius + bp.suspensionDistance - sag;

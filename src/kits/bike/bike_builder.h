@@ -8,7 +8,8 @@ namespace bike {
 class BikeController;
 
 // The physical make-up of a plain motorbike: a narrow body box, a body and
-// two wheels on its centre line, and an empty model object to lean. Its
+// two wheels on its centre line, and empty model and rider objects to dress
+// (the rider sits on the model, at the seat). Its
 // origin is on the ground between the wheels when it stands at rest.
 struct BikeBlueprint {
   float mass = 220;
@@ -20,6 +21,7 @@ struct BikeBlueprint {
   float suspensionDistance = 0.15f;
   float spring = 20000;
   float damper = 2000;
+  float seatHeight = 0.85f;
 };
 
 // Builds the bike on `root` (inside a build) and returns its controller.

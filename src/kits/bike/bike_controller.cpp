@@ -15,6 +15,8 @@ using engine::Vector3;
 
 TR_DEFINE_COMPONENT(BikeController) {
   ops.Add("SetActiveControl", &BikeController::SetActiveControl);
+  ops.Add("Crash", &BikeController::Crash);
+  ops.Add("ResetRider", &BikeController::ResetRider);
 }
 
 void BikeController::Awake() {
@@ -41,6 +43,11 @@ bool BikeController::EnsureSetup() {
   if (!frontWheel || !rearWheel)
     engine::Log::Errorf("BikeController on '{}': needs a front and a rear wheel",
                         gameObject().name);
+  if (engine::GameObject* r = rider.Get()) {
+    riderSeat_ = r->Parent();
+    riderLocal_ = r->transform.localPosition;
+    riderLocalRotation_ = r->transform.localRotation;
+  }
   return true;
 }
 
@@ -50,18 +57,25 @@ void BikeController::FixedUpdate() {
   const Vector3 fwd = body_->rotation() * engine::kForward;
   forwardSpeed_ = glm::dot(body_->velocity(), fwd) * 3.6f;
 
-  float throttle = 0, brake = 1, steer = 0;
-  if (activeControl) {
+  // A thrown rider leaves the bike rolling free, brakes off.
+  float throttle = 0, brake = fallen_ ? 0 : 1, steer = 0;
+  if (activeControl && !fallen_) {
     throttle = engine::Clamp01(controls.throttle);
     brake = engine::Clamp01(controls.brake);
     steer = std::clamp(controls.steer, -1.0f, 1.0f);
   }
+  const float band = std::max(2.0f, maxspeed * 0.03f);
+  // Only a pull still gaining speed lifts the front.
+  UpdateTricks(dt, maxspeed - speed() > 2 * band ? throttle : 0, brake);
   const float t = engine::Clamp01(speed() / std::max(highSpeedSteerAngleAtSpeed, 1.0f));
   const float limit = engine::Lerp(steerAngle, highSpeedSteerAngle, t);
-  wheelAngle_ = engine::MoveTowards(wheelAngle_, steer * limit, 120 * dt);
+  // The front wheel in the air steers nothing.
+  const float grip = 1 - engine::Clamp01(wheelie_ / std::max(maxWheelieAngle, 1.0f));
+  wheelAngle_ = engine::MoveTowards(wheelAngle_, steer * limit * grip, 120 * dt);
   wheelAngle_ = std::clamp(wheelAngle_, -limit, limit);
-  const float band = std::max(2.0f, maxspeed * 0.03f);
   const float drive = engineTorque * throttle * engine::Clamp01((maxspeed - speed()) / band);
+  // In a stoppie the front carries the braking.
+  const float rearShare = stoppie_ > 1 ? 0.3f : 1;
   if (auto* f = frontWheel.Get()) {
     f->steerAngle = wheelAngle_;
     f->motorTorque = 0;
@@ -69,9 +83,15 @@ void BikeController::FixedUpdate() {
   }
   if (auto* r = rearWheel.Get()) {
     r->motorTorque = brake > 0.05f ? 0 : drive;
-    r->brakeTorque = brake * brakeTorque;
+    r->brakeTorque = brake * brakeTorque * rearShare;
+  }
+  if (fallen_) {
+    MoveFallenRider(dt);
+    lean_ = engine::MoveTowards(lean_, 0, 90 * dt);
   }
   Balance(dt, steer);
+  AirControl();
+  CheckFallOver(dt);
 }
 
 void BikeController::Balance(float dt, float steer) {
@@ -91,8 +111,7 @@ void BikeController::Balance(float dt, float steer) {
 }
 
 void BikeController::LateUpdate() {
-  if (engine::GameObject* m = leanModel.Get())
-    m->transform.localRotation = engine::Euler(0, 0, -lean_ * (1 - physicalLean));
+  PoseModel();
 }
 
 }  // namespace bike

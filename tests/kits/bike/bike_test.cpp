@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/graphics/mesh.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "kits/bike/bike_builder.h"
 #include "kits/bike/bike_camera.h"
@@ -105,6 +107,119 @@ TEST_F(BikeTest, TheChaseCameraFollowsAndCanBeSwitchedOffAndMoved) {
   cam.SetEnabled(true);
   Ride(0.1f);
   EXPECT_LT(glm::length(camObject.transform.Position() - bike->transform().Position()), 6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BikeTest, AFullThrottlePullLiftsTheFrontAndSettlesAtCruise) {
+  bike->maxspeed = 60;
+  bike->controls.throttle = 1;
+  float most = 0;
+  for (float t = 0; t < 2; t += 0.02f) {
+    engine.Step(0.02f);
+    most = std::max(most, bike->wheelie());
+  }
+  EXPECT_GT(most, 15);
+  EXPECT_EQ(bike->stoppie(), 0);
+  // The drawn bike pivots on the rear wheel: its nose is up, the rear stays put.
+  GameObject& model = *bike->leanModel;
+  EXPECT_GT(glm::dot(model.transform.Forward(), kUp), 0.2f);
+  Ride(10);
+  EXPECT_NEAR(bike->speed(), 60, 4);
+  EXPECT_LT(bike->wheelie(), 1);  // at its top speed the front is down again
+  // Easing off the throttle below full sets it down too.
+  bike->maxspeed = 120;
+  bike->controls.throttle = 0.8f;
+  Ride(2);
+  EXPECT_LT(bike->wheelie(), 1);
+}
+
+TEST_F(BikeTest, AHardBrakeAtSpeedLiftsTheRearAndStopsTheBikeUpright) {
+  bike->controls.throttle = 0.9f;
+  Ride(8);
+  ASSERT_GT(bike->speed(), 35);
+  bike->controls.throttle = 0;
+  bike->controls.brake = 1;
+  float most = 0;
+  float least = 1;
+  for (float t = 0; t < 4; t += 0.02f) {
+    engine.Step(0.02f);
+    most = std::max(most, bike->stoppie());
+    least = std::min(least, Upright());
+  }
+  EXPECT_GT(most, 5);
+  EXPECT_LT(bike->speed(), 1);
+  EXPECT_LT(bike->stoppie(), 1);  // stopped: the rear is down
+  EXPECT_GT(least, 0.9f);
+  EXPECT_FALSE(bike->riderFallen());
+}
+
+TEST_F(BikeTest, HittingAWallThrowsTheRiderOffAndResetPutsHimBack) {
+  engine.BeginBuild();
+  GameObject& wall = scene.CreateObject("Wall");
+  wall.transform.localPosition = {0, 1.5f, 60};
+  wall.AddComponent<BoxCollider>().SetSize({20, 3, 1});
+  engine.EndBuild();
+  GameObject& rider = *bike->rider;
+  GameObject* seat = rider.Parent();
+  ASSERT_NE(seat, nullptr);
+  bike->controls.throttle = 0.9f;
+  for (float t = 0; t < 12 && !bike->riderFallen(); t += 0.02f) engine.Step(0.02f);
+  ASSERT_TRUE(bike->riderFallen());
+  EXPECT_EQ(rider.Parent(), nullptr);  // thrown clear of the bike
+  Ride(3);
+  // He lies on the ground, not on the bike, and the bike ignores the throttle.
+  EXPECT_LT(rider.transform.Position().y, 0.6f);
+  EXPECT_LT(bike->speed(), 3);
+  bike->ResetRider();
+  EXPECT_FALSE(bike->riderFallen());
+  EXPECT_EQ(rider.Parent(), seat);
+  bike->transform().SetPosition({0, 0.1f, 0});
+  bike->transform().SetRotation(Quaternion{1, 0, 0, 0});
+  bike->rigidbody()->SetVelocity({0, 0, 0});
+  Ride(3);
+  EXPECT_GT(bike->speed(), 10);
+}
+
+TEST_F(BikeTest, ASlowRollIntoAWallKeepsTheRiderOn) {
+  engine.BeginBuild();
+  GameObject& wall = scene.CreateObject("Wall");
+  wall.transform.localPosition = {0, 1.5f, 12};
+  wall.AddComponent<BoxCollider>().SetSize({20, 3, 1});
+  engine.EndBuild();
+  bike->maxspeed = 10;
+  bike->controls.throttle = 0.5f;
+  Ride(8);
+  EXPECT_FALSE(bike->riderFallen());
+  EXPECT_GT(bike->transform().Position().z, 8);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BikeTest, AJumpOffARampLandsOnTheWheelsWithTheRiderOn) {
+  engine.BeginBuild();
+  GameObject& ramp = scene.CreateObject("Ramp");
+  ramp.transform.localPosition = {0, 1.25f, 40};
+  ramp.transform.localScale = {4, 2.5f, 6};
+  ramp.AddComponent<MeshCollider>().SetMesh(Mesh::Wedge({1, 1, 1}));
+  engine.EndBuild();
+  bike->maxspeed = 60;
+  bike->controls.throttle = 0.9f;
+  bool flew = false;
+  for (float t = 0; t < 8; t += 0.02f) {
+    engine.Step(0.02f);
+    flew = flew || bike->transform().Position().y > 3.0f;
+  }
+  EXPECT_TRUE(flew);
+  // Without the rider's hold in the air it comes down on its nose and he is thrown.
+  EXPECT_FALSE(bike->riderFallen());
+  EXPECT_GT(Upright(), 0.95f);
+  EXPECT_GT(bike->speed(), 20);
+  EXPECT_GT(bike->transform().Position().z, 60);
 }
 
 }  // namespace

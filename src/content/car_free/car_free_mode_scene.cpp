@@ -1,0 +1,114 @@
+#include "content/car_free/car_free_mode_scene.h"
+
+#include "content/car_free/hold_button.h"
+#include "content/car_free/ride_hud.h"
+#include "content/cars/car_catalog.h"
+#include "content/levels/level_builder.h"
+#include "content/main_menu/menu_widgets.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_factory.h"
+#include "game/modes/open_world/car_free_mode_manager.h"
+#include "kits/vehicle/car_user_input.h"
+
+namespace content {
+
+using namespace content::menu;
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+constexpr float kFarClip = 500;
+constexpr Vector2 kCornerButton{150, 64};
+constexpr Vector2 kMenuButton{300, 64};
+
+// Each car of the garage, driven by the player.
+std::vector<engine::Prefab> PlayerCarTemplates() {
+  std::vector<engine::Prefab> out;
+  for (int v = 0; v < kCarCount; ++v)
+    out.push_back({"PlayerCar" + std::to_string(v), [v](GameObject& car) {
+                     BuildDrivingCar(car, v);
+                     car.tag = "Player";
+                     car.AddComponent<vehicle::CarUserInput>();
+                   }});
+  return out;
+}
+
+void BuildPark(engine::Scene& scene, GameObject*& spawn) {
+  GameObject& root = scene.CreateObject("Park");
+  if (auto park = levels::LoadLevelFile(levels::LevelPath("car_free", "park")))
+    levels::BuildLevel(root, *park.level, {});
+  spawn = root.FindChild("carSpawnPoint");
+}
+
+void BuildPauseMenu(GameObject& canvas, game::CarFreeModeManager& m) {
+  GameObject& menu = Screen(canvas, "pauseMenu");
+  Label(menu, "Title", "PAUSED", 56, kTop, {0, -130}, {600, 80});
+  Bind(ButtonAt(menu, "ResumeButton", "RESUME", kCentre, {-330, 100}, kMenuButton, palette::kGo), m,
+       "Resume");
+  Bind(ButtonAt(menu, "RestartButton", "RESTART", kCentre, {0, 100}, kMenuButton), m, "Restart");
+  Bind(ButtonAt(menu, "MenuButton", "MENU", kCentre, {330, 100}, kMenuButton), m, "Menu");
+  Label(menu, "ControlsLabel", "CONTROLS", 26, kCentre, {0, 20}, {400, 40}, palette::kDimText);
+  Bind(ButtonAt(menu, "ButtonsControl", "BUTTONS", kCentre, {-330, -40}, kMenuButton), m,
+       "SetButtonControls");
+  Bind(ButtonAt(menu, "SteeringControl", "WHEEL", kCentre, {0, -40}, kMenuButton), m,
+       "SetSteeringControls");
+  Bind(ButtonAt(menu, "TiltControl", "TILT", kCentre, {330, -40}, kMenuButton), m,
+       "SettiltControls");
+  Label(menu, "SoundLabel", "SOUND", 24, kCentre, {-420, -130}, {160, 40});
+  engine::Slider& sound = SliderAt(menu, "sound", kCentre, {-130, -130}, {380, 28}, 0);
+  Label(menu, "MusicLabel", "MUSIC", 24, kCentre, {-420, -190}, {160, 40});
+  engine::Slider& music = SliderAt(menu, "music", kCentre, {-130, -190}, {380, 28}, 0);
+  Bind(sound, m, "SoundValue");
+  Bind(music, m, "Musicvalue");
+  m.sound = RefTo(sound);
+  m.music = RefTo(music);
+  m.pauseMenu = engine::Ref<GameObject>(menu);
+  menu.SetActive(false);
+}
+
+void BuildHud(engine::Scene& scene, game::CarFreeModeManager& m) {
+  GameObject& canvas = engine::MakeCanvas(scene, "Canvas").gameObject();
+  ride::DrivingButtons drive = ride::AddDrivingButtons(canvas, true);
+  m.mobilebuttons = RefTo(*drive.buttons);
+  auto& hold = *drive.nitro->GetComponent<HoldButton>();
+  hold.onDown.push_back({engine::Ref<engine::Component>(m), "UseNitro", {}});
+  hold.onUp.push_back({engine::Ref<engine::Component>(m), "UseNitroStop", {}});
+  Bind(ButtonAt(canvas, "PauseButton", "PAUSE", kTopLeft, {95, -102}, kCornerButton), m, "Pause");
+  Bind(ButtonAt(canvas, "ResetButton", "RESET", kTopRight, {-95, -102}, kCornerButton), m,
+       "ResetCar");
+  BuildPauseMenu(canvas, m);
+  engine::Slider* bar = nullptr;
+  m.loadingScreen = engine::Ref<GameObject>(ride::LoadingOverlay(canvas, "loadingScreen", bar));
+  m.LoadingBar = engine::Ref<engine::Slider>(bar);
+}
+
+}  // namespace
+
+void BuildCarFreeModeScene(engine::Scene& scene) {
+  engine::Engine& e = engine::Engine::Current();
+  e.BeginBuild();
+  ride::DaySky();
+  GameObject* spawn = nullptr;
+  BuildPark(scene, spawn);
+  engine::Camera& camera = ride::MainCamera(scene, "Main Camera", kFarClip);
+  auto& follow = camera.gameObject().AddComponent<vehicle::VehicleCamera>();
+  follow.distance = 7.5f;
+  follow.height = 3.0f;
+  follow.pitch = 10;
+
+  auto& m = scene.CreateObject("CarFreeModeManager").AddComponent<game::CarFreeModeManager>();
+  m.carPrefabs = PlayerCarTemplates();
+  m.carSpawnPoint = engine::Ref<GameObject>(spawn);
+  m.playerCamera = RefTo(follow);
+  m.blurradial = RefTo(camera);
+  auto& boost = m.gameObject().AddComponent<engine::AudioSource>();
+  boost.clip = "nitro";
+  boost.playOnAwake = false;
+  m.boostersound = RefTo(boost);
+  BuildHud(scene, m);
+  e.EndBuild();
+}
+
+}  // namespace content

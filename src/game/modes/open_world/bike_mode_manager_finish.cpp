@@ -1,0 +1,81 @@
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/store/player_prefs.h"
+#include "game/modes/open_world/bike_mode_manager.h"
+#include "game/shell/coins.h"
+#include "game/shell/custom_analytics.h"
+#include "game/shell/saved_keys.h"
+
+// The finish: the view of the bike, the coins, the unlock and the rate prompt.
+namespace game {
+
+using engine::PlayerPrefs;
+
+namespace {
+constexpr float kResultDelay = 3;
+constexpr int kEasyLevels = 4;  // below this level a finish pays the small reward
+constexpr int kSmallReward = 100;
+constexpr int kBigReward = 600;
+constexpr int kDerbyUnlockAfter = 3;
+constexpr int kRatePromptEvery = 4;
+}  // namespace
+
+void BikeModeManager::LevelFinished() {
+  const std::string n = std::to_string(currentLevel);
+  const std::string first = keys::FirstAttempt(currentLevel);
+  if (PlayerPrefs::GetInt(first) == 0) {
+    CustomAnalytics::eventMessage("Bike" + n + "_clear_1stattempt");
+    PlayerPrefs::SetInt(first, 1);
+  }
+  CustomAnalytics::eventMessage("Bike" + n + "_clear_overall");
+  if (bikeCamera) bikeCamera->SetEnabled(false);
+  if (LevelDataScript* level = Level();
+      level && level->finishCameraTargetPosition && cameraObject) {
+    engine::Transform& cam = cameraObject->gameObject().transform;
+    cam.SetPosition(level->finishCameraTargetPosition->transform.Position());
+    cam.SetRotation(level->finishCameraTargetPosition->transform.Rotation());
+  }
+  GameFinished = true;
+  if (MissionFailPanel && MissionFailPanel->activeSelf()) MissionFailPanel->SetActive(false);
+  HideObjects();
+  Invoke("ShowLevelComplete", kResultDelay);
+}
+
+void BikeModeManager::ShowLevelComplete() {
+  if (currentLevel > kDerbyUnlockAfter) {
+    PlayerPrefs::SetInt(keys::kModeLocksDerby, 1);
+    if (modeDialogue) modeDialogue->SetActive(true);
+  }
+  if (MissionCompletePanel) MissionCompletePanel->SetActive(true);
+  useTimer = false;
+  CalculatePoints();
+  UnlockNextLevel();
+  RatePrompt();
+  IsAlreadyPaused = true;
+  engine::Time::SetTimeScale(0);
+}
+
+void BikeModeManager::RatePrompt() {
+  const int count = PlayerPrefs::GetInt(keys::kRateUs);
+  if (count <= kRatePromptEvery) {
+    PlayerPrefs::SetInt(keys::kRateUs, count + 1);
+    return;
+  }
+  PlayerPrefs::SetInt(keys::kRateUs, 0);
+  if (rateUs) rateUs->SetActive(PlayerPrefs::GetInt(keys::kRateUsDone) == 0);
+}
+
+void BikeModeManager::CalculatePoints() {
+  points += currentLevel < kEasyLevels ? kSmallReward : kBigReward;
+  const int total = AddCoins(points);
+  if (TotalPoints) TotalPoints->SetText(std::to_string(total));
+  if (currentPoints) currentPoints->SetText(std::to_string(points));
+}
+
+void BikeModeManager::UnlockNextLevel() {
+  const int last = static_cast<int>(LevlesScript.size()) - 1;
+  if (currentLevel < last && PlayerPrefs::GetInt(keys::kUnlockedBikeModes) < currentLevel + 1)
+    PlayerPrefs::SetInt(keys::kUnlockedBikeModes, currentLevel + 1);
+}
+
+}  // namespace game

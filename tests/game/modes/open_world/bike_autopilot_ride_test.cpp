@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "bike_test_support.h"
+#include "engine/core/time.h"
+
+namespace {
+
+// Rides every bike level with the bike's autopilot, as a player would from
+// the skip button to the finish zone, and reports the time and respawns.
+TEST(BikeLevelRide, TheAutopilotFinishesEveryLevel) {
+  for (int level = 0; level < content::kBikeLevelCount; ++level) {
+    BikeHost s;
+    app::GameHost& game = s.StartLevel(level);
+    ASSERT_EQ(s.M().currentLevel, level);
+    s.Call("SkipBtn");
+    s.Autopilot();
+    const float start = engine::Time::time();
+    float ridden = 0;
+    while (!s.M().GameFinished && ridden < 150) {
+      game.Wait(0.5f);
+      ridden += 0.5f;
+    }
+    const float seconds = engine::Time::time() - start;
+    std::printf("bike level %2d: %s in %5.1f s, %d respawns, path point %d of %zu\n", level,
+                s.M().GameFinished ? "finished" : "NOT FINISHED", seconds, s.Path().respawns(),
+                s.Path().counter, s.Path().path.size());
+    EXPECT_TRUE(s.M().GameFinished) << "level " << level;
+    EXPECT_LE(s.Path().respawns(), 2) << "level " << level;
+  }
+}
+
+}  // namespace

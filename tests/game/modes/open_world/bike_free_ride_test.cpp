@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "bike_test_support.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/core/time.h"
+#include "game/modes/open_world/game_manager_scene_day_bike.h"
+
+namespace {
+
+using game::GameManagerSceneDayBike;
+
+// The real "BikeFreeMode" park, headless.
+struct FreeRideHost : BikeHost {
+  app::GameHost& StartPark() {
+    Make();
+    EXPECT_TRUE(host->Start("BikeFreeMode").ok);
+    host->Frames(2);
+    return *host;
+  }
+  GameManagerSceneDayBike& G() { return *GameManagerSceneDayBike::instance; }
+  engine::GameObject& Rider() { return *host->engine().Scenes().FindWithTag("Player"); }
+};
+
+TEST(BikeFreeRide, TheParkStartsRidingAndReportsTheStart) {
+  FreeRideHost s;
+  app::GameHost& game = s.StartPark();
+  EXPECT_EQ(s.Reported("Bike_Free_Mode_Start"), 1);
+  EXPECT_FALSE(s.Active("loadingScreen"));
+  auto& bike = *s.Rider().GetComponent<bike::BikeController>();
+  s.Rider().GetComponent<bike::BikeUserInput>()->SetEnabled(false);
+  bike.controls.throttle = 0.8f;
+  game.Wait(3);
+  EXPECT_GT(bike.speed(), 20);
+}
+
+TEST(BikeFreeRide, TheNoticeComesAfterFourMinutesOfRidingNotCountingPauses) {
+  FreeRideHost s;
+  app::GameHost& game = s.StartPark();
+  s.G().timer = 238.5f;
+  ASSERT_TRUE(game.Press("PauseButton").ok);
+  game.Wait(5);
+  EXPECT_EQ(s.Reported("Bike_Free_Mode_4_Minutes"), 0);
+  EXPECT_EQ(s.G().minutes, 3);
+  ASSERT_TRUE(game.Press("ResumeButton").ok);
+  game.Wait(1);
+  EXPECT_EQ(s.Reported("Bike_Free_Mode_4_Minutes"), 0);
+  game.Wait(0.6f);
+  EXPECT_EQ(s.Reported("Bike_Free_Mode_4_Minutes"), 1);
+  EXPECT_TRUE(s.Active("ShowAdAfter3Sec"));
+  EXPECT_LT(s.G().timer, 1);  // the clock starts again
+  game.Wait(3.1f);
+  EXPECT_FALSE(s.Active("ShowAdAfter3Sec"));
+}
+
+TEST(BikeFreeRide, PauseAsksForARatingOnTheSixthTimeAndResumeHidesIt) {
+  FreeRideHost s;
+  s.Saved("rateus", 5);
+  app::GameHost& game = s.StartPark();
+  ASSERT_TRUE(game.Press("PauseButton").ok);
+  EXPECT_EQ(s.Reported("Bike_Free_Mode_pause"), 1);
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  EXPECT_EQ(engine::AudioListener::volume(), 0);
+  EXPECT_EQ(s.Int("rateus"), 0);
+  EXPECT_TRUE(s.Active("rateUs"));
+  ASSERT_TRUE(game.Press("ResumeButton").ok);
+  EXPECT_FALSE(s.Active("rateUs"));
+  EXPECT_FALSE(s.Active("PausePanel"));
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  EXPECT_EQ(s.Reported("Bike_Free_Mode_Resume"), 1);
+  ASSERT_TRUE(game.Press("PauseButton").ok);
+  EXPECT_EQ(s.Int("rateus"), 1);
+  EXPECT_FALSE(s.Active("rateUs"));
+  ASSERT_TRUE(game.Press("RestartButton").ok);
+  game.Frames(2);
+  EXPECT_EQ(s.Reported("Bike_Free_Mode_restart"), 1);
+  EXPECT_EQ(s.Reported("Bike_Free_Mode_Start"), 2);
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST(BikeFreeRide, RidingIntoMoveToCitySavesItAndLoadsTheCity) {
+  FreeRideHost s;
+  app::GameHost& game = s.StartPark();
+  engine::GameObject& zone = *s.Object("MoveToCity");
+  s.Rider().transform.SetPosition(zone.transform.Position() - engine::Vector3{0, 1.5f, 2});
+  s.Rider().GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 8});
+  game.Frames(30);
+  EXPECT_EQ(s.Int("MoveToCity"), 1);
+  game.Wait(0.5f);
+  EXPECT_EQ(s.Scene(), "Scene Day Bike");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BikeFreeRide, TheTownRideReportsItsStartAndRestartsItself) {
+  FreeRideHost s;
+  s.Make();
+  ASSERT_TRUE(s.host->Start("Scene Day Bike").ok);
+  s.host->Frames(2);
+  EXPECT_EQ(s.Reported("Bike_Free_Mode_Start"), 1);
+  ASSERT_TRUE(s.host->Press("PauseButton").ok);
+  ASSERT_TRUE(s.host->Press("HomeButton").ok);
+  s.host->Frames(2);
+  EXPECT_EQ(s.Scene(), "MainMenu");
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+}  // namespace
