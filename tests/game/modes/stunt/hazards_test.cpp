@@ -385,3 +385,25 @@ TEST(Hazards, EachLevelStartPicksOneOfTheSevenSkies) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Hazards, AHelicopterThatHidOnItsFirstFrameIsBackAfterARespawn) {
+  StuntHost s;
+  ToTheCar(s, 2);
+  s.Press("SkipButton");
+  s.host->Frames(2);
+  GameObject* first = s.Object("CarFirst");
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(first->activeSelf());
+  // The car falls off and is put back: the level's props are re-armed.
+  PlaceCar(s, {0, 2, 60});
+  for (int i = 0; i < 120 && first && !first->activeSelf(); ++i) s.host->Frames(1);
+  EXPECT_TRUE(first->activeSelf());
+  const Vector3 at = first->transform.Position();
+  game::MovingHelicopters::Moveheli = true;
+  s.host->Wait(1);
+  EXPECT_NEAR(glm::distance(first->transform.Position(), at), 9, 1);
+}
+
+}  // namespace
