@@ -35,7 +35,8 @@ GameObject& Block(GameObject& parent, const std::string& name, const MaterialPtr
 // A parked car the player can smash: flung, charred and gone in two seconds.
 void BuildParkedCar(GameObject& prop, const levels::Prop& spec) {
   static const std::vector<MaterialPtr> kPaints = {
-      Material::Create("ParkedRed", Rgb(170, 40, 40)), Material::Create("ParkedBlue", Rgb(40, 70, 160)),
+      Material::Create("ParkedRed", Rgb(170, 40, 40)),
+      Material::Create("ParkedBlue", Rgb(40, 70, 160)),
       Material::Create("ParkedCream", Rgb(220, 210, 180))};
   static const MaterialPtr kCharred = Material::Create("ParkedCharred", Rgb(25, 22, 20));
   static const MaterialPtr kGlass = Material::Create("ParkedGlass", Rgb(60, 80, 100));
@@ -48,8 +49,9 @@ void BuildParkedCar(GameObject& prop, const levels::Prop& spec) {
   auto& crash = prop.AddComponent<game::DestroyingAiCars>();
   GameObject& lower = Block(prop, "Lower", body, {0, 0.55f, 0}, {1.8f, 0.7f, 4.2f});
   GameObject& cabin = Block(prop, "Cabin", kGlass, {0, 1.15f, -0.2f}, {1.6f, 0.55f, 2.1f});
-  crash.carmaterials = {engine::Ref<engine::MeshRenderer>(lower.GetComponent<engine::MeshRenderer>()),
-                        engine::Ref<engine::MeshRenderer>(cabin.GetComponent<engine::MeshRenderer>())};
+  crash.carmaterials = {
+      engine::Ref<engine::MeshRenderer>(lower.GetComponent<engine::MeshRenderer>()),
+      engine::Ref<engine::MeshRenderer>(cabin.GetComponent<engine::MeshRenderer>())};
   crash.Black = {kCharred};
   GameObject& blast = engine::CreatePrimitive(prop, PrimitiveType::Sphere, "explosion", kBlast);
   blast.transform.localPosition = {0, 1.2f, 0};
@@ -70,7 +72,8 @@ std::vector<engine::Ref<GameObject>> Points(GameObject& root, std::string_view c
 }
 
 // Each "waypoints<i>" chain becomes opponent i's route.
-void BuildRoutes(GameObject& root, const levels::LevelFile& file, game::LevelDataDerbyModeScript& data) {
+void BuildRoutes(GameObject& root, const levels::LevelFile& file,
+                 game::LevelDataDerbyModeScript& data) {
   for (int i = 0;; ++i) {
     const std::string key = fmt::format("waypoints{}", i);
     const auto& chain = file.Chain(key);
@@ -106,7 +109,8 @@ std::vector<MaterialPtr> FloorMaterials() {
           Material::Create("ArenaDustyConcrete", Rgb(176, 170, 158))};
 }
 
-void BuildArena(GameObject& levels, int index, const levels::LevelFile& file, game::DerbyModeIGM& igm) {
+void BuildArena(GameObject& levels, int index, const levels::LevelFile& file,
+                game::DerbyModeIGM& igm) {
   GameObject& root = levels.AddChild(fmt::format("LevlesScript{}", index));
   levels::LevelBuildKit kit;
   kit.props["DestroyingAiCars"] = BuildParkedCar;
@@ -123,7 +127,8 @@ void BuildArena(GameObject& levels, int index, const levels::LevelFile& file, ga
     }
   auto& sky = root.AddComponent<ArenaSky>();
   sky.sky = file.settings.Text("sky", "day");
-  if (GameObject* sun = engine::Find("Directional Light")) sky.sun = sun->GetComponent<engine::Light>();
+  if (GameObject* sun = engine::Find("Directional Light"))
+    sky.sun = sun->GetComponent<engine::Light>();
   igm.LevlesScript.emplace_back(data);
   root.SetActive(false);
 }

@@ -59,7 +59,8 @@ void CarDamageLook::Darken(float amount) {
 void CarDamageLook::Dent(float amount) {
   if (restScales_.size() != dents.size()) {
     restScales_.clear();
-    for (const auto& d : dents) restScales_.push_back(d ? d->transform.localScale : engine::Vector3{1, 1, 1});
+    for (const auto& d : dents)
+      restScales_.push_back(d ? d->transform.localScale : engine::Vector3{1, 1, 1});
   }
   for (size_t i = 0; i < dents.size(); ++i) {
     if (!dents[i]) continue;

@@ -33,6 +33,4 @@ void PushAt(engine::GameObject& car, const engine::Collision& collision, float y
 // the rammer of a collision, which a fair derby spares the hit.
 bool IsRammer(const engine::GameObject& car, const engine::Collision& collision);
 
-
-
 }  // namespace game::derby

@@ -30,7 +30,8 @@ void FollowTarget::ShowFill() {
   bar.localScale.x = fullWidth * fill;
   bar.localPosition.x = fullWidth * (1 - fill) * 0.5f;
   if (auto* r = fillBar->GetComponent<engine::MeshRenderer>(); r && r->material())
-    if (!(r->material()->color() == HealthImage->color)) r->material()->SetColor(HealthImage->color);
+    if (!(r->material()->color() == HealthImage->color))
+      r->material()->SetColor(HealthImage->color);
 }
 
 }  // namespace game
