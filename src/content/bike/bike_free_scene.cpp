@@ -37,7 +37,7 @@ engine::Ref<GameObject> Obj(GameObject& g) {
 void BuildFreeRideHud(GameObject& canvas, GameManagerSceneDayBike& m, GameObject& bike) {
   ride::AddDrivingButtons(canvas, false);
   engine::Button& pause =
-      ride::PauseKey(ButtonAt(canvas, "PauseButton", "PAUSE", kTopLeft, {95, -102}, kCorner));
+      menu::PauseKey(ButtonAt(canvas, "PauseButton", "PAUSE", kTopLeft, {95, -102}, kCorner));
   engine::Button& reset = ButtonAt(canvas, "ResetButton", "RESET", kTopRight, {-95, -102}, kCorner);
   Bind(reset, *bike.GetComponent<game::BikeColliderController>(), "Respawn");
   GameObject& notice = Box(canvas, "ShowAdAfter3Sec", kTop, {0, -150}, {560, 70}, palette::kStrip);
@@ -47,7 +47,7 @@ void BuildFreeRideHud(GameObject& canvas, GameManagerSceneDayBike& m, GameObject
 
   GameObject& panel = Screen(canvas, "PausePanel");
   Label(panel, "Title", "PAUSED", 56, kTop, {0, -130}, {600, 80});
-  Bind(ride::PauseKey(
+  Bind(menu::PauseKey(
            ButtonAt(panel, "ResumeButton", "RESUME", kCentre, {-300, 90}, kWide, palette::kGo)),
        m, "ResumeButton", engine::Arg(&panel));
   Bind(ButtonAt(panel, "RestartButton", "RESTART", kCentre, {-300, 10}, kWide), m, "RestartLevel");

@@ -45,7 +45,7 @@ void BuildPark(engine::Scene& scene, GameObject*& spawn) {
 void BuildPauseMenu(GameObject& canvas, game::CarFreeModeManager& m) {
   GameObject& menu = Screen(canvas, "pauseMenu");
   Label(menu, "Title", "PAUSED", 56, kTop, {0, -130}, {600, 80});
-  Bind(ride::PauseKey(ButtonAt(menu, "ResumeButton", "RESUME", kCentre, {-330, 100}, kMenuButton,
+  Bind(menu::PauseKey(ButtonAt(menu, "ResumeButton", "RESUME", kCentre, {-330, 100}, kMenuButton,
                                palette::kGo)),
        m, "Resume");
   Bind(ButtonAt(menu, "RestartButton", "RESTART", kCentre, {0, 100}, kMenuButton), m, "Restart");
@@ -77,7 +77,7 @@ void BuildHud(engine::Scene& scene, game::CarFreeModeManager& m) {
   hold.onDown.push_back({engine::Ref<engine::Component>(m), "UseNitro", {}});
   hold.onUp.push_back({engine::Ref<engine::Component>(m), "UseNitroStop", {}});
   Bind(
-      ride::PauseKey(ButtonAt(canvas, "PauseButton", "PAUSE", kTopLeft, {95, -102}, kCornerButton)),
+      menu::PauseKey(ButtonAt(canvas, "PauseButton", "PAUSE", kTopLeft, {95, -102}, kCornerButton)),
       m, "Pause");
   Bind(ButtonAt(canvas, "ResetButton", "RESET", kTopRight, {-95, -102}, kCornerButton), m,
        "ResetCar");

@@ -25,10 +25,6 @@ struct DrivingButtons {
 };
 DrivingButtons AddDrivingButtons(engine::GameObject& canvas, bool withNitro);
 
-// Tags a pause or resume button for the pause key (P): the key taps the
-// topmost one, so it pauses the ride and, once paused, resumes it.
-engine::Button& PauseKey(engine::Button& button);
-
 // A full-screen loading overlay with its bar, hidden.
 engine::GameObject& LoadingOverlay(engine::GameObject& canvas, const std::string& name,
                                    engine::Slider*& bar);

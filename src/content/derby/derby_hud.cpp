@@ -80,7 +80,8 @@ engine::Button& BuildPlayHud(GameObject& canvas, game::DerbyModeIGM& igm) {
   BuildDriveButtons(hud);
   Action(hud, "ResetCarBTN", "RESET", kTopRight, {-170, kRowY}, igm, "ResetCar", engine::Arg(),
          pal::kButton, {120, 70});
-  return ButtonAt(hud, "PauseBTN", "II", kTopRight, {-60, kRowY}, {80, 70}, pal::kButton, 30);
+  return PauseKey(
+      ButtonAt(hud, "PauseBTN", "II", kTopRight, {-60, kRowY}, {80, 70}, pal::kButton, 30));
 }
 
 void BuildStatus(GameObject& canvas, game::DerbyModeIGM& igm) {
@@ -114,8 +115,8 @@ void BuildIntro(GameObject& canvas, game::DerbyModeIGM& igm, std::vector<std::st
 GameObject& BuildPause(GameObject& canvas, game::DerbyModeIGM& igm) {
   GameObject& box = Dialog(canvas, "PausePanel", "PAUSED", pal::kAccent);
   GameObject& screen = *box.Parent();
-  Action(box, "ResumeBTN", "RESUME", kCentre, {-150, 90}, igm, "ResumeButton",
-         engine::Arg(O(screen)), pal::kGo);
+  PauseKey(Action(box, "ResumeBTN", "RESUME", kCentre, {-150, 90}, igm, "ResumeButton",
+                  engine::Arg(O(screen)), pal::kGo));
   Action(box, "RestartBTN", "RESTART", kCentre, {150, 90}, igm, "RestartLevel");
   Action(box, "HomeBTN", "HOME", kCentre, {-150, 10}, igm, "LoadScene",
          engine::Arg(std::string("MainMenu")));

@@ -1,6 +1,7 @@
 #include "content/main_menu/menu_widgets.h"
 
 #include "engine/ui/ui_factory.h"
+#include "engine/ui/ui_system.h"
 #include "game/menu/games_links.h"
 
 namespace content::menu {
@@ -115,6 +116,11 @@ void Bind(engine::Slider& slider, engine::Component& target, const std::string& 
 void BindShow(engine::Button& button, engine::Component& menu, engine::GameObject& panel,
               bool shown) {
   Bind(button, menu, shown ? "ActivatePanel" : "DeactivatePanel", engine::Arg(&panel));
+}
+
+engine::Button& PauseKey(engine::Button& button) {
+  button.gameObject().tag = engine::kPauseKeyTag;
+  return button;
 }
 
 }  // namespace content::menu

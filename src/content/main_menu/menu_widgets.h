@@ -96,4 +96,8 @@ inline engine::Ref<engine::GameObject> ObjectOf(engine::Component& c) {
   return engine::Ref<engine::GameObject>(c.gameObject());
 }
 
+// Tags a pause or resume button for the pause key (P): the key taps the
+// topmost one, so it pauses the level and, once paused, resumes it.
+engine::Button& PauseKey(engine::Button& button);
+
 }  // namespace content::menu

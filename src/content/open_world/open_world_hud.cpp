@@ -109,8 +109,8 @@ void BuildDriftHud(GameObject& canvas, GameManagerOpenWorld& gm) {
 }
 
 void BuildTopButtons(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& pausePanel) {
-  Button& pause = Action(canvas, gm, "PauseBtn", "II", kTopRight, {-70, -95}, {90, 70},
-                         "PauseButton", &pausePanel);
+  Button& pause = menu::PauseKey(Action(canvas, gm, "PauseBtn", "II", kTopRight, {-70, -95},
+                                        {90, 70}, "PauseButton", &pausePanel));
   gm.PauseBtn = ObjectOf(pause);
   Button& reset =
       Action(canvas, gm, "CarReset", "RESET", kTopRight, {-185, -95}, {120, 70}, "ResetCar");
@@ -120,8 +120,8 @@ void BuildTopButtons(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& p
 
 void BuildPanels(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& pausePanel) {
   GameObject& pauseBox = *pausePanel.FindChild("Box");
-  Action(pauseBox, gm, "ResumeButton", "RESUME", kCentre, {0, 0}, {260, 70}, "ResumeButton",
-         &pausePanel, pal::kGo);
+  menu::PauseKey(Action(pauseBox, gm, "ResumeButton", "RESUME", kCentre, {0, 0}, {260, 70},
+                        "ResumeButton", &pausePanel, pal::kGo));
   Action(pauseBox, gm, "PauseRestartButton", "RESTART", kBottom, {-140, 40}, {240, 70},
          "RestartLevel");
   Action(pauseBox, gm, "PauseHomeButton", "HOME", kBottom, {140, 40}, {240, 70}, "MainMenu");
@@ -230,6 +230,8 @@ void BuildOpenWorldHud(engine::Scene& scene, GameManagerOpenWorld& gm, const Cit
   GameObject& pausePanel = *pauseBox.Parent();
   BuildTopButtons(canvas, gm, pausePanel);
   BuildPanels(canvas, gm, pausePanel);
+  // Paused, the panel lies over the HUD's buttons.
+  pausePanel.SetAsLastSibling();
 }
 
 }  // namespace content::open_world

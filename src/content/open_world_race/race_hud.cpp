@@ -78,13 +78,16 @@ void Banner(GameObject& canvas, RaceGameManager_In_OpenWorld& gm) {
 void Panels(GameObject& canvas, RaceGameManager_In_OpenWorld& gm) {
   GameObject& pauseBox = Dialog(canvas, "PausePanel", "PAUSED", pal::kText);
   GameObject& pausePanel = *pauseBox.Parent();
-  Action(pauseBox, gm, "ResumeButton", "RESUME", kCentre, {0, 10}, {260, 70}, "ResumeButton",
-         &pausePanel, pal::kGo);
+  menu::PauseKey(Action(pauseBox, gm, "ResumeButton", "RESUME", kCentre, {0, 10}, {260, 70},
+                        "ResumeButton", &pausePanel, pal::kGo));
   Action(pauseBox, gm, "PauseRestartButton", "RESTART", kBottom, {-150, 40}, {240, 70},
          "RestartLevel");
   Action(pauseBox, gm, "PauseHomeButton", "CITY", kBottom, {150, 40}, {240, 70},
          "Home_from_Race_mode");
-  Action(canvas, gm, "PauseBtn", "II", kTopRight, {-65, -95}, {90, 70}, "PauseButton", &pausePanel);
+  menu::PauseKey(Action(canvas, gm, "PauseBtn", "II", kTopRight, {-65, -95}, {90, 70},
+                        "PauseButton", &pausePanel));
+  // Paused, the panel lies over the HUD's buttons.
+  pausePanel.SetAsLastSibling();
 
   GameObject& win = Dialog(canvas, "CongratulationPanel", "YOU WIN!", pal::kAccent);
   Label(win, "RewardLabel", "REWARD", 22, kCentre, {-120, 60}, {200, 30}, pal::kDimText);

@@ -106,9 +106,9 @@ void StartLights(GameObject& canvas, RaceModeIGM& race) {
 void PausePanel(GameObject& canvas, RaceModeIGM& race, engine::Button& pause) {
   GameObject& box = Dialog(canvas, "PausePanel", "PAUSED", palette::kAccent);
   GameObject& screen = *box.Parent();
-  m::Bind(pause, race, "PauseButton", engine::Arg(&screen));
-  Action(box, "ResumeBtn", "RESUME", m::kCentre, {-120, 60}, race, "ResumeButton",
-         engine::Arg(&screen), palette::kGo);
+  m::Bind(m::PauseKey(pause), race, "PauseButton", engine::Arg(&screen));
+  m::PauseKey(Action(box, "ResumeBtn", "RESUME", m::kCentre, {-120, 60}, race, "ResumeButton",
+                     engine::Arg(&screen), palette::kGo));
   Action(box, "RestartBtn", "RESTART", m::kCentre, {120, 60}, race, "RestartLevel");
   Action(box, "HomeBtn", "HOME", m::kCentre, {-120, -20}, race, "LoadScene",
          engine::Arg("MainMenu"));

@@ -74,8 +74,8 @@ void BuildHud(engine::Scene& scene, game::IngameManager& gm) {
   fuel.type = engine::ImageType::Filled;
   fuel.fillMethod = engine::FillMethod::Horizontal;
   Place(fuel.gameObject(), kTopLeft, {150, kBelowBanner - 56}, {250, 14});
-  engine::Button& pause =
-      ButtonAt(always, "PauseButton", "II", kTopRight, {-70, kBelowBanner}, {90, 64});
+  engine::Button& pause = menu::PauseKey(
+      ButtonAt(always, "PauseButton", "II", kTopRight, {-70, kBelowBanner}, {90, 64}));
   engine::Button& reset =
       ButtonAt(always, "ResetCarButton", "RESET", kTopRight, {-190, kBelowBanner}, {130, 64});
   Bind(reset, gm, "ResetCar");
@@ -129,8 +129,8 @@ void BuildPanels(engine::Scene& scene, game::IngameManager& gm) {
   GameObject& pauseBox = Dialog(root, "PausePanel", "PAUSED");
   GameObject& pausePanel = *pauseBox.Parent();
   gm.TimeShow_Menu = &Label(pauseBox, "TimeShow_Menu", "00:00", 30, kTop, {0, -105}, {300, 40});
-  Action(pauseBox, "ResumeBtn", "RESUME", {0, 60}, palette::kGo, gm, "ResumeButton",
-         engine::Arg(engine::Ref<GameObject>(pausePanel)));
+  menu::PauseKey(Action(pauseBox, "ResumeBtn", "RESUME", {0, 60}, palette::kGo, gm, "ResumeButton",
+                        engine::Arg(engine::Ref<GameObject>(pausePanel))));
   Action(pauseBox, "PauseRestartBtn", "RESTART", {-140, -20}, palette::kButton, gm, "RestartLevel");
   Action(pauseBox, "PauseHomeBtn", "HOME", {140, -20}, palette::kButton, gm, "LoadScene",
          engine::Arg(std::string("MainMenu")));

@@ -80,6 +80,13 @@ void GameObject::MoveToScene(Scene* scene) {
   for (auto& c : children_) c->MoveToScene(scene);
 }
 
+void GameObject::SetAsLastSibling() {
+  if (!parent_) return;  // scene roots keep their order
+  auto& sib = parent_->children_;
+  auto it = std::find_if(sib.begin(), sib.end(), [&](auto& p) { return p.get() == this; });
+  if (it != sib.end()) std::rotate(it, it + 1, sib.end());
+}
+
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   for (GameObject* p = parent; p; p = p->parent_) {

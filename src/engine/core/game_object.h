@@ -87,6 +87,8 @@ class GameObject {
   const std::vector<std::unique_ptr<GameObject>>& Children() const { return children_; }
   GameObject& AddChild(std::string childName);
   void SetParent(GameObject* parent, bool worldPositionStays = true);
+  // Moves it after its siblings: drawn over them and first to catch a tap.
+  void SetAsLastSibling();
   // A child by name, or by a path of names separated by '/'.
   GameObject* FindChild(std::string_view path) const;
 
