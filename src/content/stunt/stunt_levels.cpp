@@ -3,6 +3,7 @@
 #include "content/levels/level_builder.h"
 #include "content/levels/level_file.h"
 #include "content/main_menu/menu_widgets.h"
+#include "content/stunt/stunt_props.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
@@ -35,6 +36,7 @@ const lv::LevelRules& StuntLevelRules() {
     r.zoneNames = {"Finish",       "FallDetector", "FallDetectorGap", "Booster",
                    "SuperBooster", "Coin",         "FuelCan"};
     r.propComponents = {"BreakableGlass"};
+    AddStuntPropNames(r.propComponents);
     r.requiredPoses = {"spawnPoint", "CharacterSpawnpoint", "CameraPosition", "finishCamera"};
     r.requiredChains = {"checkpoints", "preview", "autopilot"};
     r.settingRanges = {{"LevelTimer", {0, 600}},
@@ -112,6 +114,7 @@ const lv::LevelBuildKit& StuntKit() {
                {"FuelCan", DressFuel},
                {"Finish", DressFinish}};
     k.props = {{"BreakableGlass", BuildGlass}};
+    AddStuntProps(k.props);
     return k;
   }();
   return kit;
