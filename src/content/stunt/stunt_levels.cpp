@@ -39,7 +39,7 @@ const lv::LevelRules& StuntLevelRules() {
   static const lv::LevelRules rules = [] {
     lv::LevelRules r;
     r.zoneNames = {"Finish",       "FallDetector", "FallDetectorGap", "Booster",
-                   "SuperBooster", "Coin",         "FuelCan",        "CameraZone"};
+                   "SuperBooster", "Coin",         "FuelCan",         "CameraZone"};
     r.propComponents = {"BreakableGlass"};
     AddStuntPropNames(r.propComponents);
     r.requiredPoses = {"spawnPoint", "CharacterSpawnpoint", "CameraPosition", "finishCamera"};
@@ -118,12 +118,8 @@ void AddJumpCamera(GameObject& zone, const lv::Zone&) {
 const lv::LevelBuildKit& StuntKit() {
   static const lv::LevelBuildKit kit = [] {
     lv::LevelBuildKit k;
-    k.zones = {{"Booster", DressPad},
-               {"SuperBooster", DressPad},
-               {"Coin", DressCoin},
-               {"FuelCan", DressFuel},
-               {"Finish", DressFinish},
-               {"CameraZone", AddJumpCamera}};
+    k.zones = {{"Booster", DressPad},  {"SuperBooster", DressPad}, {"Coin", DressCoin},
+               {"FuelCan", DressFuel}, {"Finish", DressFinish},    {"CameraZone", AddJumpCamera}};
     k.props = {{"BreakableGlass", BuildGlass}};
     AddStuntProps(k.props);
     return k;

@@ -21,12 +21,12 @@ struct Drive {
 };
 
 // The menu launch of one level from a store that has only the saves a first
-// start would leave (tutorial seen, the levels open).
+// start would leave (tutorial seen, the levels and the mode open).
 void LaunchFromMenu(StuntHost& s, bool hurdle, int level) {
   s.host = std::make_unique<app::GameHost>(s.options);
   for (const auto& [k, v] : s.ints) s.host->SetInt(k, v);
   s.host->SetInt("UnlockedHudelLevels", content::kHurdleTracks);
-  if (!hurdle) s.host->SetInt("CurrentLevel", level);
+  s.host->SetInt("RaceModeLock", 1);  // opens the mega-ramp mode
   ASSERT_TRUE(s.host->Start("MainMenu").ok);
   s.host->Frames(2);
   s.Press("PlayBTN");
@@ -42,11 +42,9 @@ void LaunchFromMenu(StuntHost& s, bool hurdle, int level) {
   s.host->Frames(1);
 }
 
-Drive DriveLevel(bool hurdle, int level) {
-  StuntHost s;
+// The level in the scene, from its intro to the result panel.
+Drive DriveLevel(StuntHost& s) {
   Drive d;
-  LaunchFromMenu(s, hurdle, level);
-  if (::testing::Test::HasFatalFailure()) return d;
   s.SkipIntro();
   s.GetInAndDrive();
   if (::testing::Test::HasFatalFailure()) return d;
@@ -71,7 +69,31 @@ Drive DriveLevel(bool hurdle, int level) {
   return d;
 }
 
+Drive DriveHurdleLevel(int level) {
+  StuntHost s;
+  LaunchFromMenu(s, true, level);
+  if (::testing::Test::HasFatalFailure()) return {};
+  return DriveLevel(s);
+}
+
+// The menu starts the mega ramps at level 1; each next level is reached as a
+// player reaches it, by the result panel's next button.
+Drive DriveNextMegaRampLevel(StuntHost& s, int level) {
+  if (level == 1) {
+    LaunchFromMenu(s, false, 1);
+  } else {
+    s.Press("NextBtn");
+    s.host->Wait(3);
+    EXPECT_EQ(s.SceneName(), "Game");
+    EXPECT_EQ(s.Gm().currentLevel, level);
+    s.host->Frames(1);
+  }
+  if (s.SceneName() != "Game" || s.Gm().currentLevel != level) return {};
+  return DriveLevel(s);
+}
+
 TEST(StuntLevelDrive, TheAutopilotFinishesEveryLevelWithoutARespawn) {
+  StuntHost mega;
   struct Family {
     bool hurdle;
     int levels;
@@ -81,7 +103,7 @@ TEST(StuntLevelDrive, TheAutopilotFinishesEveryLevelWithoutARespawn) {
                          Family{false, content::kMegaRampTracks, "megaramp"}}) {
     for (int n = 1; n <= f.levels; ++n) {
       SCOPED_TRACE(std::string(f.name) + std::to_string(n));
-      const Drive d = DriveLevel(f.hurdle, n);
+      const Drive d = f.hurdle ? DriveHurdleLevel(n) : DriveNextMegaRampLevel(mega, n);
       std::printf("%s%-3d %6.1f s  coins %2d  falls %d  respawns %d%s\n", f.name, n, d.seconds,
                   d.coins, d.falls, d.respawns, d.finished ? "" : "  NOT FINISHED");
       EXPECT_EQ(d.respawns, 0);
