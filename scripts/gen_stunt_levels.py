@@ -135,6 +135,7 @@ class Track:
             d = length * (i + 1) / (count + 1)
             self.piece("wedge", "Hurdle", self.at(d, 0, height / 2), (self.width, height, 3), "hazard")
         self.road(length, speed)
+        self.checkpoint(-length * 0.8 / (count + 1) / 2)
 
     def coins(self, back_list, across=0.0, up=1.0):
         """Coins `back` metres before the turtle, on the section just laid."""
@@ -269,7 +270,7 @@ class Track:
             "settings": settings,
             "poses": {
                 "spawnPoint": {"position": vec(*spawn), "rotation": vec(0, syaw, 0)},
-                "CharacterSpawnpoint": {"position": vec(sx - 4, sy + 0.05, sz - 4), "rotation": [0, 40, 0]},
+                "CharacterSpawnpoint": {"position": vec(sx - 4, sy + 0.05, sz + 3), "rotation": [0, 40, 0]},
                 "CameraPosition": self.look_at([sx + 25, sy + 18, sz - 20], [sx, sy, sz + 30]),
                 "finishCamera": self.look_at(fin_eye, [fx, fy, fz]),
             },
