@@ -48,3 +48,5 @@ void BM_WholeSetDriven(benchmark::State& state) {
 BENCHMARK(BM_WholeSetDriven)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
