@@ -432,7 +432,7 @@ def hurdle(n):
         t.hurdles(50, 3, 80)
         t.road(40, 100)
         t.jump(13, 105, landing=60, land_speed=80)
-        t.turn(-100, 50, 55, bank=10)
+        t.turn(-90, 60, 55, bank=7)
         t.hurdles(50, 4, 80)
         t.bridge(60, 6, 55)
         t.road(60, 105)
