@@ -162,7 +162,9 @@ class Track:
         self.zone("FallDetectorGap", self.at(gap / 2, 0, -8), (self.width + 10, 2, gap), tag="collider")
         if air_coin:
             # off the line: only a jump well above the usual arc takes it
-            self.zone("Coin", self.at(gap / 2, 0, ramp_h + 6), (2, 2, 2))
+            # (to one side, out of the lifted jump camera's way)
+            side = 4 if len(self.jumps) % 2 else -4
+            self.zone("Coin", self.at(gap / 2, side, ramp_h + 4), (2, 2, 2))
         self.jumps.append(self.at(gap / 2, 0, ramp_h + 3))
         self.advance(gap)
         self.y -= drop
@@ -172,6 +174,8 @@ class Track:
         self.line(-back + min(35, landing * 0.5), land_speed or speed)
         self.line(0, land_speed or speed)
         self.checkpoint(-landing * 0.4)
+        # on the line, where the car is back on its wheels
+        self.zone("Coin", self.at(-landing * 0.6, 0, 1), (2, 2, 2))
 
     def turn(self, angle, radius, speed, bank=6.0, step=10.0):
         """A turn of `angle` degrees (positive toward the road's +x side) in flat chords."""
