@@ -3,9 +3,13 @@
 #include "content/bike/bike_mode_scene.h"
 #include "content/car_free/car_free_mode_scene.h"
 #include "content/demo/demo_scene.h"
+#include "content/derby/derby_scene.h"
 #include "content/main_menu/main_menu_scene.h"
+#include "content/open_world/open_world_scene.h"
+#include "content/open_world_race/race_scenes.h"
 #include "content/placeholders/placeholder_scene.h"
 #include "content/puzzle/puzzle_scenes.h"
+#include "content/race/race_scene.h"
 #include "content/startup/startup_scene.h"
 #include "content/stunt/game_scene.h"
 #include "content/stunt/stunt_levels.h"
@@ -20,11 +24,11 @@ std::vector<engine::BuildEntry> BuildList() {
       {"MainMenu", BuildMainMenuScene},
       {"Game", BuildGameScene},
       {"HurdelMode", TitlePlaceholder("HurdelMode")},
-      {"SecondMode", BuildRacePlaceholder},
-      {"DerbyMode", TitlePlaceholder("DerbyMode")},
-      {"OpenWorld", TitlePlaceholder("OpenWorld")},
-      {"Day TimeGreenLand", TitlePlaceholder("Day TimeGreenLand")},
-      {"NightRaceTrack", TitlePlaceholder("NightRaceTrack")},
+      {"SecondMode", BuildRaceScene},
+      {"DerbyMode", BuildDerbyScene},
+      {"OpenWorld", BuildOpenWorldScene},
+      {"Day TimeGreenLand", BuildDayTimeGreenLandScene},
+      {"NightRaceTrack", BuildNightRaceTrackScene},
       {"BikeMode", BuildBikeModeScene},
       {"BikeFreeMode", BuildBikeFreeModeScene},
       {"Scene Day Bike", BuildSceneDayBike},
@@ -34,9 +38,17 @@ std::vector<engine::BuildEntry> BuildList() {
       {"Main", BuildPuzzleBoardScene},
       {"LoadingScene", BuildPuzzleLoadingScene},
       {"FirstModeLevelFinishAnim", BuildFinishAnimScene},
-      {"DriftLevelNu", TitlePlaceholder("DriftLevelNu")},
-      {"ParkingLevelNu", TitlePlaceholder("ParkingLevelNu")},
+      {"DriftLevelNu", BuildDriftLevelScene},
+      {"ParkingLevelNu", BuildParkingLevelScene},
       {"Demo", BuildDemoScene},
+      {"Level1NavMeshNew", RaceExtraScene("Level1NavMeshNew")},
+      {"Level4NavMesh", RaceExtraScene("Level4NavMesh")},
+      {"Level5NavMesh", RaceExtraScene("Level5NavMesh")},
+      {"Level6NavMesh", RaceExtraScene("Level6NavMesh")},
+      {"Level7NavMesh", RaceExtraScene("Level7NavMesh")},
+      {"Level8NavMesh", RaceExtraScene("Level8NavMesh")},
+      {"Level9NavMesh", RaceExtraScene("Level9NavMesh")},
+      {"Level10NavMesh", RaceExtraScene("Level10NavMesh")},
   };
   // The stunt tracks, loaded over "Game".
   for (engine::BuildEntry& track : StuntTrackScenes()) list.push_back(std::move(track));

@@ -7,7 +7,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "game/menu/main_menu_manager.h"
-#include "game/modes/derby_race/race_mode_igm.h"
 
 namespace content {
 
@@ -52,16 +51,6 @@ void BuildMainMenuPlaceholder(engine::Scene& scene) {
   menu.charWatchVideobutton = Marker(canvas, "charWatchVideobutton", {300, -260}, false);
   menu.notEnoughcashChar = Marker(canvas, "notEnoughcashChar", {0, -320}, false);
   AddLabelAt(canvas, "Subtitle", "The menu opens here soon", 28, {0, 40}, {900, 50});
-  e.EndBuild();
-}
-
-void BuildRacePlaceholder(engine::Scene& scene) {
-  engine::Engine& e = engine::Engine::Current();
-  e.BeginBuild();
-  engine::GameObject& canvas = MakeTitled(scene, "SecondMode");
-  auto& race = scene.CreateObject("RaceModeIGM").AddComponent<game::RaceModeIGM>();
-  race.currentPoints = Label(canvas, "currentPoints", {-200, 0});
-  race.TotalPoints = Label(canvas, "TotalPoints", {200, 0});
   e.EndBuild();
 }
 

@@ -24,6 +24,7 @@ bool MainMenuManager::NEON_RewardAd = false;
 bool ModeLaunchFlags::StuntMode_New_Bool = false;
 bool ModeLaunchFlags::FromMainMenu = false;
 bool ModeLaunchFlags::bannershowbool = false;
+bool ModeLaunchFlags::LoadAdBool = false;
 
 namespace {
 // A new game starts with no advert reward pending and no launch under way.

@@ -37,6 +37,8 @@ struct ModeLaunchFlags {
   static bool FromMainMenu;
   // The puzzle shows its banner.
   static bool bannershowbool;
+  // The next mode scene's first level load shows an interstitial.
+  static bool LoadAdBool;
 };
 
 // The "MainMenu" scene's controller: start-up and first-run defaults, mode

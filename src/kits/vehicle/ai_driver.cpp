@@ -78,6 +78,7 @@ void AIDriver::FixedUpdate() {
     }
     aim = RouteAim(position, forward);
     wanted = std::min(wanted, RouteSpeed(position));
+    if (overtake) aim = passing_.Apply(*car, aim, engine::Time::fixedDeltaTime(), wanted);
   }
 
   c.steer = driving_line::SteerToward(*car, aim);

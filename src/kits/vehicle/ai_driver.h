@@ -28,6 +28,8 @@ class AIDriver : public engine::Component {
   int lap = 0;
   // Deceleration the driver plans its braking with, m/s^2.
   float brakingDeceleration = 7;
+  // On: moves over to pass slower cars in the way on its route.
+  bool overtake = false;
   // Off: the driver lets go of the car (controls at rest).
   bool driving = true;
 
@@ -44,6 +46,7 @@ class AIDriver : public engine::Component {
 
   engine::Ref<CarController> car_;
   driving_line::Unstick unstick_;
+  driving_line::Overtake passing_;
 };
 
 }  // namespace vehicle

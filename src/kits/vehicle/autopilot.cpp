@@ -171,7 +171,10 @@ void Autopilot::FixedUpdate() {
   havePosition_ = true;
   if (Righted(*car, dt)) return;
   Decide(*car, c);
-  if (!finished_) unstick_.Apply(c, dt, car->speed());
+  if (!car->canControl || finished_)
+    unstick_.Reset();
+  else
+    unstick_.Apply(c, dt, car->speed());
 }
 
 }  // namespace vehicle

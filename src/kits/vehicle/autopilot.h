@@ -41,6 +41,8 @@ class Autopilot : public engine::Component {
   float brakingDeceleration = 7;  // m/s^2 the braking is planned with
   float lookAheadDistance = 250;  // metres of route checked for slow points
   bool useNitro = true;
+  // Moves over to pass slower cars in the way.
+  bool overtake = true;
   int currentPoint = 0;
   int lap = 0;
 
@@ -67,6 +69,7 @@ class Autopilot : public engine::Component {
   engine::Ref<CarController> car_;
   engine::Ref<CarUserInput> input_;
   driving_line::Unstick unstick_;
+  driving_line::Overtake passing_;
   engine::Vector3 lastPosition_{0, 0, 0};
   bool havePosition_ = false;
   bool finished_ = false;

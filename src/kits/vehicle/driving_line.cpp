@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "kits/vehicle/car_controller.h"
 
 namespace vehicle::driving_line {
@@ -53,6 +55,48 @@ void Pedals(VehicleControls& c, float speedKmh, float wantedKmh) {
     c.throttle = 0.3f;
     c.brake = 0;
   }
+}
+
+bool Overtake::Blocked(const Vector3& from, const Vector3& direction, float& speedKmh,
+                       float& distance) const {
+  engine::RaycastHit hit;
+  if (!engine::Physics::Raycast(from, direction, hit, lookAhead)) return false;
+  const engine::Rigidbody* body = hit.rigidbody.Get();
+  // Only cars get passed: walls and the track are the line's business.
+  if (!body || body->isKinematic()) return false;
+  speedKmh = glm::dot(body->velocity(), direction) * 3.6f;
+  distance = hit.distance;
+  return true;
+}
+
+Vector3 Overtake::Apply(const CarController& car, const Vector3& aim, float dt, float& wantedKmh) {
+  const engine::Transform& t = car.transform();
+  const Vector3 forward = t.Forward(), right = t.Right();
+  const Vector3 nose = t.Position() + engine::kUp * 0.6f + forward * 2.8f;
+  float aheadSpeed = 0, aheadDistance = 0;
+  const Vector3 lane = nose + right * offset_;
+  const bool blocked = car.speed() > 15 && Blocked(lane, forward, aheadSpeed, aheadDistance) &&
+                       aheadSpeed < car.speed() - 2;
+  if (blocked) {
+    float ignoredSpeed = 0, ignoredDistance = 0;
+    auto free = [&](float side) {
+      return !Blocked(nose + right * (side * shift), forward, ignoredSpeed, ignoredDistance);
+    };
+    const float preferred = side_ != 0 ? side_ : (offset_ >= 0 ? 1.0f : -1.0f);
+    if (free(preferred))
+      side_ = preferred;
+    else if (free(-preferred))
+      side_ = -preferred;
+    else if (aheadDistance < 12)
+      wantedKmh = std::min(wantedKmh, std::max(aheadSpeed, 0.0f));
+    hold_ = 1.2f;
+  } else if (hold_ > 0) {
+    hold_ -= dt;
+  } else {
+    side_ = 0;
+  }
+  offset_ = engine::MoveTowards(offset_, side_ * shift, 4.0f * dt);
+  return aim + right * offset_;
 }
 
 bool Unstick::Apply(VehicleControls& c, float dt, float speedKmh) {

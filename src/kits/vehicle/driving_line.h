@@ -35,6 +35,26 @@ float CorneringCap(float wantedKmh, float maximumKmh, float steer);
 // Throttle or brake for the wanted speed (handbrake and nitro untouched).
 void Pedals(VehicleControls& c, float speedKmh, float wantedKmh);
 
+// Passing: a car in the way ahead makes the driver move over to whichever
+// side is free, and back onto its line once past; with no side free it
+// keeps to the speed of the car ahead.
+class Overtake {
+ public:
+  float lookAhead = 24;  // metres checked in front of the car
+  float shift = 3.6f;    // metres to one side to pass
+  // The aim moved sideways while passing; `wantedKmh` lowered when boxed in.
+  engine::Vector3 Apply(const CarController& car, const engine::Vector3& aim, float dt,
+                        float& wantedKmh);
+  float offset() const { return offset_; }
+
+ private:
+  bool Blocked(const engine::Vector3& from, const engine::Vector3& direction, float& speedKmh,
+               float& distance) const;
+  float offset_ = 0;  // metres to the right of the line, now
+  float side_ = 0;    // -1 left, 1 right, 0 on the line
+  float hold_ = 0;    // seconds to stay over after the way cleared
+};
+
 // Pressed against something and going nowhere: back off for a while, the
 // wheels turned the other way, and try again.
 struct Unstick {
@@ -43,6 +63,8 @@ struct Unstick {
   // Overrides the controls while backing up; true while it does.
   bool Apply(VehicleControls& c, float dt, float speedKmh);
   bool reversing() const { return reverseTime_ > 0; }
+  // Forgets the time held: a car that may not move is not stuck.
+  void Reset() { stuckTime_ = reverseTime_ = 0; }
 
  private:
   float stuckTime_ = 0;

@@ -35,6 +35,18 @@ TEST(AnalyticsEvents, EveryEventIsReportedInOrderAndTheDumpListsThem) {
             nlohmann::json::array({"playBtn_click", "stunt3_Respawn_At_Detector_Big Ramp"}));
 }
 
+TEST(AnalyticsEvents, ALongSessionKeepsTheLatestNamesWithoutGrowingWithoutEnd) {
+  ShellHost s;
+  app::GameHost& game = s.Make();
+  const auto& reported = game.engine().Get<EventDelivery>().reported();
+  constexpr size_t kSent = 5 * EventDelivery::kKeptNames + 7;
+  for (size_t i = 0; i < kSent; ++i) CustomAnalytics::eventMessage("e" + std::to_string(i));
+  EXPECT_GE(reported.size(), EventDelivery::kKeptNames / 2);
+  EXPECT_LE(reported.size(), EventDelivery::kKeptNames);
+  EXPECT_EQ(reported.back(), "e" + std::to_string(kSent - 1));
+  EXPECT_EQ(reported[reported.size() - 2], "e" + std::to_string(kSent - 2));
+}
+
 TEST(AnalyticsEvents, ANamedLogFileGetsOneJsonLinePerEventWithBlanksReplaced) {
   ShellHost s;
   app::GameHost& game = s.Make();

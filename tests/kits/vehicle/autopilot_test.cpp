@@ -126,6 +126,16 @@ TEST_F(AutopilotTest, PicksUpTheLineAfterBeingMovedOrTurnedRound) {
   }
 }
 
+TEST_F(AutopilotTest, ACarLeftOnItsRoofIsSetBackOnItsWheelsAndDrivesOn) {
+  CarController& car = Car("Car", {0, 1.5f, 0});
+  car.transform().localRotation = Euler(0, 0, 180);
+  Autopilot& pilot = Pilot(car);
+  Seconds(1);
+  EXPECT_LT(Upright(car), 0);
+  EXPECT_TRUE(Until(6, [&] { return Upright(car) > 0.95f; }));
+  EXPECT_TRUE(Until(60, [&] { return pilot.finished(); })) << "stuck at " << pilot.currentPoint;
+}
+
 TEST_F(AutopilotTest, WithoutARouteItHoldsTheCar) {
   CarController& car = Car();
   car.gameObject().AddComponent<Autopilot>();

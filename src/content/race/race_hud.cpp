@@ -1,0 +1,199 @@
+// The race scene's screen: driving controls, timer, start lights, pause and
+// result panels, loading screens.
+#include "content/main_menu/menu_widgets.h"
+#include "content/race/race_fly_over.h"
+#include "content/race/race_parts.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_factory.h"
+#include "kits/vehicle/vehicle_buttons.h"
+
+namespace content::race {
+
+using engine::GameObject;
+using engine::Vector2;
+using game::RaceModeIGM;
+namespace m = content::menu;
+namespace palette = content::menu::palette;
+
+namespace {
+
+// Widgets are placed by their centre; these take the gap between a corner
+// (or an edge) of the screen and the widget's own near corner instead.
+Vector2 Inset(const Vector2& anchor, const Vector2& gap, const Vector2& size) {
+  auto toward = [](float a) { return a == 0 ? 1.0f : (a == 1 ? -1.0f : 0.0f); };
+  return {gap.x + toward(anchor.x) * size.x / 2, gap.y + toward(anchor.y) * size.y / 2};
+}
+
+engine::Ref<GameObject> Hidden(GameObject& g) {
+  g.SetActive(false);
+  return engine::Ref<GameObject>(g);
+}
+
+engine::Button& Action(GameObject& parent, const std::string& name, const std::string& label,
+                       const Vector2& anchor, const Vector2& at, RaceModeIGM& race,
+                       const std::string& op, engine::Arg arg = {},
+                       const engine::Color& color = palette::kButton) {
+  engine::Button& b = m::ButtonAt(parent, name, label, anchor, at, {220, 64}, color);
+  m::Bind(b, race, op, std::move(arg));
+  return b;
+}
+
+// A dialog box in the middle of a dimmed screen.
+GameObject& Dialog(GameObject& canvas, const std::string& name, const std::string& title,
+                   const engine::Color& titleColor) {
+  GameObject& screen = m::Screen(canvas, name, {0, 0, 0, 0.55f});
+  GameObject& box = m::Box(screen, "Box", m::kCentre, {0, -10}, {720, 440}, palette::kDialog);
+  m::Label(box, "Title", title, 48, m::kTop, {0, -50}, {680, 70}, titleColor);
+  return box;
+}
+
+void DrivingControls(GameObject& canvas, RaceModeIGM& race) {
+  GameObject& group = m::Group(canvas, "controlButtons");
+  race.controlButtons = &group;
+  auto& buttons = group.AddComponent<vehicle::VehicleButtons>();
+  auto pad = [&](const std::string& name, const std::string& label, const Vector2& anchor,
+                 const Vector2& at, const Vector2& size, const engine::Color& color) {
+    engine::Button& b =
+        m::ButtonAt(group, name, label, anchor, Inset(anchor, at, size), size, color, 30);
+    return engine::Ref<engine::Selectable>(b);
+  };
+  const engine::Color pedal{0.15f, 0.17f, 0.22f, 0.7f};
+  buttons.leftButton = pad("LeftButton", "<", m::kBottomLeft, {30, 30}, {130, 130}, pedal);
+  buttons.rightButton = pad("RightButton", ">", m::kBottomLeft, {180, 30}, {130, 130}, pedal);
+  buttons.brakeButton = pad("BrakeButton", "BRAKE", m::kBottomRight, {-190, 30}, {140, 110},
+                            {0.6f, 0.15f, 0.15f, 0.75f});
+  buttons.gasButton =
+      pad("GasButton", "GAS", m::kBottomRight, {-30, 30}, {140, 150}, {0.12f, 0.55f, 0.25f, 0.75f});
+  buttons.handbrakeButton =
+      pad("HandbrakeButton", "DRIFT", m::kBottomRight, {-190, 160}, {140, 70}, pedal);
+  buttons.nitroButton = pad("NitroButton", "NITRO", m::kBottomRight, {-30, 200}, {140, 70},
+                            {0.15f, 0.35f, 0.85f, 0.8f});
+  race.mobilebuttons = &buttons;
+}
+
+void TopBar(GameObject& canvas, RaceModeIGM& race) {
+  GameObject& hud = m::Group(canvas, "OptionalItems");
+  race.OptionalItems = {engine::Ref<GameObject>(hud)};
+  // Below the top advert banner.
+  constexpr float kTopGap = -60;
+  m::Box(hud, "TimerBack", m::kTop, Inset(m::kTop, {0, kTopGap}, {200, 60}), {200, 60},
+         palette::kStrip);
+  race.TimeShow = &m::Label(hud, "TimeShow", "02:00", 40, m::kTop,
+                            Inset(m::kTop, {0, kTopGap}, {200, 60}), {200, 60}, {0, 1, 0, 1});
+  // Bound to the pause panel once it exists.
+  m::ButtonAt(hud, "PauseBtn", "II", m::kTopLeft, Inset(m::kTopLeft, {20, kTopGap}, {90, 64}),
+              {90, 64});
+  const Vector2 wide{200, 56};
+  engine::Button& reset = m::ButtonAt(hud, "ResetBtn", "RESET", m::kTopRight,
+                                      Inset(m::kTopRight, {-20, kTopGap}, wide), wide);
+  m::Bind(reset, race, "ResetCar");
+  engine::Button& rear = m::ButtonAt(hud, "BackCamBtn", "REAR VIEW", m::kTopRight,
+                                     Inset(m::kTopRight, {-20, kTopGap - 66}, wide), wide);
+  m::Bind(rear, race, "ShowBackCamera");
+}
+
+void StartLights(GameObject& canvas, RaceModeIGM& race) {
+  GameObject& panel =
+      m::Box(canvas, "LightsPanel", m::kCentre, {0, 120}, {420, 120}, {0.05f, 0.05f, 0.06f, 0.9f});
+  for (int i = 0; i < 4; ++i) {
+    GameObject& lamp = m::Box(panel, "Lights" + std::to_string(i), m::kCentre,
+                              {-150.0f + 100.0f * i, 0}, {80, 80}, {0.2f, 0.2f, 0.22f, 1});
+    race.Lights[static_cast<size_t>(i)] = lamp.GetComponent<engine::Image>();
+  }
+  race.LightsPanel = Hidden(panel);
+}
+
+void PausePanel(GameObject& canvas, RaceModeIGM& race, engine::Button& pause) {
+  GameObject& box = Dialog(canvas, "PausePanel", "PAUSED", palette::kAccent);
+  GameObject& screen = *box.Parent();
+  m::Bind(pause, race, "PauseButton", engine::Arg(&screen));
+  Action(box, "ResumeBtn", "RESUME", m::kCentre, {-120, 60}, race, "ResumeButton",
+         engine::Arg(&screen), palette::kGo);
+  Action(box, "RestartBtn", "RESTART", m::kCentre, {120, 60}, race, "RestartLevel");
+  Action(box, "HomeBtn", "HOME", m::kCentre, {-120, -20}, race, "LoadScene",
+         engine::Arg("MainMenu"));
+  Action(box, "ModesBtn", "MODES", m::kCentre, {120, -20}, race, "modeSelectionClick");
+  m::Label(box, "MusicLabel", "Music", 24, m::kCentre, {-250, -100}, {120, 40});
+  engine::Slider& music = m::SliderAt(box, "music", m::kCentre, {40, -100}, {380, 36}, 1);
+  m::Bind(music, race, "Musicvalue");
+  m::Label(box, "SoundLabel", "Sound", 24, m::kCentre, {-250, -160}, {120, 40});
+  engine::Slider& sound = m::SliderAt(box, "sound", m::kCentre, {40, -160}, {380, 36}, 1);
+  m::Bind(sound, race, "SoundValue");
+  race.music = &music;
+  race.sound = &sound;
+  screen.SetActive(false);
+}
+
+void ResultPanels(GameObject& canvas, RaceModeIGM& race) {
+  GameObject& win = Dialog(canvas, "CongratulationPanel", "YOU WIN!", palette::kAccent);
+  m::Label(win, "CoinsLabel", "Coins", 26, m::kCentre, {-120, 110}, {200, 40}, palette::kDimText);
+  race.currentPoints = &m::Label(win, "currentPoints", "0", 44, m::kCentre, {-120, 60}, {240, 60});
+  m::Label(win, "TotalLabel", "Total", 26, m::kCentre, {120, 110}, {200, 40}, palette::kDimText);
+  race.TotalPoints = &m::Label(win, "TotalPoints", "0", 44, m::kCentre, {120, 60}, {240, 60});
+  engine::Button& twice = Action(win, "DoubleRewardBtn", "x2 COINS (AD)", m::kCentre, {0, -30},
+                                 race, "DoubleReward_Button", {}, palette::kVideo);
+  twice.gameObject().AddComponent<RaceDoubleRewardButton>();
+  Action(win, "NextBtn", "NEXT", m::kCentre, {230, -130}, race, "NextLevel", {}, palette::kGo);
+  Action(win, "WinRestartBtn", "RESTART", m::kCentre, {0, -130}, race, "RestartLevel");
+  Action(win, "WinHomeBtn", "HOME", m::kCentre, {-230, -130}, race, "LoadScene",
+         engine::Arg("MainMenu"));
+  race.CongratulationPanel = Hidden(*win.Parent());
+
+  GameObject& lost = Dialog(canvas, "YouFailPanel", "RACE LOST", palette::kDanger);
+  race.LevelFailInfo = &m::Label(lost, "LevelFailInfo", "", 34, m::kCentre, {0, 40}, {640, 60});
+  Action(lost, "LostRestartBtn", "RETRY", m::kCentre, {130, -110}, race, "RestartLevel", {},
+         palette::kGo);
+  Action(lost, "LostHomeBtn", "HOME", m::kCentre, {-130, -110}, race, "LoadScene",
+         engine::Arg("MainMenu"));
+  race.YouFailPanel = Hidden(*lost.Parent());
+
+  GameObject& late = Dialog(canvas, "timeFinishedPanel", "TIME OVER", palette::kDanger);
+  // Left inert, as the mode grants no extra time.
+  Action(late, "ExtraTimeBtn", "+ TIME (AD)", m::kCentre, {0, 30}, race, "ExtraTimeBTN", {},
+         palette::kVideo);
+  Action(late, "TimeRestartBtn", "RETRY", m::kCentre, {130, -110}, race, "RestartLevel", {},
+         palette::kGo);
+  Action(late, "TimeHomeBtn", "HOME", m::kCentre, {-130, -110}, race, "LoadScene",
+         engine::Arg("MainMenu"));
+  race.timeFinishedPanel = Hidden(*late.Parent());
+
+  GameObject& fail = Dialog(canvas, "MissionFailPanel", "MISSION FAILED", palette::kDanger);
+  Action(fail, "FailRestartBtn", "RETRY", m::kCentre, {0, -110}, race, "RestartLevel");
+  race.MissionFailPanel = Hidden(*fail.Parent());
+
+  GameObject& mode = Dialog(canvas, "modeDialogue", "NEW MODE!", palette::kAccent);
+  m::Label(mode, "ModeText", "Bike mode is unlocked", 32, m::kCentre, {0, 30}, {640, 60});
+  Action(mode, "ModeOkBtn", "OK", m::kCentre, {0, -110}, race, "DeactivatePanel",
+         engine::Arg(mode.Parent()), palette::kGo);
+  race.modeDialogue = Hidden(*mode.Parent());
+}
+
+void LoadingScreens(GameObject& canvas, RaceModeIGM& race) {
+  GameObject& loading = m::Screen(canvas, "loadingScreen", {0.04f, 0.05f, 0.08f, 1});
+  m::Label(loading, "LoadingText", "LOADING...", 44, m::kCentre, {0, 40}, {600, 70});
+  race.LoadingBar = &m::SliderAt(loading, "LoadingBar", m::kCentre, {0, -40}, {600, 30}, 0);
+  race.loadingScreen = Hidden(loading);
+  GameObject& cover = m::Screen(canvas, "LoadingScreenLvl", {0.04f, 0.05f, 0.08f, 1});
+  m::Label(cover, "CoverText", "GET READY", 44, m::kCentre, {0, 0}, {600, 70});
+  race.LoadingScreenLvl = &cover;
+}
+
+}  // namespace
+
+void BuildRaceHud(engine::Scene& scene, RaceModeIGM& race) {
+  GameObject& canvas = engine::MakeCanvas(scene, "Canvas").gameObject();
+  DrivingControls(canvas, race);
+  TopBar(canvas, race);
+  engine::Button& pause =
+      *canvas.FindChild("OptionalItems/PauseBtn")->GetComponent<engine::Button>();
+  StartLights(canvas, race);
+  engine::Button& skip =
+      Action(canvas, "SkipButton", "SKIP", m::kBottom, Inset(m::kBottom, {0, 30}, {220, 64}), race,
+             "SkipBtn", {}, palette::kAccent);
+  race.SkipButton = &skip.gameObject();
+  PausePanel(canvas, race, pause);
+  ResultPanels(canvas, race);
+  LoadingScreens(canvas, race);
+}
+
+}  // namespace content::race

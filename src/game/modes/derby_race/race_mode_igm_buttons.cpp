@@ -1,0 +1,198 @@
+// The race scene's buttons: pause, the ways out, cameras, panels, sound and
+// control schemes.
+#include "engine/audio/audio_listener.h"
+#include "engine/core/time.h"
+#include "engine/device/device.h"
+#include "engine/store/player_prefs.h"
+#include "game/ads/admanager.h"
+#include "game/modes/derby_race/race_mode_igm.h"
+#include "game/shell/custom_analytics.h"
+#include "game/shell/saved_keys.h"
+#include "game/shell/scene_loading.h"
+#include "kits/vehicle/vehicle_camera.h"
+#include "kits/vehicle/vehicle_settings.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::PlayerPrefs;
+
+namespace {
+constexpr int kFastDeviceMemory = 2048;
+constexpr float kRestartWaitFast = 2.5f, kRestartWaitSlow = 0.1f;
+constexpr float kNextWaitFast = 2.5f, kNextWaitSlow = 0.01f;
+constexpr float kHomeWait = 3;
+constexpr int kMainMenuIndex = 1;
+
+engine::SceneManager& Scenes() {
+  return engine::Engine::Current().Scenes();
+}
+
+std::string ActiveSceneName() {
+  const engine::Scene* active = Scenes().ActiveScene();
+  return active ? active->Name() : std::string("SecondMode");
+}
+
+bool FastDevice() {
+  const engine::Device* d = engine::Device::Current("RaceModeIGM");
+  return d && d->SystemMemorySize() > kFastDeviceMemory;
+}
+
+void Show(const engine::Ref<GameObject>& g, bool shown) {
+  if (g) g->SetActive(shown);
+}
+
+void HideBoxBannerWhenLoaded(const std::shared_ptr<engine::AsyncOperation>& load) {
+  // This scene is gone by then; the facade lives on.
+  if (load)
+    load->completed = [] {
+      if (admanager::Instance) admanager::Instance->hideBoxBanner();
+    };
+}
+}  // namespace
+
+void RaceModeIGM::PauseButton(GameObject* panel) {
+  if (admanager::Instance) admanager::Instance->ShowGenericVideoAd();
+  CustomAnalytics::eventMessage(Event("_pause"));
+  engine::AudioListener::SetVolume(0);
+  if (panel) panel->SetActive(true);
+  Show(controlButtons, false);
+  ShowOptionalItems(false);
+  IsAlreadyPaused = true;
+  engine::Time::SetTimeScale(0);
+}
+
+void RaceModeIGM::ResumeButton(GameObject* panel) {
+  engine::Time::SetTimeScale(1);
+  IsAlreadyPaused = false;
+  HideBoxBanner();
+  if (panel) panel->SetActive(false);
+  engine::AudioListener::SetVolume(1);
+  ShowOptionalItems(true);
+  CustomAnalytics::eventMessage(Event("_resume"));
+  Show(controlButtons, true);
+}
+
+engine::Routine RaceModeIGM::LoadWithBar(std::shared_ptr<engine::AsyncOperation> load) {
+  HideBoxBannerWhenLoaded(load);
+  co_await AdvanceLoadingBar(load, LoadingBar);
+}
+
+void RaceModeIGM::RestartLevel() {
+  engine::Time::SetTimeScale(1);
+  IsAlreadyPaused = false;
+  CustomAnalytics::eventMessage(Event("_restart"));
+  Show(loadingScreen, true);
+  StartRoutine(Restart());
+}
+
+engine::Routine RaceModeIGM::Restart() {
+  co_await engine::WaitRealtime(FastDevice() ? kRestartWaitFast : kRestartWaitSlow);
+  co_await LoadWithBar(Scenes().LoadSceneAsync(Scenes().BuildIndexOf(ActiveSceneName())));
+}
+
+void RaceModeIGM::LoadScene(std::string /*SceneName*/) {
+  engine::Time::SetTimeScale(1);
+  IsAlreadyPaused = false;
+  Show(loadingScreen, true);
+  StartRoutine(GoHome());
+}
+
+engine::Routine RaceModeIGM::GoHome() {
+  co_await engine::Wait(kHomeWait);
+  co_await LoadWithBar(Scenes().LoadSceneAsync("MainMenu"));
+}
+
+void RaceModeIGM::NextLevel() {
+  Show(loadingScreen, true);
+  StartRoutine(GoNext());
+}
+
+engine::Routine RaceModeIGM::GoNext() {
+  co_await engine::WaitRealtime(FastDevice() ? kNextWaitFast : kNextWaitSlow);
+  const int n = currentLevel;
+  CustomAnalytics::eventMessage("race" + std::to_string(n + 1) + "_load");
+  PlayerPrefs::SetInt(keys::kCurrentLevel, n + 1);
+  const int next = PlayerPrefs::GetInt(keys::kCurrentLevel);
+  std::shared_ptr<engine::AsyncOperation> load;
+  if (next > static_cast<int>(LevlesScript.size()) - 1) {
+    PlayerPrefs::SetInt(keys::kCurrentLevel, 0);
+    load = Scenes().LoadSceneAsync("MainMenu");
+  } else {
+    load = Scenes().LoadSceneAsync(ActiveSceneName());
+  }
+  if (load) {
+    load->completed = [n] {
+      if (admanager::Instance) admanager::Instance->hideBoxBanner();
+      RaceModeIGM::LevelCompleteboolad = true;
+      CustomAnalytics::eventMessage("Race" + std::to_string(n) + "_Next");
+    };
+  }
+  co_await AdvanceLoadingBar(load, LoadingBar);
+}
+
+void RaceModeIGM::modeSelectionClick() {
+  engine::Time::SetTimeScale(1);
+  IsAlreadyPaused = false;
+  PlayerPrefs::SetInt(keys::kModeSelection, 1);
+  Show(loadingScreen, true);
+  Scenes().LoadScene(kMainMenuIndex);
+}
+
+void RaceModeIGM::ShowBackCamera() {
+  if (vehicleCamera) vehicleCamera->gameObject().SetActive(false);
+  Show(backCam_, true);
+}
+
+void RaceModeIGM::ShowFrontCamera() {
+  if (vehicleCamera) vehicleCamera->gameObject().SetActive(true);
+  Show(backCam_, false);
+}
+
+void RaceModeIGM::ActivatePanel(GameObject* panel) {
+  if (panel) panel->SetActive(true);
+}
+
+void RaceModeIGM::DeactivatePanel(GameObject* panel) {
+  if (panel) panel->SetActive(false);
+}
+
+namespace {
+void ApplyVolume(float value) {
+  PlayerPrefs::SetFloat(keys::kSoundValue, value);
+  if (value == 0) {
+    engine::AudioListener::SetPause(true);
+    return;
+  }
+  engine::AudioListener::SetPause(false);
+  engine::AudioListener::SetVolume(PlayerPrefs::GetFloat(keys::kSoundValue));
+}
+}  // namespace
+
+void RaceModeIGM::Musicvalue(float value) {
+  ApplyVolume(value);
+}
+
+void RaceModeIGM::SoundValue(float value) {
+  ApplyVolume(value);
+}
+
+void RaceModeIGM::SetSteeringControls() {
+  PlayerPrefs::SetInt(keys::kControls, 1);
+  vehicle::VehicleSettings::Current().mobileController = vehicle::MobileControlMode::SteeringWheel;
+  useSteeringWheel = true;
+}
+
+void RaceModeIGM::SettiltControls() {
+  PlayerPrefs::SetInt(keys::kControls, 2);
+  vehicle::VehicleSettings::Current().mobileController = vehicle::MobileControlMode::Tilt;
+  useSteeringWheel = false;
+}
+
+void RaceModeIGM::SetButtonControls() {
+  PlayerPrefs::SetInt(keys::kControls, 0);
+  vehicle::VehicleSettings::Current().mobileController = vehicle::MobileControlMode::TouchScreen;
+  useSteeringWheel = false;
+}
+
+}  // namespace game
