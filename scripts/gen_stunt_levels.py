@@ -15,6 +15,9 @@ import math
 import os
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "levels", "stunt")
+# Hazards placed by hand on the first tracks, kept as they were set.
+with open(os.path.join(os.path.dirname(__file__), "stunt_hand_props.json")) as f:
+    HAND_PROPS = json.load(f)
 ROAD = 14.0  # road width
 
 
@@ -39,7 +42,7 @@ class Track:
         self.length = 0.0
         self.jumps = []  # (x, y, z) mid-air points for the camera tour
         self.pillar_every = 40.0
-        self.since_pillar = 20.0
+        self.since_pillar = 0.0
         self.first_pose = None
 
     # --- geometry helpers ---
@@ -290,6 +293,10 @@ class Track:
 
 # ---------------------------------------------------------------- dressing
 def dress(t, level, family):
+    stem = f"{family}{level}"
+    if stem in HAND_PROPS:
+        t.props = HAND_PROPS[stem]
+        return
     t.prop("RandomSkyScript", "RandomSky", [0, 0, 0])
     pts = [p["position"] for p in t.autopilot]
     n = len(pts)
@@ -314,6 +321,12 @@ def dress(t, level, family):
                params={"speed": 45, "routeLength": 200})
     p = pts[min(n - 1, 2)]
     t.prop("RotatingAroundYAxis", "SpinningCoin", vec(p[0] + 4, p[1] + 0.8, p[2]), size=(1.4, 1.4, 1.4))
+    if family == "hurdle" and level == 3:
+        # parked in the left lane until the level's cube wakes it
+        p = pts[3]
+        t.props.append({"component": "AICarControllers_Traffic", "name": "AIPolice",
+                        "position": vec(p[0] - 4.2, p[1] - 0.6, p[2]), "rotation": [0, 180, 0],
+                        "params": {"speed": 60, "routeLength": 150}})
     if family == "hurdle" and level % 3 == 0:
         p = pts[n // 4]
         t.prop("BoxExplosion", "Crate", vec(p[0] + 9.5, p[1] + 0.2, p[2]), size=(1.5, 1.5, 1.5))

@@ -3,6 +3,7 @@
 #include "content/stunt/stunt_props.h"
 
 #include "content/stunt/heli_charge_zone.h"
+#include "content/stunt/rearm_on_respawn.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
@@ -416,8 +417,15 @@ const std::map<std::string, lv::PropFactory, std::less<>>& Factories() {
 
 }  // namespace
 
+// Any prop with "rearm" set joins the props re-armed on respawn; it is
+// listed before its own component starts, so one that hides itself on its
+// first frame is still listed.
 void AddStuntProps(std::map<std::string, lv::PropFactory, std::less<>>& factories) {
-  for (const auto& [name, build] : Factories()) factories.emplace(name, build);
+  for (const auto& [name, build] : Factories())
+    factories.emplace(name, [build](GameObject& object, const lv::Prop& prop) {
+      if (prop.params.Number("rearm", 0) > 0) object.AddComponent<RearmOnRespawn>();
+      build(object, prop);
+    });
 }
 
 void AddStuntPropNames(std::set<std::string, std::less<>>& components) {
