@@ -2,6 +2,8 @@
 // is refused with the file and the field named.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "content/levels/level_file.h"
 #include "content/levels/level_rules.h"
 #include "content/stunt/stunt_levels.h"
@@ -26,6 +28,43 @@ TEST(StuntLevels, EveryFileOfTheFolderIsASoundStuntLevel) {
     EXPECT_TRUE(std::filesystem::exists(lv::LevelPath("stunt", content::MegaRampLevelStem(n))));
 }
 
+bool Positive(const engine::Vector3& v) {
+  return v.x > 0 && v.y > 0 && v.z > 0;
+}
+
+// What the shared rules do not know of a stunt track: every chain a line,
+// sizes that make a box, speeds a car can drive, a clock, respawn points on
+// the road and a finish at the end of the autopilot's line.
+TEST(StuntLevels, EveryTrackCanBeDrivenToItsFinish) {
+  for (const auto& file : lv::LevelFiles("stunt")) {
+    SCOPED_TRACE(file.string());
+    const lv::LoadResult loaded = lv::LoadLevelFile(file);
+    ASSERT_TRUE(loaded);
+    const lv::LevelFile& level = *loaded.level;
+    for (const auto& [key, points] : level.chains) EXPECT_GE(points.size(), 2u) << key;
+    for (const auto& piece : level.pieces) EXPECT_TRUE(Positive(piece.size)) << piece.name;
+    for (const auto& zone : level.zones) EXPECT_TRUE(Positive(zone.size)) << zone.name;
+    EXPECT_GT(level.settings.Number("LevelTimer", 0), 0);
+    for (const auto& p : level.Chain("autopilot")) {
+      EXPECT_GT(p.speed.value_or(80), 0);
+      EXPECT_LE(p.speed.value_or(80), 250);
+    }
+    const auto& checkpoints = level.Chain("checkpoints");
+    for (size_t i = 0; i < checkpoints.size(); ++i)
+      EXPECT_TRUE(lv::StandsAboveTrack(level, checkpoints[i].pose.position, 2))
+          << "checkpoint " << i;
+    int finishes = 0;
+    for (const auto& zone : level.zones) {
+      if (zone.name != "Finish") continue;
+      ++finishes;
+      ASSERT_FALSE(level.Chain("autopilot").empty());
+      const engine::Vector3 end = level.Chain("autopilot").back().pose.position;
+      EXPECT_LT(glm::distance(end, zone.pose.position), 20) << "the line ends far from the finish";
+    }
+    EXPECT_EQ(finishes, 1);
+  }
+}
+
 TEST(StuntLevels, TheRulesCatchWhatTheSceneWouldMiss) {
   const lv::LoadResult good = lv::LoadLevelFile(lv::LevelPath("stunt", "hurdle1"));
   ASSERT_TRUE(good);
@@ -43,6 +82,10 @@ TEST(StuntLevels, TheRulesCatchWhatTheSceneWouldMiss) {
        "poses.CharacterSpawnpoint"},
       {"a clock out of range", [](lv::LevelFile& l) { l.settings.numbers["LevelTimer"] = -5; },
        "settings.LevelTimer"},
+      {"a prop no factory builds", [](lv::LevelFile& l) { l.props[0].component = "Blimp"; },
+       "props[0].component"},
+      {"a one-point autopilot line", [](lv::LevelFile& l) { l.chains["autopilot"].resize(1); },
+       "chains.autopilot"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "app/qa/qa_extensions.h"
+#include "content/stunt/stunt_autopilot.h"
 
 namespace qa {
 namespace {
@@ -121,6 +122,14 @@ bool Summary(ScriptRunner& r, const CommandLine&) {
   return true;
 }
 
+// The stunt car driven along its level's line, or handed back.
+bool Autopilot(ScriptRunner& r, const CommandLine& l) {
+  const std::string& state = l.words[1];
+  if (state != "on" && state != "off") return r.Fail("autopilot: on or off, not '" + state + "'");
+  if (!content::SetStuntAutopilot(state == "on")) return r.Fail("autopilot: no stunt car in play");
+  return true;
+}
+
 // A command of no arguments that cannot fail.
 CommandSpec Plain(const std::string& name, void (app::GameHost::*action)()) {
   return {name, name, 0, 0, [action](ScriptRunner& r, const CommandLine&) {
@@ -157,6 +166,7 @@ std::vector<CommandSpec> MakeCommands() {
                  r.RequestQuit();
                  return true;
                }});
+  c.push_back({"autopilot", "autopilot on|off", 1, 1, Autopilot});
   c.push_back({"dump", "dump [NAME ...]", 0, -1, Dump});
   c.push_back({"summary", "summary", 0, 0, Summary});
   return c;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/stunt/stunt_levels.h"
+
 namespace content::menu {
 
 // The coins a body entry, a tyre or a neon colour costs, and the label of
@@ -12,7 +14,7 @@ inline std::string BuyItemLabel() {
 }
 
 // Level lists of the menu, sized for the levels the modes have.
-inline constexpr int kHurdleLevels = 12;
+inline constexpr int kHurdleLevels = content::kHurdleTracks;
 inline constexpr int kRaceLevels = 10;
 inline constexpr int kDerbyLevels = 10;
 // Open-world races launched from the menu, by day and by night.

@@ -10,7 +10,9 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
+#include "game/modes/stunt/controlling_cam_for_stunts.h"
 #include "game/modes/stunt/controlling_camera_movement.h"
+#include "game/modes/stunt/ingame_manager.h"
 #include "game/modes/stunt/level_data_script.h"
 #include "game/modes/stunt/path_follow.h"
 #include "kits/fx/breakable_glass.h"
@@ -21,6 +23,9 @@ using engine::GameObject;
 using engine::PrimitiveType;
 using engine::Vector3;
 namespace lv = content::levels;
+
+static_assert(kHurdleTracks == game::IngameManager::kLastHurdleLevel,
+              "every hurdle level the game chains through has a file");
 
 std::string HurdleLevelStem(int n) {
   return "hurdle" + std::to_string(n);
@@ -34,7 +39,7 @@ const lv::LevelRules& StuntLevelRules() {
   static const lv::LevelRules rules = [] {
     lv::LevelRules r;
     r.zoneNames = {"Finish",       "FallDetector", "FallDetectorGap", "Booster",
-                   "SuperBooster", "Coin",         "FuelCan"};
+                   "SuperBooster", "Coin",         "FuelCan",         "CameraZone"};
     r.propComponents = {"BreakableGlass"};
     AddStuntPropNames(r.propComponents);
     r.requiredPoses = {"spawnPoint", "CharacterSpawnpoint", "CameraPosition", "finishCamera"};
@@ -105,14 +110,16 @@ void BuildGlass(GameObject& object, const lv::Prop& prop) {
   glass.rows = static_cast<int>(prop.params.Number("rows", 3));
 }
 
+// Before a jump: the follow camera lifts and pulls back to show the flight.
+void AddJumpCamera(GameObject& zone, const lv::Zone&) {
+  zone.AddComponent<game::ControllingCam_For_Stunts>();
+}
+
 const lv::LevelBuildKit& StuntKit() {
   static const lv::LevelBuildKit kit = [] {
     lv::LevelBuildKit k;
-    k.zones = {{"Booster", DressPad},
-               {"SuperBooster", DressPad},
-               {"Coin", DressCoin},
-               {"FuelCan", DressFuel},
-               {"Finish", DressFinish}};
+    k.zones = {{"Booster", DressPad},  {"SuperBooster", DressPad}, {"Coin", DressCoin},
+               {"FuelCan", DressFuel}, {"Finish", DressFinish},    {"CameraZone", AddJumpCamera}};
     k.props = {{"BreakableGlass", BuildGlass}};
     AddStuntProps(k.props);
     return k;
@@ -202,16 +209,12 @@ engine::SceneBuilder StuntLevelScene(std::string stem) {
   };
 }
 
-// Every level number the menu can start has a track; until each level has a
-// file of its own, the later numbers take turns on the tracks that exist.
 std::vector<engine::BuildEntry> StuntTrackScenes() {
   std::vector<engine::BuildEntry> out;
-  for (int n = 1; n <= kHurdleMenuLevels; ++n)
-    out.push_back({"StuntNew" + std::to_string(n),
-                   StuntLevelScene(HurdleLevelStem((n - 1) % kHurdleTracks + 1))});
-  for (int n = 1; n <= kMegaRampMenuLevels; ++n)
-    out.push_back({"FirstModeLevel" + std::to_string(n),
-                   StuntLevelScene(MegaRampLevelStem((n - 1) % kMegaRampTracks + 1))});
+  for (int n = 1; n <= kHurdleTracks; ++n)
+    out.push_back({"StuntNew" + std::to_string(n), StuntLevelScene(HurdleLevelStem(n))});
+  for (int n = 1; n <= kMegaRampTracks; ++n)
+    out.push_back({"FirstModeLevel" + std::to_string(n), StuntLevelScene(MegaRampLevelStem(n))});
   return out;
 }
 

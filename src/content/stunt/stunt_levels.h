@@ -10,13 +10,11 @@ namespace content {
 
 // Level files of the stunt scene, in assets/levels/stunt/: hurdle levels are
 // "hurdle" + N, mega-ramp levels "megaramp" + N. Hurdle tracks load as the
-// scenes "StuntNew" + N, mega-ramp tracks as "FirstModeLevel" + N.
-inline constexpr int kHurdleTracks = 2;
-inline constexpr int kMegaRampTracks = 2;
-// Level numbers that can be started: hurdle levels chain up to 13; the menu's
-// mega-ramp launches keep the saved level number.
-inline constexpr int kHurdleMenuLevels = 13;
-inline constexpr int kMegaRampMenuLevels = 12;
+// scenes "StuntNew" + N, mega-ramp tracks as "FirstModeLevel" + N. Every
+// level number the game and the menu offer has its file
+// (scripts/gen_stunt_levels.py writes them).
+inline constexpr int kHurdleTracks = 13;
+inline constexpr int kMegaRampTracks = 12;
 
 std::string HurdleLevelStem(int n);
 std::string MegaRampLevelStem(int n);

@@ -359,6 +359,7 @@ void Frontend::Pump(engine::Engine& engine) {
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+        if (!e.key.repeat) RunKeyActions(e.key.keysym.sym);
         input_->Handle(e, engine.Get<engine::Input>());
         break;
       default:
@@ -366,6 +367,17 @@ void Frontend::Pump(engine::Engine& engine) {
         break;
     }
   }
+}
+
+void Frontend::OnKey(engine::KeyCode key, std::function<void()> action) {
+  keyActions_.emplace_back(key, std::move(action));
+}
+
+void Frontend::RunKeyActions(SDL_Keycode sym) {
+  const auto key = InputMapper::KeyFor(sym);
+  if (!key) return;
+  for (const auto& [k, action] : keyActions_)
+    if (k == *key) action();
 }
 
 void Frontend::BeforeStep(engine::Engine& engine) {

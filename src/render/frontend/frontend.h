@@ -3,11 +3,14 @@
 #include <SDL2/SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/input/key_code.h"
 #include "render/frontend/launch_options.h"
 #include "render/gl/mesh_cache.h"
 #include "render/gl/render_target.h"
@@ -62,6 +65,9 @@ class Frontend {
 
   // What the advert overlay shows; null for none.
   void SetAdOverlay(std::shared_ptr<AdOverlaySource> source);
+  // A window-only key: `action` runs when `key` goes down (the game still
+  // sees the key as well).
+  void OnKey(engine::KeyCode key, std::function<void()> action);
   // The game's frame in the window (GL pixels from the bottom-left).
   PixelRect Frame() const { return frame_; }
   // The game's screen size in pixels.
@@ -86,6 +92,7 @@ class Frontend {
   void HandlePointer(engine::Engine& engine, const SDL_Event& e);
   bool ToGame(int windowX, int windowY, float& gx, float& gy) const;
   void ToggleFullscreen();
+  void RunKeyActions(SDL_Keycode sym);
   void BeforeStep(engine::Engine& engine);
   void AfterStep(engine::Engine& engine);
   void DrawOverlays();
@@ -115,6 +122,7 @@ class Frontend {
   std::optional<std::pair<int, int>> requested_;  // the resolution the game set
   bool portrait_ = false;
   bool running_ = true;
+  std::vector<std::pair<engine::KeyCode, std::function<void()>>> keyActions_;
   bool overlayHasPointer_ = false;
   uint64_t framesDrawn_ = 0;
 };

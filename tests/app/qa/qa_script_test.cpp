@@ -159,6 +159,8 @@ TEST_F(QaScriptTest, ErrorsNameWhatIsUnknown) {
       {"frames 99999999999\n", "t.qa:1: frames: '99999999999' is not a number of frames"},
       {"boot now\n", "t.qa:1: usage: boot"},
       {"press\n", "t.qa:1: usage: press NAME"},
+      {"start Test\nautopilot maybe\n", "t.qa:2: autopilot: on or off, not 'maybe'"},
+      {"start Test\nautopilot on\n", "t.qa:2: autopilot: no stunt car in play"},
   };
   for (const Case& c : cases) {
     qa::ScriptRunner fresh(host, out, false);

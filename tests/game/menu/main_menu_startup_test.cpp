@@ -216,7 +216,7 @@ TEST(MainMenuStartup, SavedIndicesBeyondTheListsAreLoggedAndSkipped) {
   game::MainMenuManager& m = s.Menu();
   EXPECT_EQ(m.currentVehicle, 0);
   ASSERT_TRUE(m.Player);
-  EXPECT_EQ(m.HurdelLevels.size(), 13u);
+  EXPECT_EQ(m.HurdelLevels.size(), 14u);  // 13 levels after the unused slot 0
   for (size_t level = 2; level < m.HurdelLevels.size(); ++level)
     EXPECT_TRUE(m.HurdelLevels[level]->interactable) << level;
   for (size_t level = 2; level < m.DerbyLevelBTNs.size(); ++level)

@@ -128,6 +128,7 @@ void PlayerScript::PlaceAt(const engine::GameObject& point) {
 }
 
 void PlayerScript::Respawn() {
+  ++respawns;
   if (managerScript) managerScript->Activating_Hiding_MoveUPwards_GameObjects();
   const int index = counter - 1;
   if (index >= 0 && index < static_cast<int>(path.size()) && path[index]) {

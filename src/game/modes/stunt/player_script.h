@@ -30,6 +30,7 @@ class PlayerScript : public engine::Component {
   engine::Ref<engine::GameObject> PathGroup;
   std::vector<engine::Ref<engine::GameObject>> path;
   int counter = 0;
+  int respawns = 0;  // times the car was put back on the track
   engine::Ref<engine::GameObject> Target;
   float DstanceFromPoint = 1;
 

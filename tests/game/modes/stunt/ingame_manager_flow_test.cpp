@@ -44,7 +44,7 @@ TEST(StuntFlow, TheIntroRunsItsTimeThenTheDriverStandsOnFootWithTheClockRunning)
   EXPECT_FALSE(s.Shown("OptionalItems1"));
   EXPECT_TRUE(s.Gm().useTimer);
   // The clock starts from the level's allowance and counts up.
-  EXPECT_GE(s.Gm().timer, 120.0f);
+  EXPECT_GE(s.Gm().timer, s.Gm().levelscript->LevelTimer);
   const glm::vec3 spawn = s.Gm().levelscript->spawnPoint->transform.Position();
   EXPECT_LT(glm::distance(s.Gm().Player->transform.Position(), spawn), 1.0f);
 }

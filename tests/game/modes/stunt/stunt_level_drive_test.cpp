@@ -1,0 +1,115 @@
+// Every stunt level driven by the autopilot as a player would reach it: from
+// the menu's launch through the intro, the walk to the car and the preview,
+// to the result panel, within the level's clock and never put back.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "content/stunt/stunt_autopilot.h"
+#include "engine/core/time.h"
+#include "stunt_host.h"
+
+namespace {
+
+struct Drive {
+  float seconds = 0;  // game time from the start of driving
+  int coins = 0;
+  int falls = 0;
+  int respawns = 0;
+  bool finished = false;
+};
+
+// The menu launch of one level from a store that has only the saves a first
+// start would leave (tutorial seen, the levels and the mode open).
+void LaunchFromMenu(StuntHost& s, bool hurdle, int level) {
+  s.host = std::make_unique<app::GameHost>(s.options);
+  for (const auto& [k, v] : s.ints) s.host->SetInt(k, v);
+  s.host->SetInt("UnlockedHudelLevels", content::kHurdleTracks);
+  s.host->SetInt("RaceModeLock", 1);  // opens the mega-ramp mode
+  ASSERT_TRUE(s.host->Start("MainMenu").ok);
+  s.host->Frames(2);
+  s.Press("PlayBTN");
+  if (hurdle) {
+    s.Press("HurdleLevelsButton");
+    s.Press("HurdelLevels" + std::to_string(level));
+  } else {
+    s.Press("MegaRampButton");
+  }
+  s.host->Wait(4.3f);
+  ASSERT_EQ(s.SceneName(), "Game");
+  ASSERT_EQ(s.Gm().currentLevel, level);
+  s.host->Frames(1);
+}
+
+// The level in the scene, from its intro to the result panel.
+Drive DriveLevel(StuntHost& s) {
+  Drive d;
+  s.SkipIntro();
+  s.GetInAndDrive();
+  if (::testing::Test::HasFatalFailure()) return d;
+  EXPECT_TRUE(content::SetStuntAutopilot(true));
+  game::IngameManager& gm = s.Gm();
+  auto& parts = *gm.Player->GetComponent<game::PlayerScript>();
+  const int respawnsBefore = parts.respawns;
+  const float allowance = gm.levelscript->LevelTimer;
+  const float start = engine::Time::time();
+  while (!gm.GameFinished && engine::Time::time() - start < allowance) s.host->Wait(0.5f);
+  d.seconds = engine::Time::time() - start;
+  d.finished = gm.GameFinished;
+  d.coins = gm.GoldCoins / 300;
+  d.respawns = parts.respawns - respawnsBefore;
+  for (const auto& e : s.Events()) d.falls += e.find("_Respawn_At_Detector_") != std::string::npos;
+  if (d.finished) {
+    s.host->Wait(3.2f);
+    EXPECT_TRUE(s.Shown("MissionCompletePanel"));
+  }
+  EXPECT_TRUE(d.finished) << "the car ended at " << gm.Player->transform.Position().x << ", "
+                          << gm.Player->transform.Position().z << " after " << d.seconds << " s";
+  return d;
+}
+
+Drive DriveHurdleLevel(int level) {
+  StuntHost s;
+  LaunchFromMenu(s, true, level);
+  if (::testing::Test::HasFatalFailure()) return {};
+  return DriveLevel(s);
+}
+
+// The menu starts the mega ramps at level 1; each next level is reached as a
+// player reaches it, by the result panel's next button.
+Drive DriveNextMegaRampLevel(StuntHost& s, int level) {
+  if (level == 1) {
+    LaunchFromMenu(s, false, 1);
+  } else {
+    s.Press("NextBtn");
+    s.host->Wait(3);
+    EXPECT_EQ(s.SceneName(), "Game");
+    EXPECT_EQ(s.Gm().currentLevel, level);
+    s.host->Frames(1);
+  }
+  if (s.SceneName() != "Game" || s.Gm().currentLevel != level) return {};
+  return DriveLevel(s);
+}
+
+TEST(StuntLevelDrive, TheAutopilotFinishesEveryLevelWithoutARespawn) {
+  StuntHost mega;
+  struct Family {
+    bool hurdle;
+    int levels;
+    const char* name;
+  };
+  for (const Family f : {Family{true, content::kHurdleTracks, "hurdle"},
+                         Family{false, content::kMegaRampTracks, "megaramp"}}) {
+    for (int n = 1; n <= f.levels; ++n) {
+      SCOPED_TRACE(std::string(f.name) + std::to_string(n));
+      const Drive d = f.hurdle ? DriveHurdleLevel(n) : DriveNextMegaRampLevel(mega, n);
+      std::printf("%s%-3d %6.1f s  coins %2d  falls %d  respawns %d%s\n", f.name, n, d.seconds,
+                  d.coins, d.falls, d.respawns, d.finished ? "" : "  NOT FINISHED");
+      EXPECT_EQ(d.respawns, 0);
+      EXPECT_EQ(d.falls, 0);
+    }
+  }
+}
+
+}  // namespace
