@@ -14,6 +14,8 @@ enum class RewardCode : int {
   RaceDoubleReward = 5,    // RaceModeIGM.Doubling_Coinsafter_Reward
   UnlockCar = 6,           // MainMenuManager.BuyCarAfterVideoAd
   PuzzleHints = 9,         // LevelLoader.GrantHints
+  StuntExtraTime = 10,     // IngameManager: "RewardWacthed" = 1
+  StuntExtraFuel = 11,     // IngameManager: "RewardWacthed_For_Fuel" = 1
 };
 
 }  // namespace game
