@@ -112,12 +112,6 @@ void IngameManager::DoubleReward_Button() {
 }
 
 void IngameManager::Doubling_Coinsafter_Reward() {
-  // Only a paid result can be doubled: a grant that lands on the next
-  // level's controller before its finish pays nothing.
-  if (!resultPaid_) {
-    engine::Log::Warning("IngameManager: a doubled reward arrived before the result; ignored");
-    return;
-  }
   GrantDoubledReward(points, TotalPoints.Get(), currentPoints.Get());
   ++doubledRewards;
 }
