@@ -16,8 +16,20 @@ function(turbo_layer_headers target name dir scope)
   target_include_directories(${target} ${scope} ${root})
 endfunction()
 
+# Headers nearly every source parses; precompiled once per library.
+set(TURBO_PCH_HEADERS
+    <algorithm> <cmath> <cstdint> <functional> <map> <memory> <optional> <string>
+    <string_view> <unordered_map> <utility> <vector>
+    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+function(turbo_precompile target)
+  if(TURBO_PCH)
+    target_precompile_headers(${target} PRIVATE ${TURBO_PCH_HEADERS} ${ARGN})
+  endif()
+endfunction()
+
 function(turbo_layer name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PCH" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   if(NOT sources)
@@ -28,4 +40,5 @@ function(turbo_layer name)
   add_library(turbo_${name} STATIC ${sources})
   turbo_layer_headers(turbo_${name} ${name} ${CMAKE_CURRENT_SOURCE_DIR} PUBLIC)
   target_link_libraries(turbo_${name} PUBLIC ${ARG_DEPS})
+  turbo_precompile(turbo_${name} ${ARG_PCH})
 endfunction()

@@ -3,6 +3,7 @@
 #include "content/bike/bike_mode_scene.h"
 #include "content/car_free/car_free_mode_scene.h"
 #include "content/demo/demo_scene.h"
+#include "content/derby/derby_scene.h"
 #include "content/main_menu/main_menu_scene.h"
 #include "content/placeholders/placeholder_scene.h"
 #include "content/puzzle/puzzle_scenes.h"
@@ -22,7 +23,7 @@ std::vector<engine::BuildEntry> BuildList() {
       {"Game", BuildGameScene},
       {"HurdelMode", TitlePlaceholder("HurdelMode")},
       {"SecondMode", BuildRaceScene},
-      {"DerbyMode", TitlePlaceholder("DerbyMode")},
+      {"DerbyMode", BuildDerbyScene},
       {"OpenWorld", TitlePlaceholder("OpenWorld")},
       {"Day TimeGreenLand", TitlePlaceholder("Day TimeGreenLand")},
       {"NightRaceTrack", TitlePlaceholder("NightRaceTrack")},

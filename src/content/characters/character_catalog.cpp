@@ -148,6 +148,7 @@ void BuildCharacter(GameObject& root, int m) {
 std::vector<engine::Prefab> CharacterTemplates() {
   std::vector<engine::Prefab> out;
   const auto& looks = CharacterLooks();
+  out.reserve(looks.size());
   for (int m = 0; m < static_cast<int>(looks.size()); ++m)
     out.push_back(
         {looks[static_cast<size_t>(m)].name, [m](GameObject& root) { BuildCharacter(root, m); }});

@@ -16,8 +16,6 @@ StartupSettings Make() {
   // Phones whose banner views crashed or stalled the game in the field.
   a.devicesList = {"SM-J200", "SM-G530", "SM-J111", "Redmi 4A", "moto e5", "TECNO KB2"};
   a.ExcludeDevices = true;
-  a.memoryLimit = 1024;
-  a.rewardedAdMemoryLimit = 1500;
   s.intro = {.soundDelay = 1, .animationDelay = 1, .logoSeconds = 5};
   s.privacyPolicyUrl = "https://sites.google.com/view/turboramp-privacy-policy";
   return s;

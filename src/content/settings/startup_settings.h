@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "content/settings/memory_limits.h"
+
 namespace content {
 
 // What the advertising object is set up with in the start-up scene.
@@ -17,8 +19,8 @@ struct AdServiceSettings {
   // Model-name fragments of phones that get no banners.
   std::vector<std::string> devicesList;
   bool ExcludeDevices = true;
-  int memoryLimit = 1024;
-  int rewardedAdMemoryLimit = 1500;
+  int memoryLimit = memory::kAdvertsMB;
+  int rewardedAdMemoryLimit = memory::kRewardedAdvertsMB;
   bool rewardedAds = true;
   bool rewardedInterAds = true;
   bool appOpen = true;

@@ -1,5 +1,6 @@
 #include "content/startup/splash_scene.h"
 
+#include "content/settings/memory_limits.h"
 #include "content/startup/advertising_object.h"
 #include "content/startup/startup_ui.h"
 #include "engine/core/engine.h"
@@ -15,6 +16,7 @@ void BuildSplashScene(engine::Scene& scene) {
   e.BeginBuild();
   AddCamera(scene);
   auto& splash = scene.CreateObject("Splash").AddComponent<game::SplashScript>();
+  splash.lowMemoryMB = memory::kLowResolutionMB;
   engine::GameObject& canvas = engine::MakeCanvas(scene, "Canvas").gameObject();
   engine::Slider* bar = nullptr;
   AddLoadingPanel(canvas, "SplashPanel", bar);

@@ -2,6 +2,7 @@
 
 #include "engine/store/player_prefs.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/modes/derby_race/derby_mode_igm.h"
 #include "game/modes/derby_race/race_mode_igm.h"
 #include "game/modes/puzzle/level_loader.h"
 #include "game/modes/stunt/ingame_manager.h"
@@ -142,6 +143,9 @@ void admanager::rewardOfRewardedVideo() {
       break;
     case RewardCode::PuzzleHints:
       if (LevelLoader::instance) LevelLoader::instance->GrantHints();
+      break;
+    case RewardCode::DerbyExtraTime:
+      if (DerbyModeIGM::ins) DerbyModeIGM::ins->ExtraTimeGranted();
       break;
     default:
       break;

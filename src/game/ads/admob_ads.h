@@ -42,8 +42,9 @@ class AdmobAds : public engine::Component {
   bool smallBanner = true;
   bool rectangleBanner = true;
 
-  int memoryLimit = 1024;
-  int rewardedAdMemoryLimit = 1500;
+  // Device memory limits (MB), set by the scene.
+  int memoryLimit = 0;
+  int rewardedAdMemoryLimit = 0;
 
   std::function<void()> interstialAction;
   int npaValue = 0;

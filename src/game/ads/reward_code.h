@@ -13,6 +13,7 @@ enum class RewardCode : int {
   StuntDoubleReward = 4,   // IngameManager.Doubling_Coinsafter_Reward
   RaceDoubleReward = 5,    // RaceModeIGM.Doubling_Coinsafter_Reward
   UnlockCar = 6,           // MainMenuManager.BuyCarAfterVideoAd
+  DerbyExtraTime = 7,      // DerbyModeIGM.ExtraTimeGranted
   PuzzleHints = 9,         // LevelLoader.GrantHints
   StuntExtraTime = 10,     // IngameManager: "RewardWacthed" = 1
   StuntExtraFuel = 11,     // IngameManager: "RewardWacthed_For_Fuel" = 1

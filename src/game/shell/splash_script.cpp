@@ -23,7 +23,7 @@ void SplashScript::Start() {
   engine::Time::SetTimeScale(1);
   engine::Handheld::StartActivityIndicator();
   StartRoutine(LoadNewScene());
-  if (engine::SystemInfo::systemMemorySize() > kLowMemoryMB) return;
+  if (engine::SystemInfo::systemMemorySize() > lowMemoryMB) return;
   CurrentResW = static_cast<int>(static_cast<float>(CurrentResW) / kResolutionDivisor);
   CurrentResH = static_cast<int>(static_cast<float>(CurrentResH) / kResolutionDivisor);
   engine::Screen::SetResolution(CurrentResW, CurrentResH, true);

@@ -10,10 +10,11 @@ namespace game {
 class SplashScript : public engine::Component {
   TR_COMPONENT(SplashScript, engine::Component)
  public:
-  static constexpr int kLowMemoryMB = 1500;
   static constexpr float kResolutionDivisor = 1.25f;
   static constexpr float kSplashSeconds = 5;
 
+  // At or below this device memory (MB) the resolution is lowered; set by the scene.
+  int lowMemoryMB = 0;
   int CurrentResW = 0;
   int CurrentResH = 0;
   engine::Ref<engine::GameObject> adsManager;

@@ -35,7 +35,7 @@ void UmpManagerz::LoadConsentForm() {
   engine::Ref<UmpManagerz> self(*this);
   Consent().LoadForm(
       [self](engine::Ref<adnet::ConsentForm> form, std::optional<std::string> error) {
-        if (self) self->OnLoadConsentForm(form, std::move(error));
+        if (self) self->OnLoadConsentForm(std::move(form), std::move(error));
       });
 }
 
@@ -45,7 +45,7 @@ void UmpManagerz::OnLoadConsentForm(engine::Ref<adnet::ConsentForm> consentForm,
     engine::Log::Error(*error);
     return;
   }
-  _consentForm = consentForm;
+  _consentForm = std::move(consentForm);
   if (Consent().GetConsentStatus() != adnet::ConsentStatus::Required || !_consentForm) return;
   engine::Ref<UmpManagerz> self(*this);
   _consentForm->Show([self](std::optional<std::string> showError) {

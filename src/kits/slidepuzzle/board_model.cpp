@@ -131,7 +131,7 @@ PathTrace BoardModel::Trace() const {
   path.cells.push_back(at);
   path.entered.push_back(heading);
   // A cross may be crossed twice; no route is longer than that.
-  const size_t longest = static_cast<size_t>(rows_ * columns_ * 2 + 1);
+  const size_t longest = static_cast<size_t>(rows_) * static_cast<size_t>(columns_) * 2 + 1;
   while (path.cells.size() <= longest) {
     const Cell next = Step(at, heading);
     if (!Inside(next)) break;
