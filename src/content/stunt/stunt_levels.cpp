@@ -9,7 +9,9 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
+#include "game/modes/stunt/ai_stunt_control.h"
 #include "game/modes/stunt/controlling_camera_movement.h"
+#include "game/modes/stunt/controlling_car_stunts.h"
 #include "game/modes/stunt/level_data_script.h"
 #include "game/modes/stunt/path_follow.h"
 #include "kits/fx/breakable_glass.h"
@@ -103,6 +105,15 @@ void BuildGlass(GameObject& object, const lv::Prop& prop) {
   glass.rows = static_cast<int>(prop.params.Number("rows", 3));
 }
 
+// The volume's name picks its stunt.
+void AddStuntVolume(GameObject& zone, const lv::Zone&) {
+  zone.AddComponent<game::AIStuntControl>();
+}
+
+void AddRollVolume(GameObject& zone, const lv::Zone&) {
+  zone.AddComponent<game::Controlling_Car_Stunts>();
+}
+
 const lv::LevelBuildKit& StuntKit() {
   static const lv::LevelBuildKit kit = [] {
     lv::LevelBuildKit k;
@@ -110,7 +121,15 @@ const lv::LevelBuildKit& StuntKit() {
                {"SuperBooster", DressPad},
                {"Coin", DressCoin},
                {"FuelCan", DressFuel},
-               {"Finish", DressFinish}};
+               {"Finish", DressFinish},
+               {"RotateCar", AddStuntVolume},
+               {"RotateCarX", AddStuntVolume},
+               {"RotateCarXInverse", AddStuntVolume},
+               {"CubeYRotation180", AddStuntVolume},
+               {"CarSpeed", AddStuntVolume},
+               {"rampdownstunt", AddStuntVolume},
+               {"rampStraightStunt", AddStuntVolume},
+               {"Controlling_Car_Stunts", AddRollVolume}};
     k.props = {{"BreakableGlass", BuildGlass}};
     return k;
   }();

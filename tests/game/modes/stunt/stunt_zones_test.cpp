@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics/rigidbody.h"
+#include "game/modes/stunt/ai_stunt_control.h"
+#include "game/modes/stunt/controlling_car_stunts.h"
 #include "kits/vehicle/car_controller.h"
 #include "stunt_host.h"
 
@@ -177,6 +180,89 @@ TEST(StuntZones, AWreckRespawnsOnceTwoSecondsAfterTheLastHit) {
   EXPECT_TRUE(s.Shown("OptionalItems1"));
   EXPECT_LT(car.DistanceTo(*car.script.path[0]), 1.5f);
   EXPECT_EQ(game::PlayerScript::oldCarNotices, notices + 1);  // one respawn
+}
+
+}  // namespace
+
+namespace {
+
+nlohmann::json Volume(const std::string& name, float x) {
+  return {{"name", name}, {"position", {x, 30, 20}}, {"size", {6, 6, 6}}};
+}
+
+LevelFixture TrackWithStuntVolumes() {
+  return LevelFixture([](nlohmann::json& j) {
+    j["zones"].push_back(Volume("RotateCar", 60));
+    j["zones"].push_back(Volume("rampStraightStunt", 80));
+    j["zones"].push_back(Volume("Controlling_Car_Stunts", 100));
+  });
+}
+
+template <typename T>
+T& VolumeNamed(StuntHost& s, std::string_view name) {
+  engine::GameObject* g = s.Object(name);
+  EXPECT_NE(g, nullptr) << name;
+  return *g->GetComponent<T>();
+}
+
+TEST(StuntVolumes, ASpinVolumeTurnsTheCarForItsTimeThenLetsGo) {
+  LevelFixture fixture = TrackWithStuntVolumes();
+  StuntHost s;
+  s.Hurdle(1).Start();
+  s.SkipIntro();
+  Car car{s};
+  auto& spin = VolumeNamed<game::AIStuntControl>(s, "RotateCar");
+  car.Put({60, 30, 20});
+  EXPECT_TRUE(spin.RotateCarboolZ);
+  const engine::Quaternion before = car.gm.Player->transform.Rotation();
+  s.host->Frames(6);
+  // -150 degrees a second about the car's own length.
+  const float turned =
+      glm::degrees(glm::angle(glm::inverse(before) * car.gm.Player->transform.Rotation()));
+  EXPECT_NEAR(turned, 150 * 6.0f / 60, 3);
+  s.host->Wait(1.5f);
+  EXPECT_FALSE(spin.RotateCarboolZ);
+  EXPECT_FALSE(spin.InAirBool);  // leaving a spin volume levels nothing
+}
+
+TEST(StuntVolumes, LeavingALandingVolumeLevelsTheCarInTheAirThenHandsItBack) {
+  LevelFixture fixture = TrackWithStuntVolumes();
+  StuntHost s;
+  s.Hurdle(1).Start();
+  s.SkipIntro();
+  Car car{s};
+  auto& landing = VolumeNamed<game::AIStuntControl>(s, "rampStraightStunt");
+  car.Put({80, 30, 20});
+  car.Put({80, 30, 40});  // out of it
+  EXPECT_TRUE(landing.InAirBool);
+  EXPECT_EQ(car.body.constraints(), engine::RigidbodyConstraints::FreezeRotation);
+  EXPECT_FLOAT_EQ(car.body.drag(), 0.1f);
+  s.host->Wait(1.1f);
+  EXPECT_FALSE(landing.InAirBool);
+  EXPECT_EQ(car.body.constraints(), engine::RigidbodyConstraints::None);
+  EXPECT_FLOAT_EQ(car.body.drag(), 0.05f);
+}
+
+TEST(StuntVolumes, TheRollVolumeTakesTheCarOnlyOnceItExists) {
+  LevelFixture fixture = TrackWithStuntVolumes();
+  StuntHost s;
+  s.Hurdle(1).Start();
+  s.host->Wait(0.5f);  // the track is in
+  auto& roll = VolumeNamed<game::Controlling_Car_Stunts>(s, "Controlling_Car_Stunts");
+  s.host->Wait(3.2f);  // the intro still runs: no car yet
+  ASSERT_FALSE(s.Gm().Player);
+  EXPECT_FALSE(roll.AiBoatObj);
+  s.Press("HulkSkipButton0");
+  s.host->Wait(3.5f);
+  ASSERT_TRUE(s.Gm().Player);
+  EXPECT_EQ(roll.AiBoatObj, s.Gm().Player);
+  Car car{s};
+  car.Put({100, 30, 20});
+  car.Put({100, 30, 40});
+  EXPECT_TRUE(roll.InAirBool);
+  s.host->Wait(0.3f);
+  EXPECT_FALSE(roll.InAirBool);
+  EXPECT_TRUE(roll.InAirBool2);
 }
 
 }  // namespace
