@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/physics/box_collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
 #include "game/modes/stunt/ai_stunt_control.h"
@@ -100,6 +101,8 @@ void BuildGlass(GameObject& object, const lv::Prop& prop) {
   auto& r = object.AddComponent<engine::MeshRenderer>();
   r.mesh = engine::Mesh::Shared(PrimitiveType::Cube);
   r.SetMaterial(lv::LevelLook("glass"));
+  // The car breaks the pane by driving into it.
+  object.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
   auto& glass = object.AddComponent<fx::BreakableGlass>();
   glass.columns = static_cast<int>(prop.params.Number("columns", 3));
   glass.rows = static_cast<int>(prop.params.Number("rows", 3));

@@ -84,8 +84,8 @@ void PlayerScript::Update() {
   if (!PathGroup) TakeChain();
   FollowChain();
   OfferEntry();
-  if (brokenBox) {
-    PushAround(transform().Forward() * kBoxPush, false);
+  // The pieces go 2 s after the last one was pushed.
+  if (brokenBox && PushAround(transform().Forward() * kBoxPush, false) > 0) {
     CancelInvoke("DestroyBrokenBox");
     Invoke("DestroyBrokenBox", kBrokenBoxLife);
   }
@@ -93,14 +93,17 @@ void PlayerScript::Update() {
 }
 
 // Every body near the car (within twice its size each way) takes the push.
-void PlayerScript::PushAround(const engine::Vector3& impulse, bool carToo) {
+int PlayerScript::PushAround(const engine::Vector3& impulse, bool carToo) {
+  int pushed = 0;
   const engine::Vector3 half = transform().LossyScale() * 2.0f;
   for (engine::Collider* c :
        engine::Physics::OverlapBox(transform().Position(), half, transform().Rotation())) {
     engine::Rigidbody* body = c ? c->attachedRigidbody() : nullptr;
     if (!body || (!carToo && body == RB.Get())) continue;
     body->AddForce(impulse, engine::ForceMode::Impulse);
+    ++pushed;
   }
+  return pushed;
 }
 
 void PlayerScript::FollowChain() {
@@ -252,6 +255,8 @@ void PlayerScript::BreakBox(engine::GameObject& box) {
   if (!ShatterBox.build || !gameObject().scene()) return;
   if (brokenBox) engine::Destroy(brokenBox.Get());
   brokenBox = &engine::Instantiate(ShatterBox, *gameObject().scene(), at, transform().Rotation());
+  CancelInvoke("DestroyBrokenBox");
+  Invoke("DestroyBrokenBox", kBrokenBoxLife);
 }
 
 void PlayerScript::DestroyBrokenBox() {

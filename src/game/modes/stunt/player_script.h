@@ -79,7 +79,8 @@ class PlayerScript : public engine::Component {
   void PlaceAt(const engine::GameObject& point);
   void ReactToNamedZone(engine::GameObject& zone);
   void BreakBox(engine::GameObject& box);
-  void PushAround(const engine::Vector3& impulse, bool carToo);
+  // Returns how many bodies took the push.
+  int PushAround(const engine::Vector3& impulse, bool carToo);
   void ShakeCamera();
   void ShowVehicleCamera(bool shown);
   float Speed() const;

@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/modes/stunt/ai_stunt_control.h"
 #include "game/modes/stunt/controlling_car_stunts.h"
+#include "kits/fx/breakable_glass.h"
 #include "kits/vehicle/car_controller.h"
 #include "stunt_host.h"
 
@@ -25,6 +26,12 @@ LevelFixture TrackWithObstacles() {
     j["pieces"].push_back(Box("MOveUpwards1", "Untagged", -12, 12, 60));
     j["pieces"].push_back(Box("Drum1", "Drums", 40, 20, 40));
     j["pieces"].push_back(Box("Wrecked", "Untagged", -40, 20, 40));
+    j["pieces"].push_back(Box("AIPolice", "Untagged", -80, 20, 40));
+    j["pieces"].push_back(Box("Crate1", "BoxExplode", 120, 20, 40));
+    j["props"] = {{{"component", "BreakableGlass"},
+                   {"name", "Window"},
+                   {"position", {80, 30, 40}},
+                   {"size", {6, 4, 0.2}}}};
   });
 }
 
@@ -140,6 +147,31 @@ TEST(StuntZones, CoinsFuelAndTheTrafficCubeReachTheController) {
   EXPECT_FALSE(s.Gm().CurrentLevel3_bool);
   car.Put({20, 30, 20});
   EXPECT_TRUE(s.Gm().CurrentLevel3_bool);
+}
+
+TEST(StuntZones, TheGlassPaneBreaksAndThePoliceCarTurnsChaser) {
+  LevelFixture fixture = TrackWithObstacles();
+  StuntHost s;
+  s.Hurdle(1).Start();
+  s.SkipIntro();
+  Car car{s};
+  auto* glass = s.Object("Window")->GetComponent<fx::BreakableGlass>();
+  ASSERT_NE(glass, nullptr);
+  car.Put({80, 30, 40}, {0, 0, 10});
+  EXPECT_TRUE(glass->broken());
+  EXPECT_FALSE(glass->shards().empty());
+  EXPECT_FALSE(s.Gm().ChangePoliceAi_Cars_Targetbool);
+  car.Put({-80, 20.3f, 33}, {0, 0, 12});
+  s.host->Frames(20);
+  EXPECT_TRUE(s.Gm().ChangePoliceAi_Cars_Targetbool);
+  // A crate bursts into loose pieces that are gone 2 s after the last push.
+  car.Put({120, 20.3f, 33}, {0, 0, 12});
+  s.host->Frames(20);
+  EXPECT_EQ(s.Object("Crate1"), nullptr);
+  ASSERT_TRUE(car.script.brokenBox);
+  car.Put({200, 40, 40});
+  s.host->Wait(2.2f);
+  EXPECT_FALSE(car.script.brokenBox);
 }
 
 TEST(StuntZones, ADrumPushesForASecondAndIsGone) {
