@@ -5,6 +5,8 @@
 #include "content/demo/demo_scene.h"
 #include "content/derby/derby_scene.h"
 #include "content/main_menu/main_menu_scene.h"
+#include "content/open_world/open_world_scene.h"
+#include "content/open_world_race/race_scenes.h"
 #include "content/placeholders/placeholder_scene.h"
 #include "content/puzzle/puzzle_scenes.h"
 #include "content/race/race_scene.h"
@@ -24,9 +26,9 @@ std::vector<engine::BuildEntry> BuildList() {
       {"HurdelMode", TitlePlaceholder("HurdelMode")},
       {"SecondMode", BuildRaceScene},
       {"DerbyMode", BuildDerbyScene},
-      {"OpenWorld", TitlePlaceholder("OpenWorld")},
-      {"Day TimeGreenLand", TitlePlaceholder("Day TimeGreenLand")},
-      {"NightRaceTrack", TitlePlaceholder("NightRaceTrack")},
+      {"OpenWorld", BuildOpenWorldScene},
+      {"Day TimeGreenLand", BuildDayTimeGreenLandScene},
+      {"NightRaceTrack", BuildNightRaceTrackScene},
       {"BikeMode", BuildBikeModeScene},
       {"BikeFreeMode", BuildBikeFreeModeScene},
       {"Scene Day Bike", BuildSceneDayBike},
@@ -36,8 +38,8 @@ std::vector<engine::BuildEntry> BuildList() {
       {"Main", BuildPuzzleBoardScene},
       {"LoadingScene", BuildPuzzleLoadingScene},
       {"FirstModeLevelFinishAnim", BuildFinishAnimScene},
-      {"DriftLevelNu", TitlePlaceholder("DriftLevelNu")},
-      {"ParkingLevelNu", TitlePlaceholder("ParkingLevelNu")},
+      {"DriftLevelNu", BuildDriftLevelScene},
+      {"ParkingLevelNu", BuildParkingLevelScene},
       {"Demo", BuildDemoScene},
       {"Level1NavMeshNew", RaceExtraScene("Level1NavMeshNew")},
       {"Level4NavMesh", RaceExtraScene("Level4NavMesh")},

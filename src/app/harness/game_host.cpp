@@ -238,11 +238,15 @@ void GameHost::Blur() {
 }
 
 void GameHost::Back() {
+  Key(engine::KeyCode::Escape);
+}
+
+void GameHost::Key(engine::KeyCode key) {
   // A key press spans a frame, as on a device.
   auto& input = engine_->Get<engine::Input>();
-  input.KeyDown(engine::KeyCode::Escape);
+  input.KeyDown(key);
   engine_->Step();
-  input.KeyUp(engine::KeyCode::Escape);
+  input.KeyUp(key);
   engine_->Step();
 }
 

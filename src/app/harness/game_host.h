@@ -12,6 +12,7 @@
 #include "engine/core/arg.h"
 #include "engine/core/engine.h"
 #include "engine/device/device.h"
+#include "engine/input/key_code.h"
 #include "engine/store/store.h"
 
 namespace app {
@@ -77,6 +78,8 @@ class GameHost {
   void Focus();
   void Blur();
   void Back();
+  // A key's press and release, over two frames.
+  void Key(engine::KeyCode key);
 
   // One line of JSON: clocks, audio, scenes, store, events, links, log and
   // the named objects.

@@ -4,9 +4,10 @@
 #include "content/car_free/ride_hud.h"
 #include "content/levels/level_builder.h"
 #include "content/main_menu/menu_widgets.h"
+#include "content/open_world/city_plan.h"
 #include "content/settings/links.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "engine/physics/box_collider.h"
+#include "engine/physics/ground_from_colliders.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr Vector2 kCorner{150, 64};
 constexpr Vector2 kWide{300, 64};
 constexpr int kFreeRideBike = 1;
+constexpr float kCityFarClip = 400;
 
 engine::Ref<GameObject> Obj(GameObject& g) {
   return engine::Ref<GameObject>(g);
@@ -34,7 +36,8 @@ engine::Ref<GameObject> Obj(GameObject& g) {
 
 void BuildFreeRideHud(GameObject& canvas, GameManagerSceneDayBike& m, GameObject& bike) {
   ride::AddDrivingButtons(canvas, false);
-  engine::Button& pause = ButtonAt(canvas, "PauseButton", "PAUSE", kTopLeft, {95, -102}, kCorner);
+  engine::Button& pause =
+      ride::PauseKey(ButtonAt(canvas, "PauseButton", "PAUSE", kTopLeft, {95, -102}, kCorner));
   engine::Button& reset = ButtonAt(canvas, "ResetButton", "RESET", kTopRight, {-95, -102}, kCorner);
   Bind(reset, *bike.GetComponent<game::BikeColliderController>(), "Respawn");
   GameObject& notice = Box(canvas, "ShowAdAfter3Sec", kTop, {0, -150}, {560, 70}, palette::kStrip);
@@ -44,8 +47,9 @@ void BuildFreeRideHud(GameObject& canvas, GameManagerSceneDayBike& m, GameObject
 
   GameObject& panel = Screen(canvas, "PausePanel");
   Label(panel, "Title", "PAUSED", 56, kTop, {0, -130}, {600, 80});
-  Bind(ButtonAt(panel, "ResumeButton", "RESUME", kCentre, {-300, 90}, kWide, palette::kGo), m,
-       "ResumeButton", engine::Arg(&panel));
+  Bind(ride::PauseKey(
+           ButtonAt(panel, "ResumeButton", "RESUME", kCentre, {-300, 90}, kWide, palette::kGo)),
+       m, "ResumeButton", engine::Arg(&panel));
   Bind(ButtonAt(panel, "RestartButton", "RESTART", kCentre, {-300, 10}, kWide), m, "RestartLevel");
   Bind(ButtonAt(panel, "HomeButton", "HOME", kCentre, {-300, -70}, kWide), m, "LoadScene",
        engine::Arg(std::string("MainMenu")));
@@ -97,47 +101,18 @@ void BuildBikeFreeModeScene(engine::Scene& scene) {
   e.EndBuild();
 }
 
-// Until the open world's city joins this scene: a small town of streets and
-// blocks to ride around, built from the level looks.
-void BuildTownBlocks(GameObject& root) {
-  constexpr int kBlocks = 5;
-  constexpr float kPitch = 60, kStreet = 14;
-  const float half = kBlocks * kPitch / 2;
-  auto box = [&](const std::string& name, const engine::Vector3& at, const engine::Vector3& size,
-                 const char* look, bool solid) {
-    GameObject& g =
-        engine::CreatePrimitive(root, engine::PrimitiveType::Cube, name, levels::LevelLook(look));
-    g.transform.localPosition = at;
-    g.transform.localScale = size;
-    if (solid) g.AddComponent<engine::BoxCollider>();
-  };
-  box("Ground", {0, -0.5f, 0}, {2 * half + 200, 1, 2 * half + 200}, "grass", true);
-  for (int i = 0; i <= kBlocks; ++i) {
-    const float line = -half + i * kPitch;
-    box(fmt::format("StreetX{}", i), {0, 0.02f, line}, {2 * half + kStreet, 0.04f, kStreet}, "road",
-        false);
-    box(fmt::format("StreetZ{}", i), {line, 0.02f, 0}, {kStreet, 0.04f, 2 * half + kStreet}, "road",
-        false);
-  }
-  for (int i = 0; i < kBlocks; ++i)
-    for (int j = 0; j < kBlocks; ++j) {
-      const float x = -half + (i + 0.5f) * kPitch, z = -half + (j + 0.5f) * kPitch;
-      // Heights from the block's place, so the town looks the same every ride.
-      const float h = 10 + static_cast<float>((i * 7 + j * 13) % 9) * 3.5f;
-      const float side = kPitch - kStreet - 8;
-      box(fmt::format("Block{}_{}", i, j), {x, h / 2, z}, {side, h, side},
-          (i + j) % 3 == 0 ? "glass" : "concrete", true);
-    }
-}
-
 void BuildSceneDayBike(engine::Scene& scene) {
   engine::Engine& e = engine::Engine::Current();
   e.BeginBuild();
   ride::DaySky();
-  GameObject& town = scene.CreateObject("Town");
-  BuildTownBlocks(town);
-  // On the south end of a street that runs north through the town.
-  BuildFreeRide(scene, {-30, 0.1f, -150}, 0, 400);
+  // The open world's city and its traffic; its missions are the car's, so
+  // their markers stay dark on a bike.
+  open_world::CityParts city = open_world::BuildCity(scene);
+  city.root->AddComponent<engine::GroundFromColliders>();
+  open_world::BuildTraffic(scene, *city.root);
+  for (auto& marker : city.markers)
+    if (marker) marker->SetActive(false);
+  BuildFreeRide(scene, city.spawn + engine::Vector3{0, 0.1f, 0}, city.spawnYaw, kCityFarClip);
   e.EndBuild();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/modes/stunt/path_follow.h"
 
 namespace content {
 
@@ -22,6 +23,7 @@ const levels::LevelRules& BikeLevelRules() {
     r.requiredPoses = {"spawnPoint", "CameraPosition", "finishCameraTargetPosition"};
     r.requiredChains = {"checkpoints"};
     r.settingRanges = {{"LevelTimer", {1, 3600}},
+                       {"previewSpeed", {1, 100}},
                        {"bike", {0, static_cast<float>(BikeList().size() - 1)}}};
     r.posesAboveTrack = {"spawnPoint"};
     r.maxDropToTrack = 1.0f;
@@ -36,6 +38,8 @@ int LevelBike(const levels::LevelFile& level) {
 }
 
 namespace {
+
+constexpr float kPreviewSpeed = 20;  // metres per second over the course
 
 void BuildSeeSaw(GameObject& pivot, const levels::Prop& prop) {
   auto& saw = pivot.AddComponent<SeeSaw>();
@@ -73,6 +77,20 @@ std::vector<engine::Ref<GameObject>> BuildMarkers(GameObject& root,
   return out;
 }
 
+// The opening view flies the camera, a child of "CameraPosition" until the
+// skip, over the "preview" points to the last one, where the ride begins.
+void AddPreviewPath(GameObject& root, const levels::LevelFile& level) {
+  GameObject* cam = root.FindChild("CameraPosition");
+  GameObject* points = root.FindChild("preview");
+  if (!cam || !points || points->Children().empty()) return;
+  auto& follow = cam->AddComponent<game::pathFollow>();
+  follow.PathGroup = points;
+  follow.movingSpeed = level.settings.Number("previewSpeed", kPreviewSpeed);
+  follow.damping = 2;
+  follow.DistanceFrompoint = 2;
+  follow.RestartingPoint = static_cast<int>(points->Children().size()) - 1;
+}
+
 }  // namespace
 
 const levels::LevelBuildKit& BikeBuildKit() {
@@ -93,6 +111,7 @@ game::LevelDataScript& BuildBikeLevel(GameObject& root, const levels::LevelFile&
   data.finishCameraTargetPosition = root.FindChild("finishCameraTargetPosition");
   data.LevelTimer = level.settings.Number("LevelTimer", 300);
   data.CheckPointsArea = BuildMarkers(root, level.Chain("checkpoints"));
+  AddPreviewPath(root, level);
   return data;
 }
 

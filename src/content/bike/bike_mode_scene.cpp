@@ -65,7 +65,8 @@ void CloseButton(GameObject& dialog, BikeModeManager& m, const std::string& name
 
 void BuildPlayHud(GameObject& canvas, BikeModeManager& m) {
   ride::DrivingButtons drive = ride::AddDrivingButtons(canvas, false);
-  engine::Button& pause = ButtonAt(canvas, "PauseButton", "PAUSE", kTopLeft, {95, -102}, kCorner);
+  engine::Button& pause =
+      ride::PauseKey(ButtonAt(canvas, "PauseButton", "PAUSE", kTopLeft, {95, -102}, kCorner));
   engine::Button& reset = ButtonAt(canvas, "ResetButton", "RESET", kTopRight, {-95, -102}, kCorner);
   Bind(reset, m, "ResetCar");
   engine::Button& cam = ButtonAt(canvas, "CamButton", "CAMERA", kTopRight, {-95, -182}, kCorner);
@@ -97,8 +98,8 @@ void BuildPlayHud(GameObject& canvas, BikeModeManager& m) {
 void BuildPausePanel(BikeModeManager& m) {
   GameObject& p = *m.PausePanel;
   Label(p, "Title", "PAUSED", 56, kTop, {0, -130}, {600, 80});
-  Bind(ButtonAt(p, "ResumeButton", "RESUME", kCentre, {0, 90}, kWide, palette::kGo), m,
-       "ResumeButton", ArgOf(p));
+  Bind(ride::PauseKey(ButtonAt(p, "ResumeButton", "RESUME", kCentre, {0, 90}, kWide, palette::kGo)),
+       m, "ResumeButton", ArgOf(p));
   Bind(ButtonAt(p, "RestartButton", "RESTART", kCentre, {0, 10}, kWide), m, "RestartLevel");
   Bind(ButtonAt(p, "ModesButton", "MODES", kCentre, {0, -70}, kWide), m, "modeSelectionClick");
   Bind(ButtonAt(p, "HomeButton", "HOME", kCentre, {0, -150}, kWide), m, "LoadScene",

@@ -45,8 +45,9 @@ void BuildPark(engine::Scene& scene, GameObject*& spawn) {
 void BuildPauseMenu(GameObject& canvas, game::CarFreeModeManager& m) {
   GameObject& menu = Screen(canvas, "pauseMenu");
   Label(menu, "Title", "PAUSED", 56, kTop, {0, -130}, {600, 80});
-  Bind(ButtonAt(menu, "ResumeButton", "RESUME", kCentre, {-330, 100}, kMenuButton, palette::kGo), m,
-       "Resume");
+  Bind(ride::PauseKey(ButtonAt(menu, "ResumeButton", "RESUME", kCentre, {-330, 100}, kMenuButton,
+                               palette::kGo)),
+       m, "Resume");
   Bind(ButtonAt(menu, "RestartButton", "RESTART", kCentre, {0, 100}, kMenuButton), m, "Restart");
   Bind(ButtonAt(menu, "MenuButton", "MENU", kCentre, {330, 100}, kMenuButton), m, "Menu");
   Label(menu, "ControlsLabel", "CONTROLS", 26, kCentre, {0, 20}, {400, 40}, palette::kDimText);
@@ -75,7 +76,9 @@ void BuildHud(engine::Scene& scene, game::CarFreeModeManager& m) {
   auto& hold = *drive.nitro->GetComponent<HoldButton>();
   hold.onDown.push_back({engine::Ref<engine::Component>(m), "UseNitro", {}});
   hold.onUp.push_back({engine::Ref<engine::Component>(m), "UseNitroStop", {}});
-  Bind(ButtonAt(canvas, "PauseButton", "PAUSE", kTopLeft, {95, -102}, kCornerButton), m, "Pause");
+  Bind(
+      ride::PauseKey(ButtonAt(canvas, "PauseButton", "PAUSE", kTopLeft, {95, -102}, kCornerButton)),
+      m, "Pause");
   Bind(ButtonAt(canvas, "ResetButton", "RESET", kTopRight, {-95, -102}, kCornerButton), m,
        "ResetCar");
   BuildPauseMenu(canvas, m);

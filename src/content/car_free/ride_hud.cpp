@@ -7,6 +7,7 @@
 #include "engine/graphics/render_settings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_factory.h"
+#include "engine/ui/ui_system.h"
 
 namespace content::ride {
 
@@ -18,6 +19,11 @@ namespace {
 constexpr Vector2 kPedal{130, 130};
 constexpr engine::Color kPedalColor{0.1f, 0.12f, 0.18f, 0.55f};
 }  // namespace
+
+engine::Button& PauseKey(engine::Button& button) {
+  button.gameObject().tag = engine::kPauseKeyTag;
+  return button;
+}
 
 void DaySky() {
   engine::RenderSettings& rs = engine::RenderSettings::Current();

@@ -4,11 +4,12 @@
 
 #include "engine/core/engine.h"
 #include "engine/graphics/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "kits/vehicle/vehicle_buttons.h"
 
 // Pieces the free-drive and bike scenes share: the sun and sky, the driving
-// buttons, and the loading overlay.
+// buttons, the pause key, and the loading overlay.
 namespace content::ride {
 
 // The sun, ambient light and fog of a daytime ride; returns nothing to wire.
@@ -23,6 +24,10 @@ struct DrivingButtons {
   engine::GameObject* nitro = nullptr;
 };
 DrivingButtons AddDrivingButtons(engine::GameObject& canvas, bool withNitro);
+
+// Tags a pause or resume button for the pause key (P): the key taps the
+// topmost one, so it pauses the ride and, once paused, resumes it.
+engine::Button& PauseKey(engine::Button& button);
 
 // A full-screen loading overlay with its bar, hidden.
 engine::GameObject& LoadingOverlay(engine::GameObject& canvas, const std::string& name,

@@ -89,6 +89,8 @@ void BuildPiece(GameObject& root, const Piece& piece) {
   GameObject& object =
       engine::CreatePrimitive(root, piece.shape, piece.name, LevelLook(piece.look));
   PlacePlaced(object, piece);
+  // Scenery never moves: the engine need not watch it for moves each step.
+  object.isStatic = true;
   if (!piece.solid) return;
   if (piece.shape == engine::PrimitiveType::Cube)
     object.AddComponent<engine::BoxCollider>();

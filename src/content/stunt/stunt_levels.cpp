@@ -3,6 +3,7 @@
 #include "content/levels/level_builder.h"
 #include "content/levels/level_file.h"
 #include "content/main_menu/menu_widgets.h"
+#include "content/stunt/stunt_props.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
@@ -38,6 +39,7 @@ const lv::LevelRules& StuntLevelRules() {
     r.zoneNames = {"Finish",       "FallDetector", "FallDetectorGap", "Booster",
                    "SuperBooster", "Coin",         "FuelCan"};
     r.propComponents = {"BreakableGlass"};
+    AddStuntPropNames(r.propComponents);
     r.requiredPoses = {"spawnPoint", "CharacterSpawnpoint", "CameraPosition", "finishCamera"};
     r.requiredChains = {"checkpoints", "preview", "autopilot"};
     r.settingRanges = {{"LevelTimer", {0, 600}},
@@ -134,6 +136,7 @@ const lv::LevelBuildKit& StuntKit() {
                {"rampStraightStunt", AddStuntVolume},
                {"Controlling_Car_Stunts", AddRollVolume}};
     k.props = {{"BreakableGlass", BuildGlass}};
+    AddStuntProps(k.props);
     return k;
   }();
   return kit;

@@ -28,6 +28,9 @@ class GameObject {
 
   std::string name;
   std::string tag = "Untagged";
+  // Scenery that never moves: physics never re-reads its pose (after a move
+  // by hand, PhysicsWorld::SyncTransforms picks it up).
+  bool isStatic = false;
   int layer = 0;
   Transform transform{*this};
 

@@ -48,6 +48,7 @@ bool Under(const GameObject& g, const GameObject* root) {
 
 std::optional<GroundHit> Graphics::GroundBelow(const Vector3& from, float maxDrop,
                                                const GameObject* ignoreRoot) const {
+  if (groundQuery) return groundQuery(from, maxDrop, ignoreRoot);
   const Ray down{from, {0, -1, 0}};
   std::optional<GroundHit> best;
   for (const Ref<MeshRenderer>& ref : renderers.Items()) {

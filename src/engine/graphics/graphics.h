@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,6 +87,11 @@ class Graphics : public Subsystem {
   // within `maxDrop`, skipping renderers on `ignoreRoot` and its children.
   std::optional<GroundHit> GroundBelow(const Vector3& from, float maxDrop,
                                        const GameObject* ignoreRoot = nullptr) const;
+  // When set, GroundBelow asks it instead of walking every renderer (a scene
+  // of thousands installs a collider query).
+  using GroundQuery = std::function<std::optional<GroundHit>(const Vector3& from, float maxDrop,
+                                                             const GameObject* ignoreRoot)>;
+  GroundQuery groundQuery;
 
  private:
   std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;

@@ -26,6 +26,8 @@ inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::KeypadEnter) + 1;
 
 // The device back key; desktops have none, so Escape stands in for it.
 inline constexpr KeyCode kBackKey = KeyCode::Escape;
+// The pause key: it taps the pause button of whatever scene is up.
+inline constexpr KeyCode kPauseKey = KeyCode::P;
 
 bool IsValidKey(KeyCode key);
 // "Escape", "A", "Alpha1"... as the automation driver and logs spell them.

@@ -3,6 +3,7 @@
 // shapes go through Bullet's single-object test.
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/bullet_math.h"
@@ -202,23 +203,40 @@ void PhysicsWorld::FillStatics(const Rigidbody& body, const Vector3& lo, const V
   broadphase_->aabbTest(Bt(near.min), Bt(near.max), cb);
 }
 
+void PhysicsWorld::SortBodyBoxes() const {
+  bodyBoxes_.clear();
+  bodyBoxesStep_ = steps_;
+  bodyBoxesGeneration_ = bodyGeneration_;
+  bodyBoxesCount_ = bodies_.size();
+  widestBody_ = 0;
+  for (const Rigidbody* b : bodies_) {
+    if (!b->inWorld_) continue;
+    btVector3 mn, mx;
+    b->body_->getCollisionShape()->getAabb(b->body_->getWorldTransform(), mn, mx);
+    bodyBoxes_.push_back({b, b->body_.get(), Gl(mn), Gl(mx)});
+    widestBody_ = std::max(widestBody_, mx.x() - mn.x());
+  }
+  std::sort(bodyBoxes_.begin(), bodyBoxes_.end(),
+            [](const BodyBox& a, const BodyBox& b) { return a.min.x < b.min.x; });
+}
+
 void PhysicsWorld::FillBodies(const Rigidbody& body) const {
   detail::Neighbourhood& near = body.near_;
   near.step = steps_;
   near.bodyGeneration = bodyGeneration_;
   near.bodies.clear();
-  for (const Rigidbody* b : bodies_) {
-    if (b == &body || !b->inWorld_) continue;
-    detail::Neighbourhood& other = b->near_;
-    if (other.ownStep != steps_) {
-      btVector3 mn, mx;
-      b->body_->getCollisionShape()->getAabb(b->body_->getWorldTransform(), mn, mx);
-      other.ownMin = Gl(mn);
-      other.ownMax = Gl(mx);
-      other.ownStep = steps_;
-    }
-    if (Overlaps(other.ownMin, other.ownMax, near.min, near.max))
-      near.bodies.push_back({b->body_.get(), other.ownMin, other.ownMax});
+  // Every body's box once a step, sorted along x: a neighbourhood reads only
+  // the slice that can reach it.
+  if (bodyBoxesStep_ != steps_ || bodyBoxesGeneration_ != bodyGeneration_ ||
+      bodyBoxesCount_ != bodies_.size())
+    SortBodyBoxes();
+  const float from = near.min.x - widestBody_;
+  auto it = std::lower_bound(bodyBoxes_.begin(), bodyBoxes_.end(), from,
+                             [](const BodyBox& b, float x) { return b.min.x < x; });
+  for (; it != bodyBoxes_.end() && it->min.x <= near.max.x; ++it) {
+    if (it->body == &body) continue;
+    if (Overlaps(it->min, it->max, near.min, near.max))
+      near.bodies.push_back({it->object, it->min, it->max});
   }
 }
 

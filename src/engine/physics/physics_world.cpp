@@ -351,16 +351,28 @@ void PhysicsWorld::AddStatic(Collider& c) {
   o.setFriction(c.friction_);
   o.setRestitution(c.bounciness_);
   o.setUserPointer(&c.proxy_);
-  world_->addCollisionObject(&o);
   o.forceActivationState(ISLAND_SLEEPING);
+  // Only the broadphase knows a static: Bullet's per-step passes over its
+  // object list (bounds, activation, islands) then never visit it.
+  btVector3 lo, hi;
+  o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+  o.setBroadphaseHandle(broadphase_->createProxy(
+      lo, hi, o.getCollisionShape()->getShapeType(), &o, btBroadphaseProxy::StaticFilter,
+      btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter, dispatcher_.get()));
   c.inWorld_ = true;
   c.staticSlot_ = statics_.size();
-  statics_.push_back({&c, PoseStamp(c.gameObject())});
+  // Scenery marked static is never polled for moves.
+  if (!c.gameObject().isStatic) statics_.push_back({&c, PoseStamp(c.gameObject())});
   ++staticGeneration_;
 }
 
 void PhysicsWorld::RemoveStatic(Collider& c) {
-  if (c.object_) world_->removeCollisionObject(c.object_.get());
+  if (c.object_)
+    if (btBroadphaseProxy* handle = c.object_->getBroadphaseHandle()) {
+      broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(handle, dispatcher_.get());
+      broadphase_->destroyProxy(handle, dispatcher_.get());
+      c.object_->setBroadphaseHandle(nullptr);
+    }
   c.inWorld_ = false;
   const size_t i = c.staticSlot_;
   if (i < statics_.size() && statics_[i].collider == &c) {
@@ -471,6 +483,23 @@ void PhysicsWorld::CheckStatic(size_t index) {
     c.hot_ = true;
     hotStatics_.push_back(&c);
   }
+  ResyncFixed(c);
+}
+
+void PhysicsWorld::SyncTransforms() {
+  Flush();
+  for (size_t i = 0; i < statics_.size(); ++i) CheckStatic(i);
+  for (Collider* c : colliders_)
+    if (c->inWorld_ && !c->body_ && c->object_ && c->gameObject().isStatic) ResyncFixed(*c);
+  for (Rigidbody* b : bodies_) {
+    Vector3 p;
+    Quaternion q;
+    if (b->TransformMoved(p, q)) b->SetBulletPose(p, q, !b->isKinematic_);
+  }
+  Flush();
+}
+
+void PhysicsWorld::ResyncFixed(Collider& c) {
   ++staticGeneration_;
   Vector3 p, sc;
   Quaternion q;
@@ -481,17 +510,6 @@ void PhysicsWorld::CheckStatic(size_t index) {
   }
   c.object_->setWorldTransform(btTransform(Bt(q), Bt(p)));
   world_->updateSingleAabb(c.object_.get());
-}
-
-void PhysicsWorld::SyncTransforms() {
-  Flush();
-  for (size_t i = 0; i < statics_.size(); ++i) CheckStatic(i);
-  for (Rigidbody* b : bodies_) {
-    Vector3 p;
-    Quaternion q;
-    if (b->TransformMoved(p, q)) b->SetBulletPose(p, q, !b->isKinematic_);
-  }
-  Flush();
 }
 
 void PhysicsWorld::ReadTransforms() {

@@ -203,10 +203,13 @@ class PhysicsWorld : public Subsystem {
   Rigidbody* OwnerOf(const Collider& c) const;
   void ReadTransforms();
   void CheckStatic(size_t index);
+  // Takes a static collider's pose from its transform now.
+  void ResyncFixed(Collider& c);
   bool CastNear(const Rigidbody& body, const Vector3& from, const Vector3& to, int layerMask,
                 RayHitData& out) const;
   void FillStatics(const Rigidbody& body, const Vector3& lo, const Vector3& hi) const;
   void FillBodies(const Rigidbody& body) const;
+  void SortBodyBoxes() const;
   void WriteTransforms();
   void CollectContacts();
   void DispatchEvents();
@@ -237,6 +240,17 @@ class PhysicsWorld : public Subsystem {
   std::vector<Collider*> hotStatics_;
 
   std::vector<Rigidbody*> bodies_;
+  // Every body's bounds this step, sorted by their low x, for neighbourhoods.
+  struct BodyBox {
+    const Rigidbody* body;
+    const btCollisionObject* object;
+    Vector3 min, max;
+  };
+  mutable std::vector<BodyBox> bodyBoxes_;
+  mutable uint64_t bodyBoxesStep_ = ~0ull;
+  mutable uint64_t bodyBoxesGeneration_ = 0;
+  mutable size_t bodyBoxesCount_ = 0;
+  mutable float widestBody_ = 0;
   std::vector<Collider*> colliders_;  // every registered one
   std::vector<StaticEntry> statics_;
   std::vector<Collider*> pendingColliders_;

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
@@ -116,6 +117,30 @@ Component* UiSystem::HandlerAt(const Vector2& point, const Vector2& screenSize) 
   return nullptr;
 }
 
+Button* UiSystem::TopmostTagged(std::string_view tag, const Vector2& screenSize) const {
+  const std::vector<UiElement> drawn = DrawList(screenSize);
+  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+    if (!it->object->CompareTag(tag)) continue;
+    auto* button = it->object->GetComponent<Button>();
+    if (button && button->IsInteractable()) return button;
+  }
+  return nullptr;
+}
+
+bool UiSystem::Uncovered(const Component& handler, const Vector2& screenSize) const {
+  for (const UiElement& e : DrawList(screenSize))
+    if (e.object == &handler.gameObject())
+      return HandlerAt(e.screenRect.center(), screenSize) == &handler;
+  return false;
+}
+
+void UiSystem::TapPauseKeyButton(const Vector2& screenSize) {
+  // Under a loading screen or a dialogue the key does nothing, as a tap would.
+  if (Button* pause = TopmostTagged(kPauseKeyTag, screenSize);
+      pause && Uncovered(*pause, screenSize))
+    pause->Click();
+}
+
 Selectable* UiSystem::TopmostAt(const Vector2& point, const Vector2& screenSize) const {
   for (GameObject* g = RaycastTop(point, screenSize); g; g = g->Parent())
     for (const auto& c : g->Components())
@@ -136,8 +161,10 @@ bool UiSystem::IsPointerOverUi() const {
 
 void UiSystem::OnBeginFrame() {
   const Input* input = Engine::Current().Find<Input>();
-  if (!input || input->FramePointerEvents().empty()) return;
+  if (!input) return;
   const Vector2 screen = ScreenSize();
+  if (Input::GetKeyDown(kPauseKey)) TapPauseKeyButton(screen);
+  if (input->FramePointerEvents().empty()) return;
   // A copy: a handler may feed input, which must wait for the next frame anyway.
   const std::vector<PointerEvent> events = input->FramePointerEvents();
   for (const PointerEvent& e : events) Handle(e, screen);

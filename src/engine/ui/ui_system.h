@@ -12,6 +12,12 @@
 
 namespace engine {
 
+class Button;
+
+// Tag of the buttons the pause key taps: a scene opts in by tagging its pause
+// (and resume) button.
+inline constexpr char kPauseKeyTag[] = "PauseKey";
+
 class Canvas;
 class Component;
 class GameObject;
@@ -61,6 +67,10 @@ class UiSystem : public Subsystem {
   // The topmost Button or Slider under the point, when it is interactable;
   // null when none is there or something above it catches the pointer.
   Selectable* TopmostAt(const Vector2& point, const Vector2& screenSize) const;
+  // The topmost interactable button carrying `tag`, covered or not.
+  Button* TopmostTagged(std::string_view tag, const Vector2& screenSize) const;
+  // Whether a tap on the handler's centre reaches it (nothing drawn over it).
+  bool Uncovered(const Component& handler, const Vector2& screenSize) const;
   bool IsPointerOverUi(const Vector2& point) const;
   // At the mouse position, on the device's screen.
   bool IsPointerOverUi() const;
@@ -77,6 +87,7 @@ class UiSystem : public Subsystem {
     Vector2 position{0, 0};
     bool dragging = false;
   };
+  void TapPauseKeyButton(const Vector2& screenSize);
   void Visit(GameObject& object, const UiFrame& parent, Canvas& canvas, int depth,
              std::vector<UiElement>& out) const;
   void Handle(const PointerEvent& e, const Vector2& screenSize);

@@ -42,23 +42,13 @@ void GAMES_LINKS::CloseExitPanel() {
 }
 
 engine::Button* GAMES_LINKS::TopmostBackButton() {
-  const std::vector<engine::UiElement> drawn =
-      engine::Engine::Current().Get<engine::UiSystem>().DrawList(engine::UiSystem::ScreenSize());
-  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
-    if (!it->object->CompareTag(kBackKeyTag)) continue;
-    auto* button = it->object->GetComponent<engine::Button>();
-    if (button && button->IsInteractable()) return button;
-  }
-  return nullptr;
+  return engine::Engine::Current().Get<engine::UiSystem>().TopmostTagged(
+      kBackKeyTag, engine::UiSystem::ScreenSize());
 }
 
 bool GAMES_LINKS::Tappable(const engine::Button& button) {
-  const auto& ui = engine::Engine::Current().Get<engine::UiSystem>();
-  const engine::Vector2 screen = engine::UiSystem::ScreenSize();
-  for (const engine::UiElement& e : ui.DrawList(screen))
-    if (e.object == &button.gameObject())
-      return ui.HandlerAt(e.screenRect.center(), screen) == &button;
-  return false;
+  return engine::Engine::Current().Get<engine::UiSystem>().Uncovered(
+      button, engine::UiSystem::ScreenSize());
 }
 
 void GAMES_LINKS::Game1() {

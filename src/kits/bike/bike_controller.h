@@ -67,6 +67,7 @@ class BikeController : public engine::Component {
   float wheelie() const { return wheelie_; }               // degrees, front up
   float stoppie() const { return stoppie_; }               // degrees, rear up
   bool riderFallen() const { return fallen_; }
+  int crashes() const { return crashes_; }  // riders thrown off since the bike was made
   engine::Rigidbody* rigidbody() const { return body_.Get(); }
   void SetActiveControl(bool on) { activeControl = on; }
   // Throws the rider off now.
@@ -97,6 +98,7 @@ class BikeController : public engine::Component {
   float stoppie_ = 0;
   float overTime_ = 0;
   bool fallen_ = false;
+  int crashes_ = 0;
   engine::Ref<engine::GameObject> riderSeat_;  // the rider's parent while seated
   engine::Vector3 riderLocal_{0, 0, 0};
   engine::Quaternion riderLocalRotation_{1, 0, 0, 0};

@@ -36,6 +36,7 @@ void BikeController::CheckFallOver(float dt) {
 void BikeController::Crash() {
   if (fallen_ || !EnsureSetup()) return;
   fallen_ = true;
+  ++crashes_;
   wheelie_ = stoppie_ = 0;
   engine::GameObject* r = rider.Get();
   if (!r) return;

@@ -4,6 +4,7 @@
 
 #include "engine/device/screen.h"
 #include "game/menu/modes_locks_handler.h"
+#include "game/modes/open_world/game_manager_open_world.h"
 #include "main_menu_test_support.h"
 
 namespace {
@@ -233,7 +234,11 @@ TEST(MainMenuModes, EveryLaunchWritesItsKeysAndReachesItsScene) {
     } else if (name == "race level button" || name == "derby level button") {
       EXPECT_EQ(s.Int("CurrentLevel"), 1);
     } else if (name == "drift") {
-      EXPECT_TRUE(ModeLaunchFlags::FromMainMenu);
+      // The open world took the flag on its first frame and opened the drift mission.
+      EXPECT_FALSE(ModeLaunchFlags::FromMainMenu);
+      ASSERT_TRUE(game::GameManagerOpenWorld::Instance);
+      EXPECT_EQ(game::GameManagerOpenWorld::Instance->ModeNu_To_Played,
+                game::GameManagerOpenWorld::kDrift);
     } else if (name == "puzzle") {
       EXPECT_TRUE(ModeLaunchFlags::bannershowbool);
       EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);

@@ -62,10 +62,13 @@ TEST(SoakTest, BootingAgainKeepsOneAdvertisingObjectAndItsThreeBanners) {
   EXPECT_EQ(game::admanager::Instance->admob.Get(), game::AdmobAds::instance.Get());
 }
 
+// Thousands of loads of light scenes catch a few bytes kept per load; the
+// mode scenes, each a real track, are left and re-entered often enough to
+// show that leaving one takes everything it built.
 TEST(SoakTest, ThousandsOfSceneLoadsKeepObjectsAndTheHeapFlat) {
   ShellHost shell;
   app::GameHost& host = shell.Make();
-  const std::vector<std::string> scenes = {"Game", "HurdelMode", "SecondMode", "Demo"};
+  const std::vector<std::string> scenes = {"HurdelMode", "Demo"};
   auto load = [&](int times) {
     for (int i = 0; i < times; ++i) {
       ASSERT_TRUE(host.Start(scenes[static_cast<size_t>(i) % scenes.size()]).ok);
@@ -83,6 +86,26 @@ TEST(SoakTest, ThousandsOfSceneLoadsKeepObjectsAndTheHeapFlat) {
   // A few bytes a load is container slack; a kept object is far more.
   const double perLoad = (static_cast<double>(HeapInUse()) - static_cast<double>(heap)) / kLoads;
   EXPECT_LT(perLoad, 4.0) << "bytes kept per scene load";
+}
+
+TEST(SoakTest, LeavingEveryModeSceneAgainAndAgainKeepsNothingAlive) {
+  ShellHost shell;
+  app::GameHost& host = shell.Make();
+  const std::vector<std::string> modes = {"Game",        "SecondMode",   "DerbyMode",  "BikeMode",
+                                          "CarFreeMode", "BikeFreeMode", "SelectPack", "Main"};
+  auto tour = [&] {
+    for (const auto& scene : modes) {
+      ASSERT_TRUE(host.Start(scene).ok) << scene;
+      host.Frames(2);
+      ASSERT_TRUE(host.Start("Demo").ok);
+      host.Frames(1);
+    }
+  };
+  tour();
+  tour();
+  const Census before = Count(shell);
+  for (int round = 0; round < 6; ++round) tour();
+  ExpectSame(Count(shell), before);
 }
 
 }  // namespace

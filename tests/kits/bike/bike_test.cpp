@@ -170,6 +170,7 @@ TEST_F(BikeTest, HittingAWallThrowsTheRiderOffAndResetPutsHimBack) {
   ASSERT_TRUE(bike->riderFallen());
   EXPECT_EQ(rider.Parent(), nullptr);  // thrown clear of the bike
   Ride(3);
+  EXPECT_EQ(bike->crashes(), 1);  // one throw, however long he lies there
   // He lies on the ground, not on the bike, and the bike ignores the throttle.
   EXPECT_LT(rider.transform.Position().y, 0.6f);
   EXPECT_LT(bike->speed(), 3);
@@ -193,6 +194,7 @@ TEST_F(BikeTest, ASlowRollIntoAWallKeepsTheRiderOn) {
   bike->controls.throttle = 0.5f;
   Ride(8);
   EXPECT_FALSE(bike->riderFallen());
+  EXPECT_EQ(bike->crashes(), 0);
   EXPECT_GT(bike->transform().Position().z, 8);
 }
 

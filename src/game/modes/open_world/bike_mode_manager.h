@@ -90,9 +90,6 @@ class BikeModeManager : public engine::Component {
   void camAngleChange();
   void LoadingFalse();
   void StopActivity();
-
- private:
-  void RatePrompt();
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/menu/main_menu_manager.h"
 #include "game/modes/open_world/bike_mode_manager.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/rate_prompt.h"
 #include "game/shell/saved_keys.h"
 #include "kits/vehicle/vehicle_settings.h"
 
@@ -105,8 +106,7 @@ void BikeModeManager::ShowAd() {
 }
 
 void BikeModeManager::rateUS() {
-  PlayerPrefs::SetInt(keys::kRateUsDone, 1);
-  engine::Application::OpenURL(rateUsLink);
+  RateTheGame(rateUsLink);
 }
 
 void BikeModeManager::ownadClick() {

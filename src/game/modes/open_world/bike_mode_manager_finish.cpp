@@ -4,6 +4,7 @@
 #include "game/modes/open_world/bike_mode_manager.h"
 #include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/rate_prompt.h"
 #include "game/shell/saved_keys.h"
 
 // The finish: the view of the bike, the coins, the unlock and the rate prompt.
@@ -17,7 +18,6 @@ constexpr int kEasyLevels = 4;  // below this level a finish pays the small rewa
 constexpr int kSmallReward = 100;
 constexpr int kBigReward = 600;
 constexpr int kDerbyUnlockAfter = 3;
-constexpr int kRatePromptEvery = 4;
 }  // namespace
 
 void BikeModeManager::LevelFinished() {
@@ -50,19 +50,9 @@ void BikeModeManager::ShowLevelComplete() {
   useTimer = false;
   CalculatePoints();
   UnlockNextLevel();
-  RatePrompt();
+  CountRatePrompt(rateUs.Get());
   IsAlreadyPaused = true;
   engine::Time::SetTimeScale(0);
-}
-
-void BikeModeManager::RatePrompt() {
-  const int count = PlayerPrefs::GetInt(keys::kRateUs);
-  if (count <= kRatePromptEvery) {
-    PlayerPrefs::SetInt(keys::kRateUs, count + 1);
-    return;
-  }
-  PlayerPrefs::SetInt(keys::kRateUs, 0);
-  if (rateUs) rateUs->SetActive(PlayerPrefs::GetInt(keys::kRateUsDone) == 0);
 }
 
 void BikeModeManager::CalculatePoints() {

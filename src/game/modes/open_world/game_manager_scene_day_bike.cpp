@@ -2,11 +2,11 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/core/time.h"
-#include "engine/device/application.h"
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
 #include "engine/store/player_prefs.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/rate_prompt.h"
 #include "game/shell/saved_keys.h"
 #include "game/shell/scene_loading.h"
 
@@ -17,7 +17,6 @@ using engine::PlayerPrefs;
 namespace {
 constexpr int kNoticeEvery = 240;  // whole seconds of riding
 constexpr float kNoticeShown = 3;
-constexpr int kRatePromptEvery = 4;
 constexpr char kCityScene[] = "Scene Day Bike";
 
 engine::SceneManager& Scenes() {
@@ -72,13 +71,7 @@ void GameManagerSceneDayBike::OnApplicationPause(bool paused) {
 void GameManagerSceneDayBike::PauseButton(engine::GameObject* panel) {
   CustomAnalytics::eventMessage("Bike_Free_Mode_pause");
   if (panel) panel->SetActive(true);
-  const int count = PlayerPrefs::GetInt(keys::kRateUs);
-  if (count > kRatePromptEvery) {
-    PlayerPrefs::SetInt(keys::kRateUs, 0);
-    if (rateUs) rateUs->SetActive(PlayerPrefs::GetInt(keys::kRateUsDone) == 0);
-  } else {
-    PlayerPrefs::SetInt(keys::kRateUs, count + 1);
-  }
+  CountRatePrompt(rateUs.Get());
   engine::AudioListener::SetVolume(0);
   IsAlreadyPaused = true;
   engine::Time::SetTimeScale(0);
@@ -109,8 +102,7 @@ void GameManagerSceneDayBike::LoadScene(std::string SceneName) {
 }
 
 void GameManagerSceneDayBike::rateUS() {
-  PlayerPrefs::SetInt(keys::kRateUsDone, 1);
-  engine::Application::OpenURL(rateUsLink);
+  RateTheGame(rateUsLink);
 }
 
 void GameManagerSceneDayBike::move_To_New_Scene() {

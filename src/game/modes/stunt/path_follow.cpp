@@ -5,6 +5,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "game/modes/open_world/bike_mode_manager.h"
 #include "game/modes/stunt/ingame_manager.h"
 #include "game/modes/stunt/level_data_script.h"
 
@@ -15,9 +16,10 @@ TR_DEFINE_COMPONENT(pathFollow) {}
 void pathFollow::Start() {
   if (PathGroup) path = ChainBelow(*PathGroup, true);
   const engine::Scene* active = engine::Engine::Current().Scenes().ActiveScene();
-  // The bike scene's controller is found here once the bike mode exists.
   if (active && active->Name() == "Game")
     stunt_ = engine::Engine::Current().FindObjectOfType<IngameManager>();
+  if (active && active->Name() == "BikeMode")
+    bike_ = engine::Engine::Current().FindObjectOfType<BikeModeManager>();
 }
 
 void pathFollow::HandOver() {
@@ -37,6 +39,8 @@ void pathFollow::Update() {
   const float d = glm::distance(t.Position(), point->transform.Position());
   if (LastPoint && d <= DistanceFrompoint + 5) {
     HandOver();
+    // The bike's skip takes its camera off this object before it goes dark.
+    if (bike_) bike_->SkipBtn();
     gameObject().SetActive(false);
     return;
   }

@@ -7,11 +7,13 @@
 namespace game {
 
 class IngameManager;
+class BikeModeManager;
 
 // Flies its object (the level's preview camera) along a path of points and
 // hands over to driving at the end: the stunt controller's SkipBtn when the
-// last point is reached and again near the restarting point, where the
-// follower switches itself off.
+// last point is reached and again near the restarting point, the bike
+// controller's only near the restarting point, where the follower switches
+// itself off.
 class pathFollow : public engine::Component {
   TR_COMPONENT(pathFollow, engine::Component)
  public:
@@ -30,6 +32,7 @@ class pathFollow : public engine::Component {
  private:
   void HandOver();
   engine::Ref<IngameManager> stunt_;
+  engine::Ref<BikeModeManager> bike_;
 };
 
 }  // namespace game

@@ -8,7 +8,8 @@
 namespace {
 
 // Rides every bike level with the bike's autopilot, as a player would from
-// the skip button to the finish zone, and reports the time and respawns.
+// the skip button to the finish zone, and reports the time and respawns. A
+// clean line through every level finishes it without a fall or a throw.
 TEST(BikeLevelRide, TheAutopilotFinishesEveryLevel) {
   for (int level = 0; level < content::kBikeLevelCount; ++level) {
     BikeHost s;
@@ -23,11 +24,12 @@ TEST(BikeLevelRide, TheAutopilotFinishesEveryLevel) {
       ridden += 0.5f;
     }
     const float seconds = engine::Time::time() - start;
-    std::printf("bike level %2d: %s in %5.1f s, %d respawns, path point %d of %zu\n", level,
-                s.M().GameFinished ? "finished" : "NOT FINISHED", seconds, s.Path().respawns(),
-                s.Path().counter, s.Path().path.size());
+    std::printf("bike level %2d: %s in %5.1f s, %d respawns, %d throws, path point %d of %zu\n",
+                level, s.M().GameFinished ? "finished" : "NOT FINISHED", seconds,
+                s.Path().respawns(), s.Bike().crashes(), s.Path().counter, s.Path().path.size());
     EXPECT_TRUE(s.M().GameFinished) << "level " << level;
-    EXPECT_LE(s.Path().respawns(), 2) << "level " << level;
+    EXPECT_EQ(s.Path().respawns(), 0) << "level " << level;
+    EXPECT_EQ(s.Bike().crashes(), 0) << "level " << level;
   }
 }
 

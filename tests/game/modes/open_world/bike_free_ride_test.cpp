@@ -3,6 +3,7 @@
 #include "bike_test_support.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "game/modes/open_world/game_manager_scene_day_bike.h"
 
 namespace {
@@ -62,6 +63,8 @@ TEST(BikeFreeRide, PauseAsksForARatingOnTheSixthTimeAndResumeHidesIt) {
   EXPECT_EQ(engine::AudioListener::volume(), 0);
   EXPECT_EQ(s.Int("rateus"), 0);
   EXPECT_TRUE(s.Active("rateUs"));
+  ASSERT_TRUE(game.Press("RateButton").ok);
+  EXPECT_EQ(s.Int("rateusdone"), 1);
   ASSERT_TRUE(game.Press("ResumeButton").ok);
   EXPECT_FALSE(s.Active("rateUs"));
   EXPECT_FALSE(s.Active("PausePanel"));
@@ -104,6 +107,29 @@ TEST(BikeFreeRide, TheTownRideReportsItsStartAndRestartsItself) {
   s.host->Frames(2);
   EXPECT_EQ(s.Scene(), "MainMenu");
   EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+// The city ride is the open world's city: the bike starts on its street,
+// the traffic drives, and the car missions' markers are not there.
+TEST(BikeFreeRide, TheCityRideRidesAmongTheCitysTraffic) {
+  FreeRideHost s;
+  s.Make();
+  ASSERT_TRUE(s.host->Start("Scene Day Bike").ok);
+  s.host->Frames(2);
+  ASSERT_NE(s.Object("City"), nullptr);
+  EXPECT_FALSE(s.Active("DriftCollider"));
+  engine::GameObject* car = s.Object("TrafficCar0");
+  ASSERT_NE(car, nullptr);
+  const engine::Vector3 carFrom = car->transform.Position();
+  auto* bike = engine::Engine::Current().FindObjectOfType<bike::BikeController>();
+  ASSERT_NE(bike, nullptr);
+  const engine::Vector3 bikeFrom = bike->transform().Position();
+  s.host->engine().Get<engine::Input>().KeyDown(engine::KeyCode::UpArrow);
+  s.host->Wait(4);
+  EXPECT_GT(glm::distance(car->transform.Position(), carFrom), 20);
+  EXPECT_GT(glm::distance(bike->transform().Position(), bikeFrom), 15);
+  EXPECT_FALSE(bike->riderFallen());
+  EXPECT_GT(bike->transform().Position().y, -0.5f);  // on the street, not through it
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
+#include "game/modes/stunt/path_follow.h"
 #include "kits/vehicle/vehicle_settings.h"
 
 namespace {
@@ -80,6 +81,57 @@ TEST(BikeMode, SkipHandsTheCameraToTheChaseAndShowsTheRidingControls) {
   app::GameHost& again = seen.Saved("tutoshow", 1).StartLevel(2);
   ASSERT_TRUE(again.Press("SkipButton").ok);
   EXPECT_FALSE(seen.Active("tutoObjects"));
+}
+
+// Left alone, the opening view flies over the level's preview points and
+// hands the camera to the chase by itself; a skip midway stops the flight.
+TEST(BikeMode, TheOpeningViewToursThePreviewPathAndEndsByItself) {
+  BikeHost s;
+  app::GameHost& game = s.StartLevel(1);
+  game::BikeModeManager& m = s.M();
+  engine::GameObject& cam = m.cameraObject->gameObject();
+  engine::GameObject& view = *m.Level()->CameraPosition;
+  const auto* follow = view.GetComponent<game::pathFollow>();
+  ASSERT_NE(follow, nullptr);
+  ASSERT_GT(follow->path.size(), 2u);
+  const Vector3 from = cam.transform.Position();
+  game.Wait(3);
+  // Still the intro: the camera rides the path, the riding controls hidden.
+  EXPECT_EQ(cam.Parent(), &view);
+  EXPECT_GT(glm::distance(cam.transform.Position(), from), 20);
+  EXPECT_FALSE(m.useTimer);
+  EXPECT_FALSE(m.bikeCamera->enabled());
+  EXPECT_TRUE(s.Active("SkipButton"));
+  float waited = 3;
+  while (!m.useTimer && waited < 40) {
+    game.Wait(0.5f);
+    waited += 0.5f;
+  }
+  ASSERT_TRUE(m.useTimer) << "the opening view never ended";
+  EXPECT_TRUE(follow->LastPoint);
+  EXPECT_LT(glm::distance(view.transform.Position(), follow->path.back()->transform.Position()),
+            follow->DistanceFrompoint + 5 + 1);
+  EXPECT_FALSE(view.activeSelf());
+  EXPECT_EQ(cam.Parent(), nullptr);
+  EXPECT_TRUE(cam.activeInHierarchy());
+  EXPECT_TRUE(m.bikeCamera->enabled());
+  EXPECT_FALSE(s.Active("SkipButton"));
+  EXPECT_TRUE(s.Active("PauseButton"));
+  game.Wait(0.5f);
+  EXPECT_LT(glm::distance(cam.transform.Position(), m.Player->transform.Position()), 8);
+
+  BikeHost skipped;
+  app::GameHost& early = skipped.StartLevel(1);
+  early.Wait(2);
+  ASSERT_TRUE(early.Press("SkipButton").ok);
+  early.Frames(1);
+  engine::GameObject& cam2 = skipped.M().cameraObject->gameObject();
+  const auto* follow2 = skipped.M().Level()->CameraPosition->GetComponent<game::pathFollow>();
+  EXPECT_FALSE(follow2->LastPoint);
+  EXPECT_FALSE(follow2->gameObject().activeSelf());
+  EXPECT_TRUE(cam2.activeInHierarchy());
+  early.Wait(1);
+  EXPECT_LT(glm::distance(cam2.transform.Position(), skipped.M().Player->transform.Position()), 8);
 }
 
 TEST(BikeMode, PathPointsAdvanceTheFirstSilentlyAndLaterOnesWithTheImage) {

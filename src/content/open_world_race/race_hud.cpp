@@ -1,0 +1,137 @@
+#include "content/main_menu/menu_widgets.h"
+#include "content/open_world_race/race_parts.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_factory.h"
+#include "game/modes/open_world/race_game_manager_in_open_world.h"
+#include "kits/vehicle/vehicle_buttons.h"
+
+namespace content::open_world_race {
+
+using engine::Button;
+using engine::GameObject;
+using engine::Vector2;
+using game::RaceGameManager_In_OpenWorld;
+using namespace content::menu;
+
+namespace {
+
+namespace pal = content::menu::palette;
+
+constexpr engine::Color kNitro{0.1f, 0.55f, 1, 1};
+constexpr engine::Color kGaugeBack{0.05f, 0.06f, 0.1f, 0.7f};
+constexpr engine::Color kBanner{0.05f, 0.05f, 0.08f, 0.85f};
+
+Button& Action(GameObject& parent, RaceGameManager_In_OpenWorld& gm, const std::string& name,
+               const std::string& label, const Vector2& anchor, const Vector2& at,
+               const Vector2& size, const std::string& op, engine::Arg arg = {},
+               const engine::Color& colour = pal::kButton) {
+  Button& b = ButtonAt(parent, name, label, anchor, at, size, colour, 24);
+  Bind(b, gm, op, std::move(arg));
+  return b;
+}
+
+GameObject& Dialog(GameObject& canvas, const std::string& name, const std::string& title,
+                   const engine::Color& titleColour) {
+  GameObject& screen = Screen(canvas, name, {0, 0, 0, 0.55f});
+  GameObject& box = Box(screen, "Box", kCentre, {0, 0}, {640, 400}, pal::kDialog);
+  Label(box, "Title", title, 44, kTop, {0, -50}, {600, 64}, titleColour);
+  screen.SetActive(false);
+  return box;
+}
+
+void DriveButtons(GameObject& canvas, RaceGameManager_In_OpenWorld& gm) {
+  GameObject& group = GroupAt(canvas, "ControllerBtns", kCentre, {0, 0}, {1280, 720});
+  group.GetComponent<engine::RectTransform>()->Stretch();
+  auto& buttons = group.AddComponent<vehicle::VehicleButtons>();
+  buttons.leftButton =
+      &ButtonAt(group, "LeftButton", "<", kBottomLeft, {90, 90}, {120, 120}, pal::kButton, 48);
+  buttons.rightButton =
+      &ButtonAt(group, "RightButton", ">", kBottomLeft, {230, 90}, {120, 120}, pal::kButton, 48);
+  buttons.gasButton =
+      &ButtonAt(group, "GasButton", "GAS", kBottomRight, {-95, 105}, {130, 150}, pal::kGo, 28);
+  buttons.brakeButton = &ButtonAt(group, "BrakeButton", "BRAKE", kBottomRight, {-245, 85},
+                                  {130, 110}, pal::kDanger, 24);
+  buttons.handbrakeButton = &ButtonAt(group, "HandbrakeButton", "HAND", kBottomRight, {-245, 200},
+                                      {130, 80}, pal::kButton, 22);
+  // The nitro button and its gauge ride with the driving buttons.
+  Button& nos = Action(group, gm, "NosButton", "NOS", kBottomRight, {-95, 245}, {130, 90},
+                       "NosButton_Pressed", {}, kNitro);
+  GameObject& gauge = Box(group, "NosGauge", kBottomRight, {-95, 370}, {24, 120}, kGaugeBack);
+  GameObject& fill = Box(gauge, "NosImage", kCentre, {0, 0}, {18, 112}, kNitro);
+  auto& image = *fill.GetComponent<engine::Image>();
+  image.type = engine::ImageType::Filled;
+  image.fillMethod = engine::FillMethod::Vertical;
+  image.SetFillAmount(1);
+  gm.Nosbtn = ObjectOf(nos);
+  gm.NosImage = &image;
+  gm.ControllerBtns = &group;
+}
+
+void Banner(GameObject& canvas, RaceGameManager_In_OpenWorld& gm) {
+  GameObject& banner = Box(canvas, "RaceStartPanel", kCentre, {0, 120}, {560, 120}, kBanner);
+  Label(banner, "RaceStartText", "GET READY... GO!", 48, kCentre, {0, 0}, {540, 100}, pal::kAccent);
+  banner.SetActive(false);
+  gm.RaceStartPanel = &banner;
+}
+
+void Panels(GameObject& canvas, RaceGameManager_In_OpenWorld& gm) {
+  GameObject& pauseBox = Dialog(canvas, "PausePanel", "PAUSED", pal::kText);
+  GameObject& pausePanel = *pauseBox.Parent();
+  Action(pauseBox, gm, "ResumeButton", "RESUME", kCentre, {0, 10}, {260, 70}, "ResumeButton",
+         &pausePanel, pal::kGo);
+  Action(pauseBox, gm, "PauseRestartButton", "RESTART", kBottom, {-150, 40}, {240, 70},
+         "RestartLevel");
+  Action(pauseBox, gm, "PauseHomeButton", "CITY", kBottom, {150, 40}, {240, 70},
+         "Home_from_Race_mode");
+  Action(canvas, gm, "PauseBtn", "II", kTopRight, {-65, -95}, {90, 70}, "PauseButton", &pausePanel);
+
+  GameObject& win = Dialog(canvas, "CongratulationPanel", "YOU WIN!", pal::kAccent);
+  Label(win, "RewardLabel", "REWARD", 22, kCentre, {-120, 60}, {200, 30}, pal::kDimText);
+  gm.currentPoints =
+      &Label(win, "currentPoints", "0", 36, kCentre, {-120, 20}, {200, 50}, pal::kAccent);
+  Label(win, "TotalLabel", "COINS", 22, kCentre, {120, 60}, {200, 30}, pal::kDimText);
+  gm.TotalPoints = &Label(win, "TotalPoints", "0", 36, kCentre, {120, 20}, {200, 50});
+  Action(win, gm, "NextButton", "NEXT RACE", kBottom, {0, 120}, {260, 70}, "NextLevel", {},
+         pal::kGo);
+  Action(win, gm, "WinRestartButton", "RACE AGAIN", kBottom, {-150, 35}, {240, 64},
+         "RestartLevel_For_CompletePanel");
+  Action(win, gm, "WinHomeButton", "CITY", kBottom, {150, 35}, {240, 64}, "Home_from_Race_mode");
+  gm.CongratulationPanel = win.Parent();
+
+  GameObject& fail = Dialog(canvas, "YouFailPanel", "YOU LOSE", pal::kDanger);
+  gm.LevelFailInfo = &Label(fail, "LevelFailInfo", "", 30, kCentre, {0, 30}, {600, 60});
+  Action(fail, gm, "FailRestartButton", "RETRY", kBottom, {-150, 40}, {240, 70}, "RestartLevel", {},
+         pal::kGo);
+  Action(fail, gm, "FailHomeButton", "CITY", kBottom, {150, 40}, {240, 70}, "Home_from_Race_mode");
+  gm.YouFailPanel = fail.Parent();
+
+  GameObject& loading = Screen(canvas, "LoadingScreenLvl", {0.03f, 0.04f, 0.08f, 1});
+  Label(loading, "LoadingText", "LOADING...", 40, kCentre, {0, 0}, {600, 60});
+  loading.SetActive(false);
+  gm.LoadingScreenLvl = &loading;
+}
+
+// A frame round the mini-map camera's corner of the screen (kMapViewport).
+void MapFrame(GameObject& canvas) {
+  constexpr engine::Color kFrame{0.9f, 0.92f, 1, 0.9f};
+  constexpr float left = 20, top = 90, w = 256, h = 202, edge = 3;
+  const Vector2 centre{left + w / 2, -(top + h / 2)};
+  Box(canvas, "MapFrameTop", kTopLeft, {centre.x, -top - edge / 2}, {w, edge}, kFrame);
+  Box(canvas, "MapFrameBottom", kTopLeft, {centre.x, -top - h + edge / 2}, {w, edge}, kFrame);
+  Box(canvas, "MapFrameLeft", kTopLeft, {left + edge / 2, centre.y}, {edge, h}, kFrame);
+  Box(canvas, "MapFrameRight", kTopLeft, {left + w - edge / 2, centre.y}, {edge, h}, kFrame);
+}
+
+}  // namespace
+
+void BuildRaceHud(engine::Scene& scene, RaceGameManager_In_OpenWorld& gm) {
+  engine::Canvas& canvasComponent = engine::MakeCanvas(scene, "RaceCanvas");
+  GameObject& canvas = canvasComponent.gameObject();
+  DriveButtons(canvas, gm);
+  Banner(canvas, gm);
+  MapFrame(canvas);
+  Panels(canvas, gm);
+}
+
+}  // namespace content::open_world_race

@@ -1,0 +1,280 @@
+#include "game/modes/open_world/controlling_drifting_check_point.h"
+#include "game/modes/open_world/level_data_drift.h"
+#include "kits/vehicle/vehicle_buttons.h"
+#include "open_world_test_support.h"
+
+namespace {
+
+using game::GameManagerOpenWorld;
+
+// The city with the drift mission of that level open and its start sequence over.
+void OpenDrift(OpenWorldHost& s, int level, int currentLevel = 0) {
+  s.Saved("DriftLevelNu", level).Saved("CurrentLevel", currentLevel).StartCity(true);
+  s.Call("setEnviornment");
+  s.host->Wait(OpenWorldHost::kDriftStartSequence);
+}
+
+// Ends the drift mission at its finish with the given points.
+void FinishDrift(OpenWorldHost& s, int total) {
+  s.Gm().TotalDriftScore = total;
+  s.EnterZone(*s.Live("FinishDrift"));
+  EXPECT_TRUE(s.Gm().GameFinished);
+  s.host->Wait(3.1f);
+}
+
+TEST(OpenWorldDrift, TheTargetDecidesBetweenFailureAndAPaidSuccess) {
+  struct Case {
+    int total;
+    bool success;
+  };
+  for (const Case& c : {Case{1499, false}, Case{1500, true}}) {
+    OpenWorldHost s;
+    s.Saved("TotalPoints", 100);
+    OpenDrift(s, 0);
+    GameManagerOpenWorld& gm = s.Gm();
+    gm.ExpectedDriftScore = 1500;
+    gm.TotalDriftScore = c.total;
+    s.Call("LevelfinishDrift");
+    EXPECT_EQ(gm.star_MainImage->picture, gm.stars[c.success ? 1 : 0]) << c.total;
+    // The result waits three seconds.
+    s.host->Wait(2.9f);
+    EXPECT_FALSE(s.Shown(gm.MissionCompletePanel) || s.Shown(gm.MissionFailPanel)) << c.total;
+    s.host->Wait(0.2f);
+    EXPECT_EQ(s.Shown(gm.MissionCompletePanel), c.success) << c.total;
+    EXPECT_EQ(s.Shown(gm.MissionFailPanel), !c.success) << c.total;
+    EXPECT_EQ(s.TimeScale(), 0);
+    EXPECT_EQ(s.Int("TotalPoints"), c.success ? 1600 : 100) << c.total;
+    EXPECT_EQ(s.Int("DriftLevelNu"), c.success ? 1 : 0) << c.total;
+    EXPECT_EQ(s.Reported(c.success ? "drifting0_clear_1stattempt" : "drifting0_Fail_1stattempt"),
+              1);
+    EXPECT_EQ(s.Int(c.success ? "FirstAttempt0" : "FirstAttempt_fail0"), 1);
+    // The result shows once whatever else happens.
+    s.host->Wait(4);
+    EXPECT_EQ(s.Int("TotalPoints"), c.success ? 1600 : 100) << c.total;
+  }
+}
+
+TEST(OpenWorldDrift, TwoSuccessesInOneVisitPayTheRunningSum) {
+  OpenWorldHost s;
+  OpenDrift(s, 0);
+  FinishDrift(s, 100000);
+  EXPECT_EQ(s.Int("TotalPoints"), 1500);
+  s.Press("NextButton");
+  s.host->Frames(2);
+  EXPECT_EQ(s.Reported("Drifting1_Next"), 1);
+  EXPECT_EQ(s.Reported("Parking0_Next"), 1);
+  EXPECT_TRUE(s.Shown("DriftLevels1"));
+  EXPECT_FALSE(s.Shown("DriftLevels0"));
+  EXPECT_TRUE(s.Object("DriftCourses")->FindChild("DriftLevels1")->activeSelf());
+  EXPECT_FALSE(s.Object("DriftCourses")->FindChild("DriftLevels0")->activeSelf());
+  EXPECT_FALSE(s.Gm().GameFinished);
+  EXPECT_EQ(s.Gm().TotalDriftScore, 0);
+  s.host->Wait(OpenWorldHost::kDriftStartSequence);
+  FinishDrift(s, 100000);
+  EXPECT_EQ(s.Int("TotalPoints"), 1500 + 3000);
+  EXPECT_EQ(s.Int("DriftLevelNu"), 2);
+}
+
+TEST(OpenWorldDrift, AFailureNeitherPaysNorAdvancesAndRestartReplaysTheLevel) {
+  OpenWorldHost s;
+  OpenDrift(s, 3);
+  FinishDrift(s, 0);
+  EXPECT_TRUE(s.Shown(s.Gm().MissionFailPanel));
+  s.Press("FailRestartButton");
+  EXPECT_EQ(s.TimeScale(), 1);
+  EXPECT_EQ(s.Int("DriftLevelNu"), 3);
+  EXPECT_EQ(s.Int("TotalPoints"), 0);
+  EXPECT_FALSE(s.Shown(s.Gm().MissionFailPanel));
+  EXPECT_EQ(s.Reported("Drifting3_restart"), 0);  // the mission had finished
+  EXPECT_EQ(s.Gm().ExpectedDriftScore, s.Gm().Expected_DriftScore_Values[3]);
+}
+
+TEST(OpenWorldDrift, RestartFromTheSuccessPanelReplaysTheCourseWithTheNextTarget) {
+  OpenWorldHost s;
+  OpenDrift(s, 1);
+  FinishDrift(s, 100000);
+  s.Press("CompleteRestartButton");
+  EXPECT_EQ(s.Reported("Drifting2_restart"), 0);
+  EXPECT_TRUE(s.Object("DriftCourses")->FindChild("DriftLevels1")->activeSelf());
+  EXPECT_EQ(s.Gm().ExpectedDriftScore, s.Gm().Expected_DriftScore_Values[2]);
+  // A restart mid-drive is reported.
+  s.host->Wait(2);
+  s.Press("PauseBtn");
+  s.Press("PauseRestartButton");
+  EXPECT_EQ(s.Reported("Drifting2_restart"), 1);
+}
+
+TEST(OpenWorldDrift, NextAfterTheLastLevelGoesHomeAndReloadsTheCity) {
+  OpenWorldHost s;
+  const int last = 7;
+  OpenDrift(s, last);
+  FinishDrift(s, 100000);
+  EXPECT_EQ(s.Int("DriftLevelNu"), last + 1);
+  s.Press("NextButton");
+  s.host->Frames(3);
+  EXPECT_EQ(s.Int("DriftLevelNu"), 0);
+  EXPECT_EQ(s.Scene(), "OpenWorld");
+  EXPECT_EQ(s.Gm().ModeNu_To_Played, 0);
+  EXPECT_EQ(s.Reported("Open_World_Start"), 1);
+  EXPECT_EQ(s.host->engine().Scenes().GetSceneByName("DriftLevelNu"), nullptr);
+}
+
+TEST(OpenWorldDrift, HomeFromADriftMissionRoamsOnWithTheNormalProfile) {
+  OpenWorldHost s;
+  OpenDrift(s, 2);
+  s.Press("PauseBtn");
+  s.Press("PauseHomeButton");
+  s.host->Wait(1);
+  GameManagerOpenWorld& gm = s.Gm();
+  EXPECT_EQ(gm.ModeNu_To_Played, 0);
+  EXPECT_EQ(s.Reported("Open_World_Home_From_Drift_2_Level"), 1);
+  EXPECT_EQ(s.Controller().maxspeed, 250);
+  EXPECT_FALSE(gm.DriftingLevel);
+  EXPECT_FALSE(s.Shown(gm.NOSButton));
+  EXPECT_TRUE(s.Shown(gm.Stunts));
+  for (const auto& marker : gm.All_Missions_of_Enviornment) EXPECT_TRUE(marker->activeSelf());
+  EXPECT_EQ(s.host->engine().Scenes().GetSceneByName("DriftLevelNu"), nullptr);
+  EXPECT_LT(glm::length(s.Car().transform.Position() - gm.spawnPoint->transform.Position()), 2.0f);
+  EXPECT_FALSE(s.Car().GetComponent<engine::Rigidbody>()->isKinematic());
+}
+
+TEST(OpenWorldDrift, TheStartSequenceShowsTheTargetThenHandsOverTheControls) {
+  OpenWorldHost s;
+  s.Saved("DriftLevelNu", 0).StartCity(true);
+  GameManagerOpenWorld& gm = s.Gm();
+  engine::GameObject* target = gm.DriftScoreToGetText->gameObject().Parent();
+  s.host->Wait(0.2f);  // the course is in and the car placed
+  EXPECT_FALSE(s.Shown(gm.ControllerBtns));
+  EXPECT_FALSE(s.Shown(gm.PauseBtn));
+  s.host->Wait(1.1f);
+  EXPECT_TRUE(s.Shown(gm.DriftStartPanel));
+  EXPECT_FALSE(target->activeSelf());
+  s.host->Wait(4);
+  EXPECT_TRUE(target->activeSelf());
+  EXPECT_TRUE(s.Shown(gm.ControllerBtns));
+  EXPECT_EQ(s.Label(gm.Total_Score_toAcheiveText),
+            std::to_string(gm.Expected_DriftScore_Values[0]));
+  EXPECT_EQ(s.Label(gm.DriftScoreToGetText), gm.Drift_Score_ToGetText_Array[0]);
+  s.host->Wait(4);
+  EXPECT_FALSE(target->activeSelf());
+  EXPECT_TRUE(s.Shown(gm.PauseBtn));
+  EXPECT_TRUE(s.Shown(gm.CarReset));
+}
+
+TEST(OpenWorldDrift, GatesShowOneAfterAnotherAndNoneAfterTheLast) {
+  OpenWorldHost s;
+  OpenDrift(s, 0);
+  game::ControllingDriftingCheckPoint& gates = *s.Gm().controllingDriftingCheckPoint;
+  ASSERT_GE(gates.checkpoints.size(), 3u);
+  for (size_t i = 0; i < gates.checkpoints.size(); ++i) {
+    for (size_t k = 0; k < gates.checkpoints.size(); ++k)
+      EXPECT_EQ(gates.checkpoints[k]->activeSelf(), k == i) << i << " " << k;
+    s.EnterZone(*gates.checkpoints[i]);
+    s.LeaveZone();
+  }
+  for (const auto& gate : gates.checkpoints) EXPECT_FALSE(gate->activeSelf());
+  gates.Checking_Drift_CheckPoint();
+  for (const auto& gate : gates.checkpoints) EXPECT_FALSE(gate->activeSelf());
+  gates.OnRestart_Scene();
+  EXPECT_TRUE(gates.checkpoints[0]->activeSelf());
+  EXPECT_EQ(gates.CurrentCheckpoint_Nu, 1);
+}
+
+TEST(OpenWorldDrift, ASavedLevelBeyondTheSeriesStartsAtTheFirst) {
+  OpenWorldHost s;
+  OpenDrift(s, 99);
+  EXPECT_EQ(s.Int("DriftLevelNu"), 0);
+  EXPECT_EQ(s.Reported("Drifting0_Start"), 1);
+  EXPECT_TRUE(s.Object("DriftCourses")->FindChild("DriftLevels0")->activeSelf());
+}
+
+// Parking -------------------------------------------------------------------
+
+void OpenParking(OpenWorldHost& s, int level) {
+  s.Saved("ParkingLevelNu", level).StartCity();
+  s.EnterZone(*s.Object("Parking"));
+  s.host->Wait(1);
+}
+
+TEST(OpenWorldParking, TheCarCannotPassTheSpeedLimit) {
+  OpenWorldHost s;
+  OpenParking(s, 0);
+  s.MoveCarTo({0, 0.5f, -540}, 0.0f);  // a long straight street, facing up it
+  vehicle::CarController& car = s.Controller();
+  vehicle::VehicleButtons::Current()->gas.SetValue(1);
+  float fastest = 0;
+  for (int f = 0; f < 60 * 8; ++f) {
+    s.host->Frames(1);
+    fastest = std::max(fastest, car.speed());
+  }
+  EXPECT_GT(fastest, 80);
+  EXPECT_LE(fastest, 102);
+}
+
+TEST(OpenWorldParking, TheSpotFinishesAndTheSceneShowsTheSuccessOnce) {
+  OpenWorldHost s;
+  OpenParking(s, 0);
+  GameManagerOpenWorld& gm = s.Gm();
+  engine::GameObject* spot = s.Live("ParkingSpot");
+  ASSERT_NE(spot, nullptr);
+  s.EnterZone(*spot);
+  EXPECT_TRUE(gm.GameFinished);
+  EXPECT_TRUE(s.Car().GetComponent<engine::Rigidbody>()->isKinematic());
+  EXPECT_EQ(s.Reported("parking0_clear_1stattempt"), 1);
+  EXPECT_FALSE(s.Shown(gm.MissionCompletePanel));
+  s.host->Wait(2);
+  EXPECT_TRUE(s.Shown(gm.MissionCompletePanel));
+  EXPECT_EQ(s.Int("ParkingLevelNu"), 1);
+  EXPECT_EQ(s.Int("TotalPoints"), 0);  // parking pays no coins
+  EXPECT_EQ(s.TimeScale(), 0);
+  s.host->Wait(3);
+  EXPECT_EQ(s.Int("ParkingLevelNu"), 1);
+}
+
+TEST(OpenWorldParking, NextAfterTheLastCourseWrapsToTheFirst) {
+  OpenWorldHost s;
+  OpenParking(s, 7);
+  s.EnterZone(*s.Live("ParkingSpot"));
+  s.host->Wait(2);
+  EXPECT_EQ(s.Int("ParkingLevelNu"), 8);
+  s.Press("NextButton");
+  s.host->Wait(1);
+  EXPECT_EQ(s.Int("ParkingLevelNu"), 0);
+  EXPECT_TRUE(s.Shown("ParkingLevels0"));
+  EXPECT_FALSE(s.Shown("ParkingLevels7"));
+  EXPECT_TRUE(s.Object("ParkingCourses")->FindChild("ParkingLevels0")->activeSelf());
+  EXPECT_FALSE(s.Shown(s.Gm().MissionCompletePanel));
+  EXPECT_EQ(s.Gm().ModeNu_To_Played, 1);
+  EXPECT_LT(glm::length(s.Car().transform.Position() -
+                        s.Gm().dataParkingScript->SpawnPoint->transform.Position()),
+            1.0f);
+}
+
+TEST(OpenWorldParking, HomeKeepsTheSpeedLimitUntilAProfileIsApplied) {
+  OpenWorldHost s;
+  OpenParking(s, 1);
+  s.Press("PauseBtn");
+  s.Press("PauseHomeButton");
+  s.host->Wait(1);
+  EXPECT_EQ(s.Gm().ModeNu_To_Played, 0);
+  EXPECT_EQ(s.Controller().maxspeed, 100);
+  EXPECT_EQ(s.host->engine().Scenes().GetSceneByName("ParkingLevelNu"), nullptr);
+  for (const auto& marker : s.Gm().All_Missions_of_Enviornment) EXPECT_TRUE(marker->activeSelf());
+  s.Press("DriftModeButton");
+  EXPECT_EQ(s.Controller().maxspeed, 150);
+}
+
+TEST(OpenWorldParking, RestartBeforeTheFinishIsReportedAndPlacesTheCarAgain) {
+  OpenWorldHost s;
+  OpenParking(s, 4);
+  s.MoveCarTo({0, 0.5f, -500});
+  s.Press("PauseBtn");
+  s.Press("PauseRestartButton");
+  s.host->Wait(1);
+  EXPECT_EQ(s.Reported("Parking4_restart"), 1);
+  EXPECT_LT(glm::length(s.Car().transform.Position() -
+                        s.Gm().dataParkingScript->SpawnPoint->transform.Position()),
+            1.0f);
+}
+
+}  // namespace
