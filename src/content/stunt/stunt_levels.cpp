@@ -201,10 +201,6 @@ void AddLevelData(GameObject& root, const lv::LevelFile& level) {
   data.LevelTimer = level.settings.Number("LevelTimer", 120);
   data.FuelTime = level.settings.Number("FuelTime", 100);
   AddCheckpointRings(root, level, data);
-  // Pieces and props named "MOveUpwards..." rise and hide themselves; a
-  // respawn shows them again.
-  for (const auto& g : game::ChainBelow(root, false))
-    if (g->name.rfind("MOveUpwards", 0) == 0) data.MOveUpwards.push_back(g);
   data.AnimStartingLvl = AddOpeningShot(*root.scene(), root, level, data);
   // The gauge is the HUD's, in the scene this track is loaded over.
   if (GameObject* gauge = engine::Engine::Current().Scenes().FindAny("FuelImg"))

@@ -2,6 +2,7 @@
 // network, the rate prompt, and the time-out and fuel-out refills.
 #include <gtest/gtest.h>
 
+#include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/image.h"
 #include "stunt_host.h"
@@ -19,11 +20,14 @@ std::vector<engine::GameObject*> LevelObjects(StuntHost& s, std::string_view nam
 int PickUpEveryCoin(StuntHost& s) {
   auto* body = s.Gm().Player->GetComponent<engine::Rigidbody>();
   int n = 0;
-  for (engine::GameObject* coin : LevelObjects(s, "Coin")) {
+  // The coin zones; a spinning pickup's model is named so too.
+  for (engine::GameObject* found : LevelObjects(s, "Coin")) {
+    if (!found->GetComponent<engine::BoxCollider>()) continue;
+    engine::Ref<engine::GameObject> coin(found);
     body->SetVelocity({0, 0, 0});
     body->MovePosition(coin->transform.Position());
     s.host->Frames(3);
-    EXPECT_FALSE(coin->activeSelf());
+    EXPECT_TRUE(!coin || !coin->activeSelf());
     ++n;
   }
   return n;

@@ -2,6 +2,7 @@
 // back with the moving props re-armed, boosters and their ends, drums.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -23,15 +24,19 @@ nlohmann::json Box(const std::string& name, const std::string& tag, float x, flo
 // Hurdle 1 with a rising prop by the road and a drum and a wreck off its side.
 LevelFixture TrackWithObstacles() {
   return LevelFixture([](nlohmann::json& j) {
-    j["pieces"].push_back(Box("MOveUpwards1", "Untagged", -12, 12, 60));
     j["pieces"].push_back(Box("Drum1", "Drums", 40, 20, 40));
     j["pieces"].push_back(Box("Wrecked", "Untagged", -40, 20, 40));
     j["pieces"].push_back(Box("AIPolice", "Untagged", -80, 20, 40));
     j["pieces"].push_back(Box("Crate1", "BoxExplode", 120, 20, 40));
-    j["props"] = {{{"component", "BreakableGlass"},
-                   {"name", "Window"},
-                   {"position", {80, 30, 40}},
-                   {"size", {6, 4, 0.2}}}};
+    j["props"].push_back({{"component", "BreakableGlass"},
+                          {"name", "Window"},
+                          {"position", {80, 30, 40}},
+                          {"size", {6, 4, 0.2}}});
+    j["props"].push_back({{"component", "RoateObject"},
+                          {"name", "RisingProp"},
+                          {"position", {-12, 12, 60}},
+                          {"size", {2, 2, 2}},
+                          {"params", {{"rearm", 1}}}});
   });
 }
 
@@ -67,7 +72,10 @@ TEST(StuntZones, AFallPutsTheCarBackAtTheLastCheckpointWithItsPropsRearmed) {
   Car car{s};
   ASSERT_EQ(car.script.counter, 1);
   EXPECT_FALSE(s.Shown("CHeckPointImage"));  // the start shows no notice
-  engine::GameObject& prop = *s.Gm().levelscript->MOveUpwards.at(0);
+  engine::GameObject& prop = *s.Object("RisingProp");
+  const auto& rearmed = s.Gm().levelscript->MOveUpwards;
+  ASSERT_NE(std::find(rearmed.begin(), rearmed.end(), engine::Ref<engine::GameObject>(&prop)),
+            rearmed.end());
   prop.SetActive(false);  // it rose and hid itself
   car.Put(car.script.path[1]->transform.Position());
   EXPECT_EQ(car.script.counter, 2);
