@@ -1,6 +1,7 @@
 #include "content/stunt/game_scene.h"
 
 #include "content/cars/car_catalog.h"
+#include "content/settings/links.h"
 #include "content/stunt/game_scene_parts.h"
 #include "content/stunt/stunt_car.h"
 #include "content/stunt/stunt_levels.h"
@@ -43,6 +44,7 @@ void BuildGameScene(engine::Scene& scene) {
   BuildLight(scene);
   auto& gm = scene.CreateObject("IngameManager").AddComponent<game::IngameManager>();
   gm.PlayerVehicles = StuntCarTemplates();
+  gm.rateUsLink = Links().rateUs;
   gm.LevlesScript.assign(static_cast<size_t>(kMegaRampTracks) + 1, "");
   for (int n = 1; n <= kMegaRampTracks; ++n)
     gm.LevlesScript[static_cast<size_t>(n)] = MegaRampLevelStem(n);

@@ -1,6 +1,7 @@
 // The "Game" scene's HUD, driving controls and panels, each named after the
 // controller field that refers to it.
 #include "content/stunt/game_scene_parts.h"
+#include "content/stunt/stunt_double_reward_button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_factory.h"
@@ -66,9 +67,6 @@ void BuildHud(engine::Scene& scene, game::IngameManager& gm) {
   GameObject& always = Group(hud, "OptionalItems0");
   Box(always, "TimeBox", kTopLeft, {120, kBelowBanner}, {200, 56}, palette::kStrip);
   gm.TimeShow = &Label(always, "TimeShow", "00:00", 34, kTopLeft, {120, kBelowBanner}, {200, 56});
-  Box(always, "CoinBox", kTopLeft, {340, kBelowBanner}, {200, 56}, palette::kStrip);
-  gm.TotalPoints = &Label(always, "TotalPoints", "0", 30, kTopLeft, {340, kBelowBanner}, {200, 56},
-                          palette::kAccent);
   Box(always, "FuelBack", kTopLeft, {150, kBelowBanner - 56}, {260, 22}, palette::kStrip);
   engine::Image& fuel = engine::MakeImage(always, "FuelImg", "", {0.2f, 0.85f, 0.3f, 1});
   fuel.type = engine::ImageType::Filled;
@@ -148,33 +146,65 @@ void BuildPanels(engine::Scene& scene, game::IngameManager& gm) {
     }
 
   GameObject& doneBox = Dialog(root, "MissionCompletePanel", "LEVEL COMPLETE");
-  Label(doneBox, "CoinsLabel", "Coins", 26, kCentre, {-120, 110}, {200, 40}, palette::kDimText);
+  Label(doneBox, "CoinsLabel", "Coins", 26, kCentre, {-120, 130}, {200, 40}, palette::kDimText);
   gm.GoldCoinsText =
-      &Label(doneBox, "GoldCoinsText", "0", 34, kCentre, {120, 110}, {200, 40}, palette::kAccent);
-  Label(doneBox, "PointsLabel", "Reward", 26, kCentre, {-120, 60}, {200, 40}, palette::kDimText);
+      &Label(doneBox, "GoldCoinsText", "0", 34, kCentre, {120, 130}, {200, 40}, palette::kAccent);
+  Label(doneBox, "PointsLabel", "Reward", 26, kCentre, {-120, 85}, {200, 40}, palette::kDimText);
   gm.currentPoints =
-      &Label(doneBox, "currentPoints", "0", 34, kCentre, {120, 60}, {200, 40}, palette::kAccent);
-  Action(doneBox, "NextBtn", "NEXT", {0, -20}, palette::kGo, gm, "NextLevel");
-  Action(doneBox, "DoubleRewardBtn", "DOUBLE REWARD", {0, -100}, palette::kVideo, gm,
-         "DoubleReward_Button");
-  Action(doneBox, "RestartBtn", "RESTART", {-140, -180}, palette::kButton, gm, "RestartLevel");
-  Action(doneBox, "HomeBtn", "HOME", {140, -180}, palette::kButton, gm, "LoadScene",
-         engine::Arg(std::string("MainMenu")));
+      &Label(doneBox, "currentPoints", "0", 34, kCentre, {120, 85}, {200, 40}, palette::kAccent);
+  Label(doneBox, "BalanceLabel", "Balance", 26, kCentre, {-120, 40}, {200, 40}, palette::kDimText);
+  gm.TotalPoints =
+      &Label(doneBox, "TotalPoints", "0", 34, kCentre, {120, 40}, {200, 40}, palette::kText);
+  Action(doneBox, "NextBtn", "NEXT", {0, -30}, palette::kGo, gm, "NextLevel");
+  engine::Button& twice = Action(doneBox, "DoubleRewardBtn", "DOUBLE REWARD", {0, -105},
+                                 palette::kVideo, gm, "DoubleReward_Button");
+  twice.gameObject().AddComponent<StuntDoubleRewardButton>();
+  const auto small = [&doneBox, &gm](const std::string& name, const std::string& label, float x,
+                                     const std::string& op, engine::Arg arg = {}) {
+    engine::Button& b =
+        ButtonAt(doneBox, name, label, kCentre, {x, -180}, {180, 60}, palette::kButton);
+    Bind(b, gm, op, std::move(arg));
+    return engine::Ref<GameObject>(b.gameObject());
+  };
+  small("RestartBtn", "RESTART", -200, "RestartLevel");
+  gm.rateUs = small("rateUs", "RATE US", 0, "rateUS");
+  small("HomeBtn", "HOME", 200, "LoadScene", engine::Arg(std::string("MainMenu")));
   gm.MissionCompletePanel = Hidden(*doneBox.Parent());
+  // Over the result box, catching no taps.
+  GameObject& cheer = Group(root, "CongratulationPanel");
+  Label(cheer, "CongratulationText", "CONGRATULATIONS!", 52, kTop, {0, kBelowBanner - 10},
+        {900, 70}, palette::kAccent);
+  gm.CongratulationPanel = Hidden(cheer);
 
   // Panels of the results and dialogs that join with the rewards.
   const auto plain = [&root](const std::string& name, const std::string& title) {
     return Hidden(*Dialog(root, name, title).Parent());
   };
-  gm.CongratulationPanel = plain("CongratulationPanel", "CONGRATULATIONS");
+  const auto offer = [&root, &gm](const std::string& name, const std::string& title,
+                                  const std::string& payOp, const std::string& watchOp) {
+    GameObject& box = Dialog(root, name, title);
+    Action(box, name + "PayBtn", "500 COINS", {0, 40}, palette::kAccent, gm, payOp);
+    Action(box, name + "WatchBtn", "WATCH AD", {0, -40}, palette::kVideo, gm, watchOp);
+    Action(box, name + "HomeBtn", "HOME", {0, -120}, palette::kButton, gm, "LoadScene",
+           engine::Arg(std::string("MainMenu")));
+    return Hidden(*box.Parent());
+  };
   gm.MissionFailPanel = plain("MissionFailPanel", "LEVEL FAILED");
-  gm.timeFinishedPanel = plain("timeFinishedPanel", "TIME IS UP");
-  gm.FuelFinishedPanel = plain("FuelFinishedPanel", "OUT OF FUEL");
+  gm.timeFinishedPanel = offer("timeFinishedPanel", "TIME IS UP",
+                               "GettingExtra_Time_After_PayingMoney", "ExtraTimeBTN");
+  gm.FuelFinishedPanel =
+      offer("FuelFinishedPanel", "OUT OF FUEL", "GettingExtra_Fuel_ForCarByMoney", "Extra_FuelBtn");
   gm.RewardAdPanel = plain("RewardAdPanel", "WATCH FOR A REWARD");
   gm.noRewardPanel = plain("noRewardPanel", "NO REWARD AVAILABLE");
-  gm.No_Money_For_Time = plain("No_Money_For_Time", "NOT ENOUGH COINS");
-  gm.modeDialogue = plain("modeDialogue", "NEW MODE UNLOCKED");
-  gm.rateUs = plain("rateUs", "RATE US");
+  const auto closable = [&root, &gm](const std::string& name, const std::string& title) {
+    GameObject& box = Dialog(root, name, title);
+    GameObject& panel = *box.Parent();
+    Action(box, name + "OkBtn", "OK", {0, -120}, palette::kButton, gm, "DeactivatePanel",
+           engine::Arg(engine::Ref<GameObject>(panel)));
+    return Hidden(panel);
+  };
+  gm.No_Money_For_Time = closable("No_Money_For_Time", "NOT ENOUGH COINS");
+  gm.modeDialogue = closable("modeDialogue", "NEW MODE UNLOCKED");
   gm.ownAd = plain("ownAd", "MORE GAMES");
   gm.oldCarShowDialogue = plain("oldCarShowDialogue", "YOUR CAR");
   GameObject& controlsBox = Dialog(root, "SetControls1stTime", "CHOOSE CONTROLS");

@@ -9,6 +9,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
+#include "game/modes/stunt/camera_shake.h"
 #include "game/modes/stunt/controlling_camera_movement.h"
 #include "game/modes/stunt/player_charact_controller.h"
 #include "kits/fx/particle_emitter.h"
@@ -43,6 +44,7 @@ void BuildCameras(engine::Scene& scene, game::IngameManager& gm) {
   follow.height = 2.6f;
   follow.pitch = 10;
   gm.vehicleCamera = &follow;
+  main.AddComponent<game::CameraShake>();
   auto& blur = main.AddComponent<fx::RadialBlur>();
   blur.SetEnabled(false);
   gm.blurradial = &blur;

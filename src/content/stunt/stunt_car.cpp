@@ -8,6 +8,8 @@
 #include "engine/graphics/colors.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "game/modes/stunt/player_script.h"
 #include "kits/fx/particle_emitter.h"
 #include "kits/vehicle/car_user_input.h"
@@ -38,6 +40,17 @@ GameObject& Part(GameObject& parent, PrimitiveType type, const char* name, const
 engine::Ref<GameObject> Hidden(GameObject& g) {
   g.SetActive(false);
   return engine::Ref<GameObject>(g);
+}
+
+// A box in eight loose pieces, thrown about by the car that broke it.
+void BuildShatterBox(GameObject& root) {
+  for (int i = 0; i < 8; ++i) {
+    const Vector3 at{(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f};
+    GameObject& piece = Part(root, PrimitiveType::Cube, "Piece", "StuntCrate",
+                             engine::Rgb(170, 120, 60), at, {0.9f, 0.9f, 0.9f});
+    piece.AddComponent<engine::BoxCollider>();
+    piece.AddComponent<engine::Rigidbody>().SetMass(5);
+  }
 }
 
 void AddStuntParts(GameObject& car) {
@@ -83,6 +96,12 @@ void AddStuntParts(GameObject& car) {
     fx::MakeFlames(flames);
     ps.nos.emplace_back(&flames);
   }
+  GameObject& coaster = car.AddChild("RollercosterCamera");
+  coaster.transform.localPosition = {0, 7, -12};
+  coaster.transform.localRotation = engine::Euler(25, 0, 0);
+  coaster.AddComponent<engine::Camera>().depth = 3;
+  ps.RollercosterCamera = Hidden(coaster);
+  ps.ShatterBox = {"ShatterBox", BuildShatterBox};
   GameObject& muzzle = car.AddChild("bulletspawn_Point");
   muzzle.transform.localPosition = {0, 1, 2.5f};
   ps.bulletspawn_Point_PlayerScript = &muzzle;

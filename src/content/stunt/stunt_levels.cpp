@@ -8,10 +8,13 @@
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/physics/box_collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
+#include "game/modes/stunt/ai_stunt_control.h"
 #include "game/modes/stunt/controlling_cam_for_stunts.h"
 #include "game/modes/stunt/controlling_camera_movement.h"
+#include "game/modes/stunt/controlling_car_stunts.h"
 #include "game/modes/stunt/ingame_manager.h"
 #include "game/modes/stunt/level_data_script.h"
 #include "game/modes/stunt/path_follow.h"
@@ -35,11 +38,16 @@ std::string MegaRampLevelStem(int n) {
   return "megaramp" + std::to_string(n);
 }
 
+namespace {
+const lv::LevelBuildKit& StuntKit();
+}  // namespace
+
 const lv::LevelRules& StuntLevelRules() {
   static const lv::LevelRules rules = [] {
     lv::LevelRules r;
-    r.zoneNames = {"Finish",       "FallDetector", "FallDetectorGap", "Booster",
-                   "SuperBooster", "Coin",         "FuelCan",         "CameraZone"};
+    // The car reacts to the fall detectors; every other zone is dressed by the kit.
+    r.zoneNames = {"FallDetector", "FallDetectorGap"};
+    for (const auto& [name, dress] : StuntKit().zones) r.zoneNames.insert(name);
     r.propComponents = {"BreakableGlass"};
     AddStuntPropNames(r.propComponents);
     r.requiredPoses = {"spawnPoint", "CharacterSpawnpoint", "CameraPosition", "finishCamera"};
@@ -105,6 +113,8 @@ void BuildGlass(GameObject& object, const lv::Prop& prop) {
   auto& r = object.AddComponent<engine::MeshRenderer>();
   r.mesh = engine::Mesh::Shared(PrimitiveType::Cube);
   r.SetMaterial(lv::LevelLook("glass"));
+  // The car breaks the pane by driving into it.
+  object.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
   auto& glass = object.AddComponent<fx::BreakableGlass>();
   glass.columns = static_cast<int>(prop.params.Number("columns", 3));
   glass.rows = static_cast<int>(prop.params.Number("rows", 3));
@@ -115,11 +125,32 @@ void AddJumpCamera(GameObject& zone, const lv::Zone&) {
   zone.AddComponent<game::ControllingCam_For_Stunts>();
 }
 
+// The volume's name picks its stunt.
+void AddStuntVolume(GameObject& zone, const lv::Zone&) {
+  zone.AddComponent<game::AIStuntControl>();
+}
+
+void AddRollVolume(GameObject& zone, const lv::Zone&) {
+  zone.AddComponent<game::Controlling_Car_Stunts>();
+}
+
 const lv::LevelBuildKit& StuntKit() {
   static const lv::LevelBuildKit kit = [] {
     lv::LevelBuildKit k;
-    k.zones = {{"Booster", DressPad},  {"SuperBooster", DressPad}, {"Coin", DressCoin},
-               {"FuelCan", DressFuel}, {"Finish", DressFinish},    {"CameraZone", AddJumpCamera}};
+    k.zones = {{"Booster", DressPad},
+               {"SuperBooster", DressPad},
+               {"Coin", DressCoin},
+               {"FuelCan", DressFuel},
+               {"Finish", DressFinish},
+               {"CameraZone", AddJumpCamera},
+               {"RotateCar", AddStuntVolume},
+               {"RotateCarX", AddStuntVolume},
+               {"RotateCarXInverse", AddStuntVolume},
+               {"CubeYRotation180", AddStuntVolume},
+               {"CarSpeed", AddStuntVolume},
+               {"rampdownstunt", AddStuntVolume},
+               {"rampStraightStunt", AddStuntVolume},
+               {"Controlling_Car_Stunts", AddRollVolume}};
     k.props = {{"BreakableGlass", BuildGlass}};
     AddStuntProps(k.props);
     return k;

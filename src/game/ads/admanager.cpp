@@ -135,6 +135,12 @@ void admanager::rewardOfRewardedVideo() {
     case RewardCode::UnlockCar:
       if (menu) menu->BuyCarAfterVideoAd();
       break;
+    case RewardCode::StuntExtraTime:
+      if (IngameManager::gm) engine::PlayerPrefs::SetInt(keys::kRewardWacthed, 1);
+      break;
+    case RewardCode::StuntExtraFuel:
+      if (IngameManager::gm) engine::PlayerPrefs::SetInt(keys::kRewardWacthedForFuel, 1);
+      break;
     case RewardCode::PuzzleHints:
       if (LevelLoader::instance) LevelLoader::instance->GrantHints();
       break;

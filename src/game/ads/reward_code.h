@@ -15,6 +15,8 @@ enum class RewardCode : int {
   UnlockCar = 6,           // MainMenuManager.BuyCarAfterVideoAd
   DerbyExtraTime = 7,      // DerbyModeIGM.ExtraTimeGranted
   PuzzleHints = 9,         // LevelLoader.GrantHints
+  StuntExtraTime = 10,     // IngameManager: "RewardWacthed" = 1
+  StuntExtraFuel = 11,     // IngameManager: "RewardWacthed_For_Fuel" = 1
 };
 
 }  // namespace game

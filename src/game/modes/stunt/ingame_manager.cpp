@@ -91,6 +91,17 @@ TR_DEFINE_COMPONENT(IngameManager) {
   ops.Add("LoadSceneOldcar", &IngameManager::LoadSceneOldcar);
   ops.Add("spawnBullets", &IngameManager::spawnBullets);
   ops.Add("ShowHideCarEnter_btn", &IngameManager::ShowHideCarEnter_btn);
+  ops.Add("TimeFinished", &IngameManager::TimeFinished);
+  ops.Add("FuelFinished", &IngameManager::FuelFinished);
+  ops.Add("GettingExtra_Time_After_PayingMoney",
+          &IngameManager::GettingExtra_Time_After_PayingMoney);
+  ops.Add("GettingExtra_Fuel_ForCarByMoney", &IngameManager::GettingExtra_Fuel_ForCarByMoney);
+  ops.Add("GettingExtra_Fuel_By_RewardAd", &IngameManager::GettingExtra_Fuel_By_RewardAd);
+  ops.Add("ExtraTimeBTN", &IngameManager::ExtraTimeBTN);
+  ops.Add("Extra_FuelBtn", &IngameManager::Extra_FuelBtn);
+  ops.Add("LevelFail", &IngameManager::LevelFail);
+  ops.Add("ShowRewardAd", &IngameManager::ShowRewardAd);
+  ops.Add("ShowNoRewardAd", &IngameManager::ShowNoRewardAd);
 }
 
 void IngameManager::Awake() {
@@ -168,6 +179,7 @@ void IngameManager::Update() {
   UpdateFuel();
   UpdateCameraDistance();
   UpdateCarExtras();
+  PollRewardFlags();
 }
 
 void IngameManager::UpdateClock() {

@@ -114,6 +114,8 @@ class IngameManager : public engine::Component {
   std::vector<std::string> stuntsounds;
   // Another title's store page, opened by the cross-promotion advert.
   std::string ownAdLink;
+  // The game's store page, opened by the rate button.
+  std::string rateUsLink;
 
   // ---- life cycle and every frame (ingame_manager.cpp) ----
   void Awake() override;
@@ -163,13 +165,33 @@ class IngameManager : public engine::Component {
   // ---- finish and scene changes (ingame_manager_finish.cpp) ----
   void LevelFinished();
   void LoadFinishAnimation();
-  void ShowLevelComplete();
   void NextLevel();
   void RestartLevel();
   void LoadScene(std::string sceneName);
   void modeSelectionClick();
-  void Doubling_Coinsafter_Reward();
+
+  // ---- results, rewards and refills (ingame_manager_result.cpp) ----
+  void ShowLevelComplete();
+  void CalculatePoints();
+  void UnlockNextLevel();
+  void Hurdle_ModeLevel_UnLocks();
   void DoubleReward_Button();
+  void Doubling_Coinsafter_Reward();
+  void rateUS();
+  void TimeFinished();
+  void FuelFinished();
+  void GettingExtra_Time_After_PayingMoney();
+  void GettingExtra_Fuel_ForCarByMoney();
+  void GettingExtra_Fuel_By_RewardAd();
+  void ExtraTimeBTN();
+  void Extra_FuelBtn();
+  void LevelFail();
+  void ShowRewardAd();
+  void ShowNoRewardAd();
+  // Doubled rewards granted on this level's result.
+  int doubledRewards = 0;
+  // Whether this level's result has been paid.
+  bool resultPaid() const { return resultPaid_; }
 
   // ---- buttons (ingame_manager_buttons.cpp) ----
   void PauseButton(engine::Ref<engine::GameObject> panel);
@@ -181,7 +203,6 @@ class IngameManager : public engine::Component {
   void Musicvalue();
   void SoundValue();
   void camAngleChange();
-  void rateUS();
   void ownadClick();
   void ownadCloseClick();
   void ShowInter();
@@ -219,6 +240,15 @@ class IngameManager : public engine::Component {
   static float LoadingWait();
   void StopActivity();
 
+  void UnlockModes();
+  void CountTowardRatePrompt();
+  void SetCarKinematic(bool on);
+  void RefillFuel();
+  void RestartClockWithExtraTime();
+  bool PayForRefill();
+  void PollRewardFlags();
+
+  bool resultPaid_ = false;
   bool enterLocked_ = false;
   bool entering_ = false;
 };

@@ -97,10 +97,6 @@ void IngameManager::camAngleChange() {
 }
 
 // The rate prompt belongs to the result; here the button only closes it.
-void IngameManager::rateUS() {
-  Show(rateUs, false);
-}
-
 void IngameManager::ownadClick() {
   Show(ownAd, false);
   if (!ownAdLink.empty()) engine::Application::OpenURL(ownAdLink);

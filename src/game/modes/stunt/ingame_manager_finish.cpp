@@ -6,7 +6,6 @@
 #include "game/modes/stunt/ingame_manager.h"
 #include "game/modes/stunt/ingame_manager_parts.h"
 #include "game/modes/stunt/level_data_script.h"
-#include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
 #include "game/shell/saved_keys.h"
 #include "game/shell/scene_loading.h"
@@ -64,18 +63,6 @@ void IngameManager::LoadFinishAnimation() {
   Show(Player, false);
   Scenes().UnloadSceneAsync(ContentSceneName());
   Scenes().LoadSceneAsync(kFinishScene, engine::LoadSceneMode::Additive);
-}
-
-// The result panel over a frozen world. What the level pays and unlocks
-// joins here.
-void IngameManager::ShowLevelComplete() {
-  Show(MissionCompletePanel, true);
-  if (currentPoints) currentPoints->SetText(std::to_string(points));
-  if (GoldCoinsText) GoldCoinsText->SetText(std::to_string(GoldCoins));
-  if (TotalPoints) TotalPoints->SetText(std::to_string(PlayerPrefs::GetInt(keys::kTotalPoints)));
-  if (admanager::Instance) admanager::Instance->ShowGenericVideoAd();
-  IsAlreadyPaused = true;
-  engine::Time::SetTimeScale(0);
 }
 
 float IngameManager::LoadingWait() {
@@ -145,14 +132,6 @@ engine::Routine IngameManager::LoadAfterRealWait(float wait, std::string scene, 
   auto load = Scenes().LoadSceneAsync(scene);
   HideBoxBannerWhenDone(load, report);
   co_await AdvanceLoadingBar(load, LoadingBar);
-}
-
-void IngameManager::Doubling_Coinsafter_Reward() {
-  GrantDoubledReward(points, TotalPoints.Get(), currentPoints.Get());
-}
-
-void IngameManager::DoubleReward_Button() {
-  if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(4);
 }
 
 }  // namespace game

@@ -39,6 +39,13 @@ class PlayerScript : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> CharacOpeningDoor, CharacSitting;
   engine::Ref<engine::GameObject> CharacterSpawnPoint;
   engine::Ref<engine::GameObject> bulletspawn_Point_PlayerScript;
+  engine::Ref<engine::GameObject> CHeckPointImage, ActionCam, Window, RollercosterCamera;
+  engine::Prefab ShatterBox;
+  engine::Ref<engine::GameObject> brokenBox;
+  bool ExplodeDrumsbool = false;
+  bool changed = false, freeze = false, usevelocity = false;
+  // Raised on every respawn; the controller listens.
+  static int oldCarNotices;
   // How near the walking character must stand to get in, metres.
   float entryReach = 3.5f;
 
@@ -46,17 +53,39 @@ class PlayerScript : public engine::Component {
   void Start() override;
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
 
   // Back to the last checkpoint reached; to the level's spawn point while
   // none has been reached yet.
   void Respawn();
   void MakingNitroFalse();
+  void ShowingCheckPoint();
+  void HideCheckPoint();
+  void SpawnCarAccordingtoLevel_1();
+  void SpawnCarAccordingtoLevel_2();
+  void SpawnCarAccordingtoLevel_3();
+  void MakingCarStopafterCompletingLevel();
+  void removeWaypoint();
+  void EndActionCam();
+  void EndRollerCoaster();
+  void EndPoliceText();
+  void EndWreck();
+  void EndDrumPush();
+  void DestroyBrokenBox();
 
  private:
   void TakeChain();
   void FollowChain();
   void OfferEntry();
   void PlaceAt(const engine::GameObject& point);
+  void ReactToNamedZone(engine::GameObject& zone);
+  void BreakBox(engine::GameObject& box);
+  // Returns how many bodies took the push.
+  int PushAround(const engine::Vector3& impulse, bool carToo);
+  void ShakeCamera();
+  void ShowVehicleCamera(bool shown);
+  float Speed() const;
+  engine::Ref<engine::GameObject> drum_;
   bool offeringEntry_ = false;
 };
 

@@ -70,6 +70,8 @@ TEST(StuntFinish, NextAfterTheLastHurdleLevelReturnsToTheMenuWithTheFamilyCleare
   StuntHost s;
   app::GameHost& game = s.Hurdle(13).Start();
   FinishAndWaitForResult(s);
+  // The first clear this far up opens new modes; their notice comes first.
+  s.Press("modeDialogueOkBtn");
   s.Press("NextBtn");
   game.Wait(3);
   EXPECT_EQ(s.SceneName(), "MainMenu");

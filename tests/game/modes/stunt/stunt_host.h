@@ -19,11 +19,13 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/store/player_prefs.h"
+#include "engine/ui/text.h"
 #include "game/modes/stunt/ingame_manager.h"
 #include "game/modes/stunt/level_data_script.h"
 #include "game/modes/stunt/path_follow.h"
 #include "game/modes/stunt/player_script.h"
 #include "game/shell/event_delivery.h"
+#include "kits/adnet/ad_network.h"
 
 // The real "Game" scene, headless, started on a chosen level of a family.
 struct StuntHost {
@@ -33,6 +35,7 @@ struct StuntHost {
   std::vector<std::pair<std::string, float>> floats{{"SoundValue", 1}};
   bool hurdle = true;
   bool spinnerRunning = false;  // the loading spinner still turns when the level starts
+  bool withAds = false;         // booted through the start-up scene, the ads network up
   int level = 1;
 
   StuntHost() {
@@ -63,8 +66,19 @@ struct StuntHost {
     return *this;
   }
 
+  // The advertising object wakes 7 s after boot; every first load is done by 15.5 s.
+  StuntHost& WithAds() {
+    withAds = true;
+    return *this;
+  }
+
   app::GameHost& Start() {
     host = std::make_unique<app::GameHost>(options);
+    if (withAds) {
+      host->SetInt("FirstTime", 1);
+      host->Boot();
+      host->Wait(15.5f);
+    }
     for (const auto& [k, v] : ints) host->SetInt(k, v);
     for (const auto& [k, v] : floats) host->SetFloat(k, v);
     host->SetInt("CurrentLevel", level);
@@ -88,6 +102,17 @@ struct StuntHost {
     EXPECT_TRUE(r.ok) << r.error;
   }
   int Int(const std::string& key) { return engine::PlayerPrefs::GetInt(key); }
+  std::string Label(std::string_view name) {
+    engine::GameObject* g = Object(name);
+    auto* t = g ? g->GetComponent<engine::Text>() : nullptr;
+    return t ? t->text : "<no label " + std::string(name) + ">";
+  }
+  adnet::AdNetwork& Net() { return host->engine().Get<adnet::AdNetwork>(); }
+  int Shows(adnet::AdKind kind) {
+    int n = 0;
+    for (const auto& show : Net().records().shows) n += show.kind == kind;
+    return n;
+  }
   std::string SceneName() {
     engine::Scene* s = host->engine().Scenes().ActiveScene();
     return s ? s->Name() : "";
