@@ -84,6 +84,8 @@ TEST(StuntFinish, NextAfterTheLastMegaRampLevelLoadsTheRace) {
   StuntHost s;
   app::GameHost& game = s.MegaRamp(content::kMegaRampTracks).Start();
   FinishAndWaitForResult(s);
+  // A first clear of the last track opens new modes; their notice comes first.
+  s.Press("modeDialogueOkBtn");
   s.Press("NextBtn");
   game.Wait(3);
   EXPECT_EQ(s.SceneName(), "SecondMode");

@@ -82,6 +82,8 @@ Drive DriveNextMegaRampLevel(StuntHost& s, int level) {
   if (level == 1) {
     LaunchFromMenu(s, false, 1);
   } else {
+    // A clear that opens new modes shows their notice over the result first.
+    if (s.Shown("modeDialogue")) s.Press("modeDialogueOkBtn");
     s.Press("NextBtn");
     s.host->Wait(3);
     EXPECT_EQ(s.SceneName(), "Game");

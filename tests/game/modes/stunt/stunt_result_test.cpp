@@ -151,9 +151,9 @@ TEST(StuntResult, UnlocksRiseAtTheirThresholdsAndNeverFall) {
 TEST(StuntResult, TheLastMegaRampLevelRaisesNoLevelKey) {
   StuntHost s;
   s.Saved("modelocks", 1).Saved("modelocksderby", 1);
-  s.MegaRamp(2).Start();
+  s.MegaRamp(content::kMegaRampTracks).Start();
   const int last = static_cast<int>(s.Gm().LevlesScript.size()) - 1;
-  ASSERT_EQ(last, 2);
+  ASSERT_EQ(last, content::kMegaRampTracks);
   s.SkipIntro();
   FinishAndWaitForResult(s);
   EXPECT_EQ(s.Int("UnlockedLevels"), 0);
