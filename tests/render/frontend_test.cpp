@@ -10,10 +10,12 @@
 #include "engine/graphics/colors.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_renderer.h"
 #include "engine/graphics/quality_settings.h"
 #include "engine/graphics/render_settings.h"
+#include "engine/graphics/texture.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -60,6 +62,16 @@ class FrontendTest : public ::testing::Test {
     cam.transform().localPosition = at;
     cam.depth = depth;
     return cam;
+  }
+  // A camera and a sun straight down, no ambient light.
+  Light& LookDownUnderTheSun() {
+    Camera& cam = AddCamera({0, 10, 0});
+    cam.transform().localRotation = Euler(90, 0, 0);
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    RenderSettings::Current().ambientLight = {0, 0, 0, 1};
+    auto& sun = scene->CreateObject("Sun").AddComponent<Light>();
+    sun.transform().localRotation = Euler(90, 0, 0);
+    return sun;
   }
   GameObject& AddBox(const char* name, const Vector3& at, std::shared_ptr<Material> m,
                      const Vector3& scale = {2, 2, 2}) {
@@ -300,12 +312,7 @@ TEST_F(FrontendTest, UiImagesFillsAndButtonStatesDrawWhereTheModelSaysAndClicksA
 }
 
 TEST_F(FrontendTest, SunColourAndIntensityLightTheFacesTheyReach) {
-  Camera& cam = AddCamera({0, 10, 0});
-  cam.transform().localRotation = Euler(90, 0, 0);
-  cam.clearFlags = CameraClearFlags::SolidColor;
-  RenderSettings::Current().ambientLight = {0, 0, 0, 1};
-  auto& sun = scene->CreateObject("Sun").AddComponent<Light>();
-  sun.transform().localRotation = Euler(90, 0, 0);
+  Light& sun = LookDownUnderTheSun();
   AddBox("Top", {0, 0, 0}, Material::Create("White", {1, 1, 1, 1}), {6, 1, 6});
   const struct {
     Color color;
@@ -321,6 +328,25 @@ TEST_F(FrontendTest, SunColourAndIntensityLightTheFacesTheyReach) {
   sun.SetEnabled(false);  // no sun, no ambient: black
   Frame();
   ExpectNear(At(160, 90), {0, 0, 0, 1}, 2, "unlit");
+}
+
+// Material colour, vertex colour, texel and light multiply, emission adds,
+// whether or not the surface has a texture.
+TEST_F(FrontendTest, MaterialVertexColourTextureLightAndEmissionCombine) {
+  Light& sun = LookDownUnderTheSun();
+  sun.color = {1, 1, 1, 1};
+  sun.intensity = 1;
+  auto material = Material::Create("Tinted", {1, 0.8f, 1, 1});
+  material->SetColor("_EmissionColor", {0.1f, 0, 0, 1});
+  GameObject& top = AddBox("Top", {0, 0, 0}, material, {6, 1, 6});
+  auto mesh = Mesh::Box({1, 1, 1});
+  mesh->colors.assign(mesh->vertices.size(), {0.6f, 1, 1, 1});
+  top.GetComponent<MeshRenderer>()->mesh = mesh;
+  Frame();
+  ExpectNear(At(160, 90), {0.7f, 0.8f, 1, 1}, 3, "untextured");
+  material->SetMainTexture(Texture::Solid("Yellowish", {1, 1, 0.4f, 1}));
+  Frame();
+  ExpectNear(At(160, 90), {0.7f, 0.8f, 0.4f, 1}, 3, "textured");
 }
 
 TEST_F(FrontendTest, EditedMeshesUploadAgainAndBrokenOnesAreSkipped) {

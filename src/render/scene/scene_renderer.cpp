@@ -41,6 +41,17 @@ bool Blends(ShaderKind k) {
   return k == ShaderKind::Transparent || k == ShaderKind::Additive;
 }
 
+// A CPU rasterizer pays dearly for blending two mipmap levels at every pixel
+// (a quarter of a race frame); the nearer level alone looks all but the same.
+bool IsSoftwareRaster() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!name) return false;
+  const std::string renderer(name);
+  for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader"})
+    if (renderer.find(soft) != std::string::npos) return true;
+  return false;
+}
+
 constexpr int kSpriteFloats = 9;  // position 3, corner 2, colour 4
 
 }  // namespace
@@ -83,6 +94,7 @@ bool SceneRenderer::Build(Program& p, Look look, bool textured, int fog) {
 
 bool SceneRenderer::Init() {
   bool ok = true;
+  softwareRaster_ = IsSoftwareRaster();
   // The common one now, so a broken driver shows at start-up, not mid-game.
   ok &= Build(programs_[0], Look::Lit, false, 0);
   const std::string skyFragment = WithSky(shaders::kSkyFragment);
@@ -110,7 +122,7 @@ void SceneRenderer::Draw(const PixelRect& frame) {
   stats_ = {};
   engine::Graphics& graphics = engine::Graphics::Current();
   settings_ = &graphics.renderSettings;
-  textures_.SetTrilinear(graphics.quality.CurrentLevel().textureFiltering);
+  textures_.SetTrilinear(graphics.quality.CurrentLevel().textureFiltering && !softwareRaster_);
   if (const engine::Light* sun = graphics.Sun()) {
     toSun_ = -glm::normalize(sun->Direction());
     sunColor_ = Vector3{sun->color.r, sun->color.g, sun->color.b} * sun->intensity;

@@ -140,6 +140,7 @@ class SceneRenderer {
   engine::Vector3 toSun_{0, 1, 0};
   engine::Vector3 sunColor_{0, 0, 0};
   uint64_t pass_ = 0;
+  bool softwareRaster_ = false;
   Stats stats_;
 };
 

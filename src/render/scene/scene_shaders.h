@@ -31,14 +31,18 @@ uniform mat4 uViewProjection;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
+uniform vec4 uColor;
 uniform vec4 uTextureTransform;
 uniform vec3 uCameraPosition;
 uniform vec3 uCameraForward;
 uniform vec4 uFog;  // density, start, end, unused
-out vec3 vLight;
-out vec2 vUv;
-out vec4 vColor;
+// A software rasterizer pays for every varying at every pixel: the material
+// colour, the vertex colour and the light arrive as one.
+out vec4 vShade;
 out float vFog;
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
 #ifdef REFLECTIVE
 out vec3 vWorld;
 out vec3 vNormal;
@@ -51,12 +55,15 @@ void main() {
   vec3 squares = vec3(dot(basis[0], basis[0]), dot(basis[1], basis[1]), dot(basis[2], basis[2]));
   vec3 n = normalize(basis * (aNormal / max(squares, vec3(1e-8))));
 #ifdef UNLIT
-  vLight = vec3(1.0);
+  vec3 light = vec3(1.0);
 #else
-  vLight = uAmbient * (0.8 + 0.2 * n.y) + uSunColor * max(dot(n, uToSun), 0.0);
+  vec3 light = uAmbient * (0.8 + 0.2 * n.y) + uSunColor * max(dot(n, uToSun), 0.0);
 #endif
+  vec4 albedo = uColor * aColor;
+  vShade = vec4(albedo.rgb * light, albedo.a);
+#ifdef TEXTURED
   vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
-  vColor = aColor;
+#endif
   float depth = dot(world.xyz - uCameraPosition, uCameraForward);
 #if FOG == 1
   vFog = (depth - uFog.y) / max(uFog.z - uFog.y, 1e-4);
@@ -72,10 +79,12 @@ void main() {
 )";
 
 inline constexpr const char* kSceneFragment = R"(#version 330 core
-in vec3 vLight;
-in vec2 vUv;
-in vec4 vColor;
+in vec4 vShade;
 in float vFog;
+#ifdef TEXTURED
+in vec2 vUv;
+uniform sampler2D uTexture;
+#endif
 #ifdef REFLECTIVE
 in vec3 vWorld;
 in vec3 vNormal;
@@ -83,17 +92,15 @@ uniform vec3 uCameraPosition;
 uniform float uReflectivity;
 SKY_FUNCTION
 #endif
-uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform sampler2D uTexture;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
-  vec4 albedo = uColor * vColor;
+  vec4 shade = vShade;
 #ifdef TEXTURED
-  albedo *= texture(uTexture, vUv);
+  shade *= texture(uTexture, vUv);
 #endif
-  vec3 c = albedo.rgb * vLight + uEmission;
+  vec3 c = shade.rgb + uEmission;
 #ifdef REFLECTIVE
   vec3 view = normalize(vWorld - uCameraPosition);
   vec3 n = normalize(vNormal);
@@ -107,7 +114,7 @@ void main() {
 #elif !defined(UNLIT) && FOG == 3
   c = mix(c, uFogColor, 1.0 - exp(-vFog * vFog));
 #endif
-  fragColor = vec4(c, albedo.a);
+  fragColor = vec4(c, shade.a);
 }
 )";
 

@@ -26,7 +26,13 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
-void main() { fragColor = vColor * texture(uTexture, vUv); }
+void main() {
+#ifdef PLAIN
+  fragColor = vColor;
+#else
+  fragColor = vColor * texture(uTexture, vUv);
+#endif
+}
 )";
 
 }  // namespace
@@ -34,6 +40,7 @@ void main() { fragColor = vColor * texture(uTexture, vUv); }
 bool QuadBatch::Init(GLuint whiteTexture) {
   white_ = whiteTexture;
   if (!program_.Build("ui", kVertex, kFragment)) return false;
+  if (!plain_.Build("ui", kVertex, kFragment, "#define PLAIN\n")) return false;
   array_ = GlObject(GlKind::VertexArray);
   buffer_ = GlObject(GlKind::Buffer);
   glBindVertexArray(array_.id());
@@ -129,9 +136,11 @@ void QuadBatch::Flush() {
     vertices_.clear();
     return;
   }
-  program_.Use();
-  glUniform2f(program_.Uniform("uFrame"), static_cast<float>(width_), static_cast<float>(height_));
-  glUniform1i(program_.Uniform("uTexture"), 0);
+  // Coloured rectangles skip the texture fetch: the white texel changes nothing.
+  GlProgram& program = texture_ == white_ ? plain_ : program_;
+  program.Use();
+  glUniform2f(program.Uniform("uFrame"), static_cast<float>(width_), static_cast<float>(height_));
+  glUniform1i(program.Uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glBindVertexArray(array_.id());

@@ -40,7 +40,7 @@ class QuadBatch {
   void Corner(float x, float y, float u, float v, const engine::Color& c);
   void Flush();
 
-  GlProgram program_;
+  GlProgram program_, plain_;
   GlObject array_, buffer_;
   GLuint white_ = 0;
   GLuint texture_ = 0;
