@@ -123,4 +123,14 @@ engine::Button& PauseKey(engine::Button& button) {
   return button;
 }
 
+engine::Button& ActionAt(engine::GameObject& parent, engine::Component& target,
+                         const std::string& name, const std::string& label,
+                         const engine::Vector2& anchor, const engine::Vector2& at,
+                         const engine::Vector2& size, const std::string& op, engine::Arg arg,
+                         const engine::Color& colour) {
+  engine::Button& b = ButtonAt(parent, name, label, anchor, at, size, colour, 24);
+  Bind(b, target, op, std::move(arg));
+  return b;
+}
+
 }  // namespace content::menu

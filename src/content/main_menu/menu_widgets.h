@@ -78,6 +78,13 @@ engine::Slider& SliderAt(engine::GameObject& parent, const std::string& name,
                          const engine::Vector2& anchor, const engine::Vector2& position,
                          const engine::Vector2& size, float value);
 
+// A button that calls `op` on `target` when tapped.
+engine::Button& ActionAt(engine::GameObject& parent, engine::Component& target,
+                         const std::string& name, const std::string& label,
+                         const engine::Vector2& anchor, const engine::Vector2& at,
+                         const engine::Vector2& size, const std::string& op, engine::Arg arg = {},
+                         const engine::Color& colour = palette::kButton);
+
 // Bindings of the menu's buttons: the component, the operation, its argument.
 void Bind(engine::Button& button, engine::Component& target, const std::string& op,
           engine::Arg arg = {});

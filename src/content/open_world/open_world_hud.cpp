@@ -23,15 +23,6 @@ namespace pal = content::menu::palette;
 constexpr engine::Color kHudStrip{0.05f, 0.06f, 0.1f, 0.6f};
 constexpr engine::Color kDrift{0.95f, 0.2f, 0.7f, 1};
 
-Button& Action(GameObject& parent, GameManagerOpenWorld& gm, const std::string& name,
-               const std::string& label, const Vector2& anchor, const Vector2& at,
-               const Vector2& size, const std::string& op, engine::Arg arg = {},
-               const engine::Color& colour = pal::kButton) {
-  Button& b = ButtonAt(parent, name, label, anchor, at, size, colour, 24);
-  Bind(b, gm, op, std::move(arg));
-  return b;
-}
-
 GameObject& Dialog(GameObject& canvas, const std::string& name, const std::string& title,
                    const std::string& text) {
   GameObject& screen = Screen(canvas, name, {0, 0, 0, 0.55f});
@@ -62,11 +53,11 @@ void BuildDriveButtons(GameObject& canvas, GameManagerOpenWorld& gm) {
 
 void BuildProfileButtons(GameObject& canvas, GameManagerOpenWorld& gm) {
   GameObject& fun = GroupAt(canvas, "FunControls", kTopRight, {-350, -95}, {210, 70});
-  Action(fun, gm, "DriftModeButton", "DRIFT MODE", kCentre, {0, 0}, {210, 70},
-         "Driving_Behavior_Controller", {}, kDrift);
+  ActionAt(fun, gm, "DriftModeButton", "DRIFT MODE", kCentre, {0, 0}, {210, 70},
+           "Driving_Behavior_Controller", {}, kDrift);
   GameObject& drift = GroupAt(canvas, "Drift_Controls", kTopRight, {-350, -95}, {210, 70});
-  Action(drift, gm, "NormalModeButton", "NORMAL MODE", kCentre, {0, 0}, {210, 70},
-         "Driving_Behavior_Controller");
+  ActionAt(drift, gm, "NormalModeButton", "NORMAL MODE", kCentre, {0, 0}, {210, 70},
+           "Driving_Behavior_Controller");
   drift.SetActive(false);
   gm.FunControls = &fun;
   gm.Drift_Controls = &drift;
@@ -109,39 +100,39 @@ void BuildDriftHud(GameObject& canvas, GameManagerOpenWorld& gm) {
 }
 
 void BuildTopButtons(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& pausePanel) {
-  Button& pause = menu::PauseKey(Action(canvas, gm, "PauseBtn", "II", kTopRight, {-70, -95},
-                                        {90, 70}, "PauseButton", &pausePanel));
+  Button& pause = menu::PauseKey(ActionAt(canvas, gm, "PauseBtn", "II", kTopRight, {-70, -95},
+                                          {90, 70}, "PauseButton", &pausePanel));
   gm.PauseBtn = ObjectOf(pause);
   Button& reset =
-      Action(canvas, gm, "CarReset", "RESET", kTopRight, {-185, -95}, {120, 70}, "ResetCar");
+      ActionAt(canvas, gm, "CarReset", "RESET", kTopRight, {-185, -95}, {120, 70}, "ResetCar");
   gm.CarReset = ObjectOf(reset);
   gm.ResetCarButton = &reset;
 }
 
 void BuildPanels(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& pausePanel) {
   GameObject& pauseBox = *pausePanel.FindChild("Box");
-  menu::PauseKey(Action(pauseBox, gm, "ResumeButton", "RESUME", kCentre, {0, 0}, {260, 70},
-                        "ResumeButton", &pausePanel, pal::kGo));
-  Action(pauseBox, gm, "PauseRestartButton", "RESTART", kBottom, {-140, 40}, {240, 70},
-         "RestartLevel");
-  Action(pauseBox, gm, "PauseHomeButton", "HOME", kBottom, {140, 40}, {240, 70}, "MainMenu");
+  menu::PauseKey(ActionAt(pauseBox, gm, "ResumeButton", "RESUME", kCentre, {0, 0}, {260, 70},
+                          "ResumeButton", &pausePanel, pal::kGo));
+  ActionAt(pauseBox, gm, "PauseRestartButton", "RESTART", kBottom, {-140, 40}, {240, 70},
+           "RestartLevel");
+  ActionAt(pauseBox, gm, "PauseHomeButton", "HOME", kBottom, {140, 40}, {240, 70}, "MainMenu");
   gm.PausePanel = &pausePanel;
 
   GameObject& complete = Dialog(canvas, "MissionCompletePanel", "MISSION COMPLETE", "");
   gm.TotalPoints =
       &Label(complete, "TotalPoints", "", 30, kCentre, {0, 30}, {400, 50}, pal::kAccent);
-  Action(complete, gm, "NextButton", "NEXT", kBottom, {0, 120}, {260, 70}, "NextLevel", {},
-         pal::kGo);
-  Action(complete, gm, "CompleteRestartButton", "RESTART", kBottom, {-150, 35}, {240, 64},
-         "RestartLevel");
-  Action(complete, gm, "CompleteHomeButton", "HOME", kBottom, {150, 35}, {240, 64}, "MainMenu");
+  ActionAt(complete, gm, "NextButton", "NEXT", kBottom, {0, 120}, {260, 70}, "NextLevel", {},
+           pal::kGo);
+  ActionAt(complete, gm, "CompleteRestartButton", "RESTART", kBottom, {-150, 35}, {240, 64},
+           "RestartLevel");
+  ActionAt(complete, gm, "CompleteHomeButton", "HOME", kBottom, {150, 35}, {240, 64}, "MainMenu");
   gm.MissionCompletePanel = complete.Parent();
 
   GameObject& fail =
       Dialog(canvas, "MissionFailPanel", "MISSION FAILED", "Not enough drift points");
-  Action(fail, gm, "FailRestartButton", "RESTART", kBottom, {-150, 40}, {240, 70}, "RestartLevel",
-         {}, pal::kGo);
-  Action(fail, gm, "FailHomeButton", "HOME", kBottom, {150, 40}, {240, 70}, "MainMenu");
+  ActionAt(fail, gm, "FailRestartButton", "RESTART", kBottom, {-150, 40}, {240, 70}, "RestartLevel",
+           {}, pal::kGo);
+  ActionAt(fail, gm, "FailHomeButton", "HOME", kBottom, {150, 40}, {240, 70}, "MainMenu");
   gm.MissionFailPanel = fail.Parent();
 
   GameObject& rate = Box(canvas, "rateUs", kBottom, {0, 200}, {360, 80}, pal::kDialog);
@@ -151,31 +142,31 @@ void BuildPanels(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& pause
 
   GameObject& drift = Dialog(canvas, "DriftStartModePanel", "DRIFT CHALLENGE",
                              "Slide through the gates and beat the target");
-  Button& go = Action(drift, gm, "StartDriftButton", "START", kBottom, {-150, 40}, {240, 70},
-                      "ShowingDriftEnviornment", {}, pal::kGo);
+  Button& go = ActionAt(drift, gm, "StartDriftButton", "START", kBottom, {-150, 40}, {240, 70},
+                        "ShowingDriftEnviornment", {}, pal::kGo);
   Bind(go, gm, "Hide_DriftStartModePanel");
-  Action(drift, gm, "CloseDriftButton", "LATER", kBottom, {150, 40}, {240, 70},
-         "Hide_DriftStartModePanel");
+  ActionAt(drift, gm, "CloseDriftButton", "LATER", kBottom, {150, 40}, {240, 70},
+           "Hide_DriftStartModePanel");
   gm.DriftStartModePanel = drift.Parent();
 
   GameObject& race =
       Dialog(canvas, "RaceStartModePanel", "NIGHT RACE", "Race the city's best after dark");
-  Action(race, gm, "StartRaceButton", "START", kBottom, {-150, 40}, {240, 70},
-         "Showing_Race_Enviornment", {}, pal::kGo);
-  Action(race, gm, "CloseRaceButton", "LATER", kBottom, {150, 40}, {240, 70},
-         "HideRace_StartMode_Panel");
+  ActionAt(race, gm, "StartRaceButton", "START", kBottom, {-150, 40}, {240, 70},
+           "Showing_Race_Enviornment", {}, pal::kGo);
+  ActionAt(race, gm, "CloseRaceButton", "LATER", kBottom, {150, 40}, {240, 70},
+           "HideRace_StartMode_Panel");
   gm.RaceStartModePanel = race.Parent();
 
   GameObject& day =
       Dialog(canvas, "Day_RaceStart_Mode_Panel", "DAY RACE", "Race through the green land");
-  Action(day, gm, "StartDayRaceButton", "START", kBottom, {-150, 40}, {240, 70},
-         "Showing_Day_Race_Enviornment", {}, pal::kGo);
-  Action(day, gm, "CloseDayRaceButton", "LATER", kBottom, {150, 40}, {240, 70},
-         "HideDay_Race_StartMode_Panel");
+  ActionAt(day, gm, "StartDayRaceButton", "START", kBottom, {-150, 40}, {240, 70},
+           "Showing_Day_Race_Enviornment", {}, pal::kGo);
+  ActionAt(day, gm, "CloseDayRaceButton", "LATER", kBottom, {150, 40}, {240, 70},
+           "HideDay_Race_StartMode_Panel");
   gm.Day_RaceStart_Mode_Panel = day.Parent();
 
-  Button& parking = Action(canvas, gm, "StartParkingModeButton", "PARKING", kTopRight, {-545, -95},
-                           {160, 70}, "ShowParkingEnviornment");
+  Button& parking = ActionAt(canvas, gm, "StartParkingModeButton", "PARKING", kTopRight,
+                             {-545, -95}, {160, 70}, "ShowParkingEnviornment");
   parking.gameObject().SetActive(false);
   gm.StartParkingModeButton = ObjectOf(parking);
 

@@ -22,15 +22,6 @@ constexpr engine::Color kNitro{0.1f, 0.55f, 1, 1};
 constexpr engine::Color kGaugeBack{0.05f, 0.06f, 0.1f, 0.7f};
 constexpr engine::Color kBanner{0.05f, 0.05f, 0.08f, 0.85f};
 
-Button& Action(GameObject& parent, RaceGameManager_In_OpenWorld& gm, const std::string& name,
-               const std::string& label, const Vector2& anchor, const Vector2& at,
-               const Vector2& size, const std::string& op, engine::Arg arg = {},
-               const engine::Color& colour = pal::kButton) {
-  Button& b = ButtonAt(parent, name, label, anchor, at, size, colour, 24);
-  Bind(b, gm, op, std::move(arg));
-  return b;
-}
-
 GameObject& Dialog(GameObject& canvas, const std::string& name, const std::string& title,
                    const engine::Color& titleColour) {
   GameObject& screen = Screen(canvas, name, {0, 0, 0, 0.55f});
@@ -55,8 +46,8 @@ void DriveButtons(GameObject& canvas, RaceGameManager_In_OpenWorld& gm) {
   buttons.handbrakeButton = &ButtonAt(group, "HandbrakeButton", "HAND", kBottomRight, {-245, 200},
                                       {130, 80}, pal::kButton, 22);
   // The nitro button and its gauge ride with the driving buttons.
-  Button& nos = Action(group, gm, "NosButton", "NOS", kBottomRight, {-95, 245}, {130, 90},
-                       "NosButton_Pressed", {}, kNitro);
+  Button& nos = ActionAt(group, gm, "NosButton", "NOS", kBottomRight, {-95, 245}, {130, 90},
+                         "NosButton_Pressed", {}, kNitro);
   GameObject& gauge = Box(group, "NosGauge", kBottomRight, {-95, 370}, {24, 120}, kGaugeBack);
   GameObject& fill = Box(gauge, "NosImage", kCentre, {0, 0}, {18, 112}, kNitro);
   auto& image = *fill.GetComponent<engine::Image>();
@@ -78,14 +69,14 @@ void Banner(GameObject& canvas, RaceGameManager_In_OpenWorld& gm) {
 void Panels(GameObject& canvas, RaceGameManager_In_OpenWorld& gm) {
   GameObject& pauseBox = Dialog(canvas, "PausePanel", "PAUSED", pal::kText);
   GameObject& pausePanel = *pauseBox.Parent();
-  menu::PauseKey(Action(pauseBox, gm, "ResumeButton", "RESUME", kCentre, {0, 10}, {260, 70},
-                        "ResumeButton", &pausePanel, pal::kGo));
-  Action(pauseBox, gm, "PauseRestartButton", "RESTART", kBottom, {-150, 40}, {240, 70},
-         "RestartLevel");
-  Action(pauseBox, gm, "PauseHomeButton", "CITY", kBottom, {150, 40}, {240, 70},
-         "Home_from_Race_mode");
-  menu::PauseKey(Action(canvas, gm, "PauseBtn", "II", kTopRight, {-65, -95}, {90, 70},
-                        "PauseButton", &pausePanel));
+  menu::PauseKey(ActionAt(pauseBox, gm, "ResumeButton", "RESUME", kCentre, {0, 10}, {260, 70},
+                          "ResumeButton", &pausePanel, pal::kGo));
+  ActionAt(pauseBox, gm, "PauseRestartButton", "RESTART", kBottom, {-150, 40}, {240, 70},
+           "RestartLevel");
+  ActionAt(pauseBox, gm, "PauseHomeButton", "CITY", kBottom, {150, 40}, {240, 70},
+           "Home_from_Race_mode");
+  menu::PauseKey(ActionAt(canvas, gm, "PauseBtn", "II", kTopRight, {-65, -95}, {90, 70},
+                          "PauseButton", &pausePanel));
   // Paused, the panel lies over the HUD's buttons.
   pausePanel.SetAsLastSibling();
 
@@ -95,18 +86,19 @@ void Panels(GameObject& canvas, RaceGameManager_In_OpenWorld& gm) {
       &Label(win, "currentPoints", "0", 36, kCentre, {-120, 20}, {200, 50}, pal::kAccent);
   Label(win, "TotalLabel", "COINS", 22, kCentre, {120, 60}, {200, 30}, pal::kDimText);
   gm.TotalPoints = &Label(win, "TotalPoints", "0", 36, kCentre, {120, 20}, {200, 50});
-  Action(win, gm, "NextButton", "NEXT RACE", kBottom, {0, 120}, {260, 70}, "NextLevel", {},
-         pal::kGo);
-  Action(win, gm, "WinRestartButton", "RACE AGAIN", kBottom, {-150, 35}, {240, 64},
-         "RestartLevel_For_CompletePanel");
-  Action(win, gm, "WinHomeButton", "CITY", kBottom, {150, 35}, {240, 64}, "Home_from_Race_mode");
+  ActionAt(win, gm, "NextButton", "NEXT RACE", kBottom, {0, 120}, {260, 70}, "NextLevel", {},
+           pal::kGo);
+  ActionAt(win, gm, "WinRestartButton", "RACE AGAIN", kBottom, {-150, 35}, {240, 64},
+           "RestartLevel_For_CompletePanel");
+  ActionAt(win, gm, "WinHomeButton", "CITY", kBottom, {150, 35}, {240, 64}, "Home_from_Race_mode");
   gm.CongratulationPanel = win.Parent();
 
   GameObject& fail = Dialog(canvas, "YouFailPanel", "YOU LOSE", pal::kDanger);
   gm.LevelFailInfo = &Label(fail, "LevelFailInfo", "", 30, kCentre, {0, 30}, {600, 60});
-  Action(fail, gm, "FailRestartButton", "RETRY", kBottom, {-150, 40}, {240, 70}, "RestartLevel", {},
-         pal::kGo);
-  Action(fail, gm, "FailHomeButton", "CITY", kBottom, {150, 40}, {240, 70}, "Home_from_Race_mode");
+  ActionAt(fail, gm, "FailRestartButton", "RETRY", kBottom, {-150, 40}, {240, 70}, "RestartLevel",
+           {}, pal::kGo);
+  ActionAt(fail, gm, "FailHomeButton", "CITY", kBottom, {150, 40}, {240, 70},
+           "Home_from_Race_mode");
   gm.YouFailPanel = fail.Parent();
 
   GameObject& loading = Screen(canvas, "LoadingScreenLvl", {0.03f, 0.04f, 0.08f, 1});
