@@ -46,6 +46,35 @@ void BM_LevelLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelLoad)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
+bool Shown(app::GameHost& host, std::string_view name) {
+  engine::GameObject* g = host.engine().Scenes().Find(name);
+  return g && g->activeInHierarchy();
+}
+
+// From the intro to driving as a player gets there: the level's own opening
+// shot, the walk to the car, the first-entry shot and the preview. Empty with
+// the step that failed, so the bench reports it rather than crashing.
+std::string ReachDriving(app::GameHost& host) {
+  host.Wait(0.5f);
+  if (!host.Press("HulkSkipButton0").ok) return "no intro skip button";
+  host.Wait(1.1f);
+  if (Shown(host, "AnimStartingLvl") && !host.Press("SkipLvlAnimButton").ok)
+    return "the opening shot could not be skipped";
+  host.Wait(2.4f);
+  engine::Ref<game::IngameManager> gm = game::IngameManager::gm;
+  if (!gm || !gm->Player || gm->PlayerCharacterObjects.empty() || !gm->PlayerCharacterObjects[0])
+    return "no car or driver after the intro";
+  gm->PlayerCharacterObjects[0]->transform.SetPosition(gm->Player->transform.Position() +
+                                                       engine::Vector3{-2, 0, 0});
+  host.Frames(2);
+  if (!host.Press("CarEnterBtn").ok) return "the driver could not get in";
+  host.Wait(2.8f);
+  gm->Skip_ForCameraAnimation123();
+  gm->SkipBtn();
+  host.Frames(2);
+  return {};
+}
+
 // The car on the track under the autopilot; past its last point, or stuck
 // after a bad landing, it is put back at the start, so the frames measured
 // are frames of driving.
@@ -54,14 +83,11 @@ void BM_LevelInPlay(benchmark::State& state) {
   auto file = content::levels::LoadLevelFile(content::levels::LevelPath("stunt", t.stem));
   app::GameHost host;
   Prepared(host, t).Start("Game");
-  host.Wait(0.5f);
-  host.Press("HulkSkipButton0");
-  host.Wait(3.5f);
+  if (const std::string failed = ReachDriving(host); !failed.empty()) {
+    state.SkipWithError(failed.c_str());
+    return;
+  }
   game::IngameManager& gm = *game::IngameManager::gm;
-  gm.PlayerEnter_in_Car();
-  host.Wait(2.8f);
-  gm.Skip_ForCameraAnimation123();
-  gm.SkipBtn();
   // The finish line would end the level; the lap goes on instead.
   if (engine::GameObject* finish = host.engine().Scenes().Find("Finish")) finish->SetActive(false);
   std::vector<vehicle::AutopilotPoint> route;
