@@ -64,16 +64,20 @@ Result Play(int level) {
 }  // namespace
 
 // The menu's first five levels (and the warm-up before them) are won; every
-// level ends one way or another, never in a stall.
-TEST(DerbyAutopilot, PlaysEveryLevelToAnEnd) {
-  for (int level = 0; level < content::derby::kDerbyLevelCount; ++level) {
-    SCOPED_TRACE(level);
-    const Result run = Play(level);
-    std::printf("derby level %2d: %-9s after %5.1f s, health %3d, opponents left %d, chances %d\n",
-                level, Name(run.outcome), run.seconds, run.health, run.left, run.chances);
-    EXPECT_NE(run.outcome, Outcome::Stalled);
-    if (level <= 5) {
-      EXPECT_EQ(run.outcome, Outcome::Won);
-    }
+// level ends one way or another, never in a stall. One test a level, so the
+// levels drive side by side.
+class DerbyAutopilotDrive : public ::testing::TestWithParam<int> {};
+
+TEST_P(DerbyAutopilotDrive, PlaysTheLevelToAnEnd) {
+  const int level = GetParam();
+  const Result run = Play(level);
+  std::printf("derby level %2d: %-9s after %5.1f s, health %3d, opponents left %d, chances %d\n",
+              level, Name(run.outcome), run.seconds, run.health, run.left, run.chances);
+  EXPECT_NE(run.outcome, Outcome::Stalled);
+  if (level <= 5) {
+    EXPECT_EQ(run.outcome, Outcome::Won);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, DerbyAutopilotDrive,
+                         ::testing::Range(0, content::derby::kDerbyLevelCount));

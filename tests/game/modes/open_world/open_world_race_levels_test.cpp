@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "content/levels/level_file.h"
 #include "content/levels/level_rules.h"
@@ -65,46 +67,72 @@ TEST(OpenWorldRaceLevels, EveryCourseFileIsSound) {
   }
 }
 
-// The autopilot races every level of both series on the player's car: each
-// race is finished, and the standing and time are reported.
-TEST(OpenWorldRaceLevels, TheAutopilotFinishesEveryRace) {
-  constexpr float kMaxRace = 150;  // seconds of game time
+namespace {
+
+struct RaceCase {
+  Series series;
+  int level;
+};
+
+void PrintTo(const RaceCase& c, std::ostream* os) {
+  *os << c.series.scene << " level " << c.level;
+}
+
+std::vector<RaceCase> EveryRace() {
+  std::vector<RaceCase> cases;
   for (const Series& series : kSeries) {
     const int count = static_cast<int>(levels::LevelFiles(series.folder).size());
-    for (int k = 0; k < count; ++k) {
-      SCOPED_TRACE(testing::Message() << series.scene << " level " << k);
-      RaceHost s;
-      s.Saved(series.key, k);
-      app::GameHost& game = s.StartRacing(series.scene);
-      game::RaceGameManager_In_OpenWorld& gm = s.Gm();
-      engine::GameObject* line = s.Level().gameObject().FindChild(race::kPlayerLine);
-      ASSERT_NE(line, nullptr);
-      auto& pilot = s.Car().AddComponent<vehicle::Autopilot>();
-      pilot.SetRoute(*line->GetComponent<vehicle::WaypointsContainer>());
-      pilot.maximumSpeed = 200;
-      pilot.useNitro = false;
-      const float start = game.engine().GetTime().time;
-      auto& finish = *s.Finish().GetComponent<game::FinishLine_OpenWorld_Race>();
-      int place = 0;
-      float raceTime = 0;
-      while (game.engine().GetTime().time - start < kMaxRace) {
-        game.Frames(1);
-        if (!s.Controller().canControl) {
-          place = finish.position + 1;
-          raceTime = game.engine().GetTime().time - start;
-          break;
-        }
-      }
-      const int cars = 1 + (gm.multiple_Car_Race_Bool
-                                ? static_cast<int>(gm.aiCarController_For_OpenWorld_List.size())
-                                : 1);
-      std::printf("[ race     ] %s level %d: %s, position %d of %d, %.1f s, %d checkpoints\n",
-                  series.scene, k, place ? "finished" : "NOT FINISHED", place, cars, raceTime,
-                  gm.checkpoint_Counter_For_player);
-      EXPECT_GT(place, 0) << "not finished in " << kMaxRace << " s";
-      EXPECT_EQ(gm.checkpoint_Counter_For_player, static_cast<int>(gm.checkpoints.size()));
-      game.Wait(3);
-      EXPECT_TRUE(s.Shown(place == 1 ? gm.CongratulationPanel : gm.YouFailPanel));
+    for (int k = 0; k < count; ++k) cases.push_back({series, k});
+  }
+  return cases;
+}
+
+}  // namespace
+
+// The autopilot races every level of both series on the player's car: each
+// race is finished, and the standing and time are reported. One test a race,
+// so the races run side by side.
+class OpenWorldRaceDrive : public ::testing::TestWithParam<RaceCase> {};
+
+TEST_P(OpenWorldRaceDrive, TheAutopilotFinishesTheRace) {
+  constexpr float kMaxRace = 150;  // seconds of game time
+  const auto& [series, k] = GetParam();
+  RaceHost s;
+  s.Saved(series.key, k);
+  app::GameHost& game = s.StartRacing(series.scene);
+  game::RaceGameManager_In_OpenWorld& gm = s.Gm();
+  engine::GameObject* line = s.Level().gameObject().FindChild(race::kPlayerLine);
+  ASSERT_NE(line, nullptr);
+  auto& pilot = s.Car().AddComponent<vehicle::Autopilot>();
+  pilot.SetRoute(*line->GetComponent<vehicle::WaypointsContainer>());
+  pilot.maximumSpeed = 200;
+  pilot.useNitro = false;
+  const float start = game.engine().GetTime().time;
+  auto& finish = *s.Finish().GetComponent<game::FinishLine_OpenWorld_Race>();
+  int place = 0;
+  float raceTime = 0;
+  while (game.engine().GetTime().time - start < kMaxRace) {
+    game.Frames(1);
+    if (!s.Controller().canControl) {
+      place = finish.position + 1;
+      raceTime = game.engine().GetTime().time - start;
+      break;
     }
   }
+  const int cars = 1 + (gm.multiple_Car_Race_Bool
+                            ? static_cast<int>(gm.aiCarController_For_OpenWorld_List.size())
+                            : 1);
+  std::printf("[ race     ] %s level %d: %s, position %d of %d, %.1f s, %d checkpoints\n",
+              series.scene, k, place ? "finished" : "NOT FINISHED", place, cars, raceTime,
+              gm.checkpoint_Counter_For_player);
+  EXPECT_GT(place, 0) << "not finished in " << kMaxRace << " s";
+  EXPECT_EQ(gm.checkpoint_Counter_For_player, static_cast<int>(gm.checkpoints.size()));
+  game.Wait(3);
+  EXPECT_TRUE(s.Shown(place == 1 ? gm.CongratulationPanel : gm.YouFailPanel));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, OpenWorldRaceDrive, ::testing::ValuesIn(EveryRace()),
+                         [](const ::testing::TestParamInfo<RaceCase>& info) {
+                           return std::string(info.param.series.key) + "_" +
+                                  std::to_string(info.param.level);
+                         });
