@@ -12,7 +12,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_factory.h"
 #include "game/shell/analytics_initial.h"
-#include "game/shell/comfort_prefs.h"
 #include "game/shell/gdpr_script.h"
 #include "game/shell/intro_fade.h"
 #include "game/shell/privacy_policy.h"
@@ -79,7 +78,6 @@ void BuildStartupScene(engine::Scene& scene) {
   AddCamera(scene);
   const StartupSettings& settings = Startup();
 
-  scene.CreateObject("ComfortPrefs").AddComponent<game::ComfortPrefs>();
   engine::GameObject& manager = scene.CreateObject("GDPRManager");
   auto& gdpr = manager.AddComponent<game::GDPRScript>();
   gdpr.privacyPolicyUrl = settings.privacyPolicyUrl;

@@ -35,7 +35,6 @@ TR_DEFINE_COMPONENT(ComfortPanel) {
 }
 
 void ComfortPanel::Awake() {
-  ComfortPrefs::Load();
   Refresh();
 }
 
@@ -81,7 +80,7 @@ void ComfortPanel::SetCameraDistance(float scale) {
 }
 
 void ComfortPanel::Changed() {
-  ComfortPrefs::Save();
+  SaveComfortPrefs();
   Refresh();
 }
 

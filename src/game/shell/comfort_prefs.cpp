@@ -34,13 +34,7 @@ void LoadFloat(const char* key, float& value) {
 
 }  // namespace
 
-TR_DEFINE_COMPONENT(ComfortPrefs) {}
-
-void ComfortPrefs::Awake() {
-  Load();
-}
-
-void ComfortPrefs::Load() {
+void LoadComfortPrefs() {
   engine::ComfortSettings& c = engine::ComfortSettings::Current();
   c = engine::ComfortSettings{};
   LoadSwitch(keys::kComfortCameraShake, c.cameraShake);
@@ -54,7 +48,7 @@ void ComfortPrefs::Load() {
   c.Sanitize();
 }
 
-void ComfortPrefs::Save() {
+void SaveComfortPrefs() {
   const engine::ComfortSettings& c = engine::ComfortSettings::Current();
   PlayerPrefs::SetInt(keys::kComfortCameraShake, c.cameraShake ? 1 : 0);
   PlayerPrefs::SetInt(keys::kComfortRadialBlur, c.radialBlur ? 1 : 0);
