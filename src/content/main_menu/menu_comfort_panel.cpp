@@ -16,14 +16,14 @@ namespace pal = palette;
 namespace {
 
 constexpr float kFirstRow = -100, kRowStep = 64;
-constexpr float kLabelX = -180, kControlX = 140, kValueX = 305;
+constexpr float kLabelX = -165, kControlX = 140, kValueX = 300;
 
 float Row(int i) {
   return kFirstRow - kRowStep * static_cast<float>(i);
 }
 
 void RowLabel(GameObject& box, const std::string& name, const std::string& text, int row) {
-  Label(box, name + "Label", text, 24, kTop, {kLabelX, Row(row)}, {320, 40}, pal::kDimText,
+  Label(box, name + "Label", text, 24, kTop, {kLabelX, Row(row)}, {370, 40}, pal::kDimText,
         engine::TextAnchor::MiddleLeft);
 }
 
@@ -42,13 +42,13 @@ engine::Slider& Range(GameObject& box, game::ComfortPanel& panel, const std::str
                       const std::string& op, engine::Ref<engine::Text>& value) {
   RowLabel(box, name, text, row);
   engine::Slider& slider =
-      SliderAt(box, name + "Slider", kTop, {kControlX, Row(row)}, {260, 28}, 0);
+      SliderAt(box, name + "Slider", kTop, {kControlX + 5, Row(row)}, {190, 28}, 0);
   slider.minValue = low;
   slider.maxValue = high;
   slider.SetValueWithoutNotify(low);
   Bind(slider, panel, op);
   value =
-      RefTo(Label(box, name + "Value", "", 24, kTop, {kValueX, Row(row)}, {80, 40}, pal::kText));
+      RefTo(Label(box, name + "Value", "", 24, kTop, {kValueX, Row(row)}, {100, 40}, pal::kText));
   return slider;
 }
 
