@@ -9,6 +9,7 @@
 
 #include "app/harness/game_host.h"
 #include "engine/graphics/camera.h"
+#include "game/modes/open_world/car_free_mode_manager.h"
 #include "game/modes/stunt/stunt_host.h"
 #include "kits/bike/bike_camera.h"
 #include "kits/vehicle/vehicle_camera.h"
@@ -117,6 +118,22 @@ TEST(ComfortCameras, CameraShakeOffLeavesTheStuntCameraStill) {
       EXPECT_EQ(moved, 0);
     s.host->Wait(1);
     EXPECT_EQ(cam.transform().Position(), rest);
+  }
+}
+
+// The free ride's boost blurs the view; radial blur off, the blur asked for
+// is kept but none is drawn.
+TEST(ComfortCameras, RadialBlurOffDrawsNoBlurOnTheBoost) {
+  for (const int blur : {1, 0}) {
+    SCOPED_TRACE(blur ? "blur on" : "blur off");
+    app::GameHost game;
+    game.SetInt("ComfortRadialBlur", blur);
+    ASSERT_TRUE(game.Start("CarFreeMode").ok);
+    game.Frames(2);
+    ASSERT_TRUE(game.Call("CarFreeModeManager.UseNitro").ok);
+    const engine::Camera& cam = *game::CarFreeModeManager::instance->blurradial;
+    EXPECT_GT(cam.radialBlurStrength, 0);
+    EXPECT_EQ(cam.ShownRadialBlur(), blur ? cam.radialBlurStrength : 0);
   }
 }
 
