@@ -39,7 +39,7 @@ TEST(ComfortMarkers, EachModesMarkersCarryTheirShapeOnlyWithTheSettingOn) {
     std::set<std::string> kinds;
   } cases[] = {
       {"SecondMode", {"BoosterChevrons"}},
-      {"OpenWorld", {"MissionIcon"}},
+      {"OpenWorld", {"MissionIcon", "MapMarkerShape"}},
       {"BikeMode", {"CheckpointFlag"}},
   };
   for (const Case& c : cases)
