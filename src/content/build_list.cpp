@@ -13,6 +13,7 @@
 #include "content/startup/startup_scene.h"
 #include "content/stunt/game_scene.h"
 #include "content/stunt/stunt_levels.h"
+#include "game/shell/comfort_prefs.h"
 
 namespace content {
 
@@ -52,6 +53,12 @@ std::vector<engine::BuildEntry> BuildList() {
   };
   // The stunt tracks, loaded over "Game".
   for (engine::BuildEntry& track : StuntTrackScenes()) list.push_back(std::move(track));
+  // The saved comfort settings reach a scene however the game got there.
+  for (engine::BuildEntry& entry : list)
+    entry.build = [build = std::move(entry.build)](engine::Scene& scene) {
+      game::LoadComfortPrefs();
+      build(scene);
+    };
   return list;
 }
 

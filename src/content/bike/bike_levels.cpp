@@ -5,6 +5,7 @@
 #include "content/bike/bike_catalog.h"
 #include "content/bike/see_saw.h"
 #include "content/levels/level_builder.h"
+#include "content/parts/marker_shapes.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -72,6 +73,7 @@ std::vector<engine::Ref<GameObject>> BuildMarkers(GameObject& root,
     GameObject& bar = engine::CreatePrimitive(gate, PrimitiveType::Cube, "Bar", neon);
     bar.transform.localPosition = {0, 3, 0};
     bar.transform.localScale = {6.6f, 0.2f, 0.2f};
+    CheckpointFlag(gate, {3.2f, 3.1f, 0}, 1.8f);
     out.emplace_back(gate);
   }
   return out;

@@ -4,6 +4,7 @@
 
 #include "content/garage/garage_builder.h"
 #include "engine/core/engine.h"
+#include "engine/ui/button.h"
 #include "game/menu/controlling_car_customization.h"
 #include "game/menu/main_menu_manager.h"
 
@@ -53,6 +54,8 @@ void BuildCustomization(MenuBuild& b, engine::GameObject& hud);
 void BuildModes(MenuBuild& b);
 void BuildCharacters(MenuBuild& b);
 void BuildSettings(MenuBuild& b);
+// The comfort panel over the settings panel, opened by `opener`.
+void BuildComfort(MenuBuild& b, engine::GameObject& settings, engine::Button& opener);
 // Messages, prompts, the exit dialogue and the loading screens.
 void BuildDialogs(MenuBuild& b);
 // The menu's own surroundings, shown instead of the garage in the menu view.

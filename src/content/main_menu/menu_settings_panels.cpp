@@ -89,9 +89,9 @@ void BuildSettings(MenuBuild& b) {
   GameObject& panel = *b.panels.settings;
   m.settingPanel = &panel;
   // On the right: the box banner that shows with this panel takes the lower left.
-  const Vector2 size{620, 600};
+  const Vector2 size{620, 640};
   GameObject& box = DialogBox(panel, "Dialog", size, "SETTINGS");
-  Place(box, kRight, {-20 - size.x / 2, -40}, size);
+  Place(box, kRight, {-20 - size.x / 2, -20}, size);
 
   Label(box, "ControlsLabel", "CONTROLS", 24, kTop, {0, -95}, {400, 30}, pal::kDimText);
   struct Scheme {
@@ -155,6 +155,10 @@ void BuildSettings(MenuBuild& b) {
   Bind(ButtonAt(box, "PrevQualityButton", "<", kTop, {-60, -450}, {60, 50}), m, "PrevQuality");
   m.quailtyText = RefTo(Label(box, "quailtyText", "HIGH", 28, kTop, {55, -450}, {160, 40}));
   Bind(ButtonAt(box, "NextQualityButton", ">", kTop, {170, -450}, {60, 50}), m, "NextQuaity");
+
+  BuildComfort(
+      b, panel,
+      ButtonAt(box, "ComfortButton", "COMFORT", kTop, {-150, -525}, {240, 50}, pal::kButton, 22));
 
   Bind(ButtonAt(box, "APromo1", "OFFROAD JEEP", kBottom, {-200, 45}, {180, 50}, pal::kButton, 17),
        m, "APromo", 1);

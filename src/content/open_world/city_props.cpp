@@ -4,6 +4,7 @@
 
 #include "content/levels/level_builder.h"
 #include "content/open_world/city_plan.h"
+#include "content/parts/marker_shapes.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/shader.h"
 #include "engine/physics/box_collider.h"
@@ -169,6 +170,17 @@ void BuildLightAvenue(GameObject& city) {
   }
 }
 
+namespace {
+
+MissionIcon IconOf(const std::string& zoneName) {
+  if (zoneName == "DriftCollider") return MissionIcon::Drift;
+  if (zoneName == "Parking") return MissionIcon::Parking;
+  if (zoneName == "DayRaceCollider") return MissionIcon::DayRace;
+  return MissionIcon::Race;
+}
+
+}  // namespace
+
 GameObject& MarkerAt(GameObject& parent, const std::string& zoneName, const engine::Color& colour,
                      const Vector3& at) {
   GameObject& zone = parent.AddChild(zoneName);
@@ -187,6 +199,7 @@ GameObject& MarkerAt(GameObject& parent, const std::string& zoneName, const engi
   GameObject& top = engine::CreatePrimitive(zone, PrimitiveType::Sphere, "MarkerTop", glow);
   top.transform.localPosition = {0, 80, 0};
   top.transform.localScale = {8, 8, 8};
+  MissionIconAt(zone, IconOf(zoneName), {0, 92, 0}, 12);
   return zone;
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/levels/level_builder.h"
+#include "content/parts/marker_shapes.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/shader.h"
 #include "game/modes/open_world/controlling_drifting_check_point.h"
@@ -43,6 +44,7 @@ void Gate(GameObject& at, const Vector3& size, const std::shared_ptr<engine::Mat
   GameObject& beam = engine::CreatePrimitive(at, engine::PrimitiveType::Cube, "GateBeam", look);
   beam.transform.localPosition = {0, size.y / 2, 0};
   beam.transform.localScale = {size.x, 0.4f, 0.4f};
+  CheckpointFlag(at, {size.x / 2, size.y / 2 + 0.2f, 0}, 2.5f);
 }
 
 void PlacePose(GameObject& g, const levels::Pose* pose) {

@@ -6,6 +6,7 @@
 #include "engine/ui/ui_factory.h"
 #include "game/modes/open_world/game_manager_open_world.h"
 #include "game/modes/open_world/mini_map.h"
+#include "kits/fx/colour_blind_marker.h"
 #include "kits/vehicle/vehicle_buttons.h"
 
 namespace content::open_world {
@@ -195,13 +196,17 @@ void BuildMiniMap(GameObject& canvas, const CityParts& city) {
   const struct {
     const engine::Ref<GameObject>* marker;
     engine::Color colour;
-  } blips[] = {{&city.driftMarker, {1, 0.25f, 0.8f, 1}},
-               {&city.parkingMarker, {0.25f, 0.6f, 1, 1}},
-               {&city.raceMarker, {1, 0.8f, 0.15f, 1}},
-               {&city.dayRaceMarker, {0.35f, 1, 0.35f, 1}}};
+    const char* letter;  // for colour-blind markers
+  } blips[] = {{&city.driftMarker, {1, 0.25f, 0.8f, 1}, "D"},
+               {&city.parkingMarker, {0.25f, 0.6f, 1, 1}, "P"},
+               {&city.raceMarker, {1, 0.8f, 0.15f, 1}, "N"},
+               {&city.dayRaceMarker, {0.35f, 1, 0.35f, 1}, "R"}};
   for (const auto& b : blips) {
     if (!*b.marker) continue;
     GameObject& dot = Box(map, "MapMarker", kCentre, {0, 0}, {14, 14}, b.colour);
+    GameObject& shape = GroupAt(dot, "MapMarkerShape", kCentre, {0, 0}, {14, 14});
+    shape.AddComponent<fx::ColourBlindMarker>();
+    Label(shape, "MapMarkerLetter", b.letter, 12, kCentre, {0, 0}, {14, 14}, {0, 0, 0, 1});
     mini.blips.push_back({*b.marker, dot.GetComponent<engine::RectTransform>()});
   }
   GameObject& me = Box(map, "MapPlayer", kCentre, {0, 0}, {10, 10}, {1, 1, 1, 1});

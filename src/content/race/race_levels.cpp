@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/levels/level_builder.h"
+#include "content/parts/marker_shapes.h"
 #include "engine/core/log.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "game/modes/derby_race/finish_line.h"
@@ -28,6 +29,7 @@ void DressBooster(GameObject& zone, const levels::Zone&) {
   // The zone is scaled to its size; the arrow lies flat on the road inside it.
   arrow.transform.localPosition = {0, -0.48f, 0};
   arrow.transform.localScale = {0.7f, 0.03f, 0.8f};
+  BoosterChevrons(zone, {0, -0.44f, 0}, zone.transform.localScale.x * 0.7f);
 }
 
 void DressFinish(GameObject& zone, const levels::Zone&) {

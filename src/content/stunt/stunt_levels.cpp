@@ -3,6 +3,7 @@
 #include "content/levels/level_builder.h"
 #include "content/levels/level_file.h"
 #include "content/main_menu/menu_widgets.h"
+#include "content/parts/marker_shapes.h"
 #include "content/stunt/stunt_props.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -75,6 +76,7 @@ GameObject& Visual(GameObject& parent, PrimitiveType type, const std::string& na
 // Zone boxes are unit boxes scaled to the zone; their dressing is in unit space.
 void DressPad(GameObject& zone, const lv::Zone&) {
   Visual(zone, PrimitiveType::Cube, "Pad", "neon", {0, -0.48f, 0}, {0.9f, 0.04f, 0.9f});
+  BoosterChevrons(zone, {0, -0.455f, 0}, zone.transform.localScale.x * 0.8f);
 }
 
 void DressCoin(GameObject& zone, const lv::Zone&) {
@@ -105,6 +107,9 @@ void AddCheckpointRings(GameObject& root, const lv::LevelFile& level, game::Leve
         Visual(rings, PrimitiveType::Torus, "CheckPointsArea" + std::to_string(i - 1), "neon",
                points[i].pose.position + Vector3{0, 2.5f, 0}, {7, 7, 7});
     ring.transform.localRotation = engine::Euler(points[i].pose.rotation) * engine::Euler(90, 0, 0);
+    // On top of the ring, upright: the ring stands on its side.
+    const engine::Quaternion upright = glm::inverse(engine::Euler(90, 0, 0));
+    CheckpointFlag(ring, upright * Vector3{0, 0.5f, 0}, 2.5f).transform.localRotation = upright;
     data.CheckPointsArea.emplace_back(&ring);
   }
 }

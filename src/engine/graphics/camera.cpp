@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/graphics/comfort_settings.h"
 #include "engine/graphics/graphics.h"
 
 namespace engine {
 
 TR_DEFINE_COMPONENT(Camera) {}
+
+float Camera::ShownRadialBlur() const {
+  if (Engine::HasCurrent() && !ComfortSettings::Current().radialBlur) return 0;
+  return radialBlurStrength;
+}
 
 Matrix4 Camera::ViewMatrix() const {
   // Scale of the camera object never distorts the view.

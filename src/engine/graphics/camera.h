@@ -41,6 +41,8 @@ class Camera : public Component {
   float radialBlurStrength = 0;
   Vector2 radialBlurCenter{0.5f, 0.5f};
   Color screenTint{0, 0, 0, 0};
+  // The blur drawn: none while the player has turned radial blur off.
+  float ShownRadialBlur() const;
 
   Matrix4 ViewMatrix() const;
   Matrix4 ProjectionMatrix(float aspect) const { return ProjectionMatrix(aspect, farClipPlane); }

@@ -35,6 +35,8 @@ class Text : public Graphic {
   TextAnchor alignment = TextAnchor::UpperLeft;
 
   void SetText(std::string value) { text = std::move(value); }
+  // The size drawn: fontSize scaled by the player's text size.
+  float ShownFontSize() const;
 };
 
 }  // namespace engine

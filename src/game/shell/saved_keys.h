@@ -45,6 +45,13 @@ inline constexpr char kTyreBuy[] = "TyreBuy";
 inline constexpr char kControls[] = "Controls";
 inline constexpr char kSoundControl[] = "SoundControl";
 inline constexpr char kSoundValue[] = "SoundValue";
+inline constexpr char kComfortCameraShake[] = "ComfortCameraShake";
+inline constexpr char kComfortRadialBlur[] = "ComfortRadialBlur";
+inline constexpr char kComfortReducedFlashes[] = "ComfortReducedFlashes";
+inline constexpr char kComfortColourBlindMarkers[] = "ComfortColourBlindMarkers";
+inline constexpr char kComfortFieldOfView[] = "ComfortFieldOfView";
+inline constexpr char kComfortCameraDistance[] = "ComfortCameraDistance";
+inline constexpr char kComfortTextSize[] = "ComfortTextSize";
 inline constexpr char kTorchLight[] = "TorchLight";
 inline constexpr char kFloorNu[] = "FloorNu";
 

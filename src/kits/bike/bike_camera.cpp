@@ -4,6 +4,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/comfort_settings.h"
 
 namespace bike {
 
@@ -18,7 +20,8 @@ Vector3 BikeCamera::Wanted() const {
   Vector3 f = target->transform.Forward();
   f.y = 0;
   f = glm::length(f) > 1e-4f ? glm::normalize(f) : engine::kForward;
-  return target->transform.Position() - f * distance + Vector3{0, height, 0};
+  const float back = distance * engine::ComfortSettings::Current().cameraDistance;
+  return target->transform.Position() - f * back + Vector3{0, height, 0};
 }
 
 void BikeCamera::Snap() {
@@ -33,6 +36,8 @@ void BikeCamera::OnEnable() {
 }
 
 void BikeCamera::LateUpdate() {
+  if (auto* cam = GetComponent<engine::Camera>())
+    cam->fieldOfView = engine::ComfortSettings::Current().fieldOfView;
   if (!target) return;
   if (snapNext_) {
     Snap();

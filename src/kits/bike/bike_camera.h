@@ -6,9 +6,10 @@
 
 namespace bike {
 
-// A chase camera behind and above its target, easing after it. Disable the
-// component (or clear the target) and it stays where it is, free to be moved
-// by hand; enable it and it takes up the chase again.
+// A chase camera behind and above its target, easing after it, at the
+// player's comfort field of view and distance. Disable the component (or
+// clear the target) and it stays where it is, free to be moved by hand;
+// enable it and it takes up the chase again.
 class BikeCamera : public engine::Component {
   TR_COMPONENT(BikeCamera, engine::Component)
  public:

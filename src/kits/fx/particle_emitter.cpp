@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/graphics/comfort_settings.h"
 
 namespace fx {
 
@@ -33,8 +34,10 @@ void ParticleEmitter::Clear() {
   Draw();
 }
 
+// Reduced flashes keep a share of every burst and stream.
 void ParticleEmitter::Emit(int count) {
-  for (int i = 0; i < count; ++i) Spawn();
+  const int made = engine::ComfortSettings::Current().Particles(count);
+  for (int i = 0; i < made; ++i) Spawn();
 }
 
 void ParticleEmitter::OnDisable() {
@@ -54,7 +57,7 @@ void ParticleEmitter::Spawn() {
 void ParticleEmitter::Update() {
   const float dt = engine::Time::deltaTime();
   if (playing_) {
-    owed_ += rate * dt;
+    owed_ += engine::ComfortSettings::Current().ParticleRate(rate) * dt;
     while (owed_ >= 1) {
       Spawn();
       owed_ -= 1;

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/graphics/comfort_settings.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "kits/slidepuzzle/puzzle_progress.h"
 #include "kits/slidepuzzle/sliding_tile.h"
@@ -143,9 +145,51 @@ engine::GameObject& PuzzleBoard::MakeTile(Cell at, const TileSpec& spec) {
   handle.spec = spec;
   made_.emplace_back(tile);
   if (spec.star) MakeStar(tile);
+  if (engine::ComfortSettings::Current().colourBlindMarkers) MakeSymbol(tile, spec);
   for (auto& fn : onTileCreated) fn(tile, spec);
   if (falling) falling->AddBody(tile);
   return tile;
+}
+
+// A letter in the corner of every tile kind that a colour tells apart, and a
+// lock on the tiles that cannot slide. A picture turns by its own rotation
+// only, so the symbols stay upright on a turned tile.
+void PuzzleBoard::MakeSymbol(engine::GameObject& tile, const TileSpec& spec) {
+  const char* letter = nullptr;
+  switch (spec.kind) {
+    case TileKind::Start:
+      letter = "S";
+      break;
+    case TileKind::Goal:
+      letter = "G";
+      break;
+    case TileKind::Blocked:
+      letter = "X";
+      break;
+    case TileKind::Cross:
+      letter = "+";
+      break;
+    default:
+      break;
+  }
+  const float size = cellSize * 0.3f;
+  const engine::Vector2 corner{-cellSize * 0.3f, cellSize * 0.3f};
+  if (letter) {
+    engine::Image& disc = engine::MakeImage(tile, "TileSymbol", "");
+    disc.color = {0.05f, 0.05f, 0.05f, 0.85f};
+    disc.raycastTarget = false;
+    RectOf(disc.gameObject())->SetPointAnchor({0.5f, 0.5f}, corner, {size, size});
+    engine::Text& text =
+        engine::MakeText(disc.gameObject(), "Letter", letter, static_cast<int>(size * 0.8f));
+    text.color = {1, 1, 1, 1};
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    RectOf(text.gameObject())->SetPointAnchor({0.5f, 0.5f}, {0, 0}, {size, size});
+  }
+  if (spec.fixed) {
+    engine::Image& lock = engine::MakeImage(tile, "TileLock", kLockPicture);
+    lock.raycastTarget = false;
+    RectOf(lock.gameObject())->SetPointAnchor({0.5f, 0.5f}, {-corner.x, corner.y}, {size, size});
+  }
 }
 
 void PuzzleBoard::MakeStar(engine::GameObject& tile) {

@@ -90,6 +90,7 @@ class PuzzleBoard : public engine::Component {
   void MakeSlots();
   engine::GameObject& MakeTile(Cell at, const TileSpec& spec);
   void MakeStar(engine::GameObject& tile);
+  void MakeSymbol(engine::GameObject& tile, const TileSpec& spec);
   void ReadKeys();
   void AdvanceMoves();
   void UpdateLinks();

@@ -1,10 +1,12 @@
 #include "kits/vehicle/vehicle_camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/comfort_settings.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "kits/vehicle/vehicle_settings.h"
@@ -66,11 +68,13 @@ void VehicleCamera::Place(float yawBlend) {
   }
   const engine::Quaternion heading = engine::Euler(0, yaw_, 0);
   const Vector3 focus = t.Position();
-  transform().SetPosition(focus + heading * Vector3{0, 0, -distance} + Vector3{0, height, 0});
+  const float back = distance * engine::ComfortSettings::Current().cameraDistance;
+  transform().SetPosition(focus + heading * Vector3{0, 0, -back} + Vector3{0, height, 0});
   transform().SetRotation(engine::Euler(pitch, yaw_, 0));
 }
 
 void VehicleCamera::LateUpdate() {
+  ApplyFieldOfView();
   if (!following || !target) return;
   if (autoFocus) {
     // Fit the framing to the car's size.
@@ -98,10 +102,15 @@ void VehicleCamera::LateUpdate() {
     const float dt = engine::Time::deltaTime();
     Place(rotationDamping <= 0 ? 0 : engine::Clamp01(1.0f - std::exp(-rotationDamping * dt)));
   }
-  if (auto* cam = GetComponent<engine::Camera>()) {
-    const float k = engine::Clamp01(TargetSpeed() / 200.0f);
-    cam->fieldOfView = minFieldOfView + (maxFieldOfView - minFieldOfView) * k;
-  }
+}
+
+// The player's field of view at rest; speed widens it by the camera's own span.
+void VehicleCamera::ApplyFieldOfView() {
+  auto* cam = GetComponent<engine::Camera>();
+  if (!cam) return;
+  const float k = engine::Clamp01(TargetSpeed() / 200.0f);
+  cam->fieldOfView = engine::ComfortSettings::Current().fieldOfView +
+                     std::max(0.0f, maxFieldOfView - minFieldOfView) * k;
 }
 
 }  // namespace vehicle

@@ -12,11 +12,12 @@ namespace vehicle {
 
 // A chase camera behind a car: `distance` behind and `height` above its
 // target, looking down by `pitch`, turning after the car's heading at
-// `rotationDamping` (0 keeps its heading). The field of view widens with
-// speed up to maxFieldOfView. Auto-focus fits distance and height to the
-// target's size. With following off (or no target) it stays where it is,
-// so it can be parented and placed by hand. It starts from the global
-// settings' camera template.
+// `rotationDamping` (0 keeps its heading). At rest it shows the player's
+// comfort field of view, and speed widens it by the span from minFieldOfView
+// to maxFieldOfView; the comfort distance scales `distance`. Auto-focus fits
+// distance and height to the target's size. With following off (or no
+// target) it stays where it is, so it can be parented and placed by hand. It
+// starts from the global settings' camera template.
 class VehicleCamera : public engine::Component {
   TR_COMPONENT(VehicleCamera, engine::Component)
  public:
@@ -44,6 +45,7 @@ class VehicleCamera : public engine::Component {
 
  private:
   void Place(float yawBlend);
+  void ApplyFieldOfView();
   float TargetSpeed() const;
 
   float yaw_ = 0;  // degrees, the heading the camera looks along

@@ -536,7 +536,7 @@ void SceneRenderer::DrawParticles(const View& view) {
 
 void SceneRenderer::DrawScreenEffects(const engine::Camera& camera, const PixelRect& area) {
   const bool effects = engine::Graphics::Current().quality.CurrentLevel().screenEffects;
-  const bool blur = effects && camera.radialBlurStrength > 0.001f && radialBlur_;
+  const bool blur = effects && camera.ShownRadialBlur() > 0.001f && radialBlur_;
   const bool tint = camera.screenTint.a > 0.001f && tint_;
   if (!blur && !tint) return;
   glDisable(GL_DEPTH_TEST);
@@ -563,7 +563,7 @@ void SceneRenderer::DrawScreenEffects(const engine::Camera& camera, const PixelR
     glUniform2f(radialBlur_.Uniform("uCenter"), camera.radialBlurCenter.x,
                 camera.radialBlurCenter.y);
     glUniform1f(radialBlur_.Uniform("uStrength"),
-                std::clamp(camera.radialBlurStrength, 0.0f, 1.0f) * 0.25f);
+                std::clamp(camera.ShownRadialBlur(), 0.0f, 1.0f) * 0.25f);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;
   }

@@ -194,7 +194,7 @@ void UiRenderer::DrawText(QuadBatch& batch, const engine::Text& text, const engi
   if (text.text.empty()) return;
   const Font& font = FontNamed(text.font);
   const float scale = e.canvas ? e.canvas->ScaleFactorFor(screen) : 1.0f;
-  const float size = static_cast<float>(text.fontSize) * scale;
+  const float size = text.ShownFontSize() * scale;
   const Box b = Flip(e.screenRect, screen.y);
   WrapText(font, text.text, size, b.w, lines_);
   const float lineHeight = font.LineHeight(size);

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/comfort_settings.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -46,6 +47,31 @@ TEST(ParticleEmitter, ABurstIsCappedAndFalls) {
   for (const auto& p : confetti.gameObject().GetComponent<ParticleRenderer>()->particles)
     lowest = std::min(lowest, p.position.y);
   EXPECT_LT(lowest, -0.5f);
+}
+
+// Reduced flashes keep a quarter of every burst and stream, never none.
+TEST(ParticleEmitter, ReducedFlashesThinBurstsAndStreams) {
+  struct Case {
+    bool reduced;
+    int burst;
+    size_t burstMade;
+  } cases[] = {{false, 100, 100}, {true, 100, 25}, {true, 2, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.burst);
+    Engine engine;
+    Scene& scene = engine.Scenes().CreateScene("Fx");
+    ComfortSettings::Current().reducedFlashes = c.reduced;
+    auto& confetti = scene.CreateObject("Confetti").AddComponent<fx::ParticleEmitter>();
+    fx::MakeConfetti(confetti);
+    confetti.lifetime = 10;
+    confetti.Emit(c.burst);
+    EXPECT_EQ(confetti.liveCount(), c.burstMade);
+    confetti.Clear();
+    confetti.rate = 60;
+    confetti.Play();
+    engine.RunFrames(60);  // one second of stream
+    EXPECT_NEAR(static_cast<float>(confetti.liveCount()), c.reduced ? 15.0f : 60.0f, 2.0f);
+  }
 }
 
 TEST(RadialBlur, TheSwitchBlursTheCameraOnlyWhileOn) {

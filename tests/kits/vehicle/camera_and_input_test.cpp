@@ -1,5 +1,6 @@
 #include "car_fixture.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/comfort_settings.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "kits/vehicle/car_user_input.h"
@@ -34,14 +35,31 @@ TEST_F(CameraTest, FollowsBehindAndAboveItsTargetAndWidensWithSpeed) {
   const Vector3 c = cam.transform().Position();
   EXPECT_NEAR(c.z, -508, 0.05f);
   EXPECT_NEAR(c.y, 3, 0.05f);
-  EXPECT_NEAR(cam.GetComponent<engine::Camera>()->fieldOfView, 50, 0.5f);
+  // At rest the player's field of view; speed widens it by the camera's span.
+  EXPECT_NEAR(cam.GetComponent<engine::Camera>()->fieldOfView, 60, 0.5f);
   Launch(car, 150);
   car.controls.throttle = 1;
   Seconds(1);
-  EXPECT_GT(cam.GetComponent<engine::Camera>()->fieldOfView, 58);
-  EXPECT_LE(cam.GetComponent<engine::Camera>()->fieldOfView, 70);
+  EXPECT_GT(cam.GetComponent<engine::Camera>()->fieldOfView, 68);
+  EXPECT_LE(cam.GetComponent<engine::Camera>()->fieldOfView, 80);
   EXPECT_NEAR(glm::length(cam.transform().Position() - car.transform().Position()),
               std::sqrt(64.0f + 9.0f), 0.5f);
+}
+
+// The comfort field of view and distance reach every chase camera at once.
+TEST_F(CameraTest, ThePlayersFieldOfViewAndDistanceShapeTheChase) {
+  CarController& car = Car("Car", {0, 0, -500});
+  VehicleCamera& cam = Cam(&car.gameObject());
+  cam.distance = 8;
+  cam.height = 3;
+  engine.Step(0.02f);
+  ComfortSettings::Current().fieldOfView = 85;
+  ComfortSettings::Current().cameraDistance = 1.5f;
+  cam.Snap();
+  engine.Step(0.02f);
+  EXPECT_NEAR(cam.GetComponent<engine::Camera>()->fieldOfView, 85, 0.5f);
+  EXPECT_NEAR(cam.transform().Position().z, -512, 0.05f);
+  EXPECT_NEAR(cam.transform().Position().y, 3, 0.05f);
 }
 
 TEST_F(CameraTest, ZeroRotationDampingKeepsTheHeadingWhileTheCarTurns) {

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "engine/graphics/comfort_settings.h"
+
 namespace game {
 
 namespace {
@@ -14,7 +16,9 @@ TR_DEFINE_COMPONENT(CameraShake) {
   ops.Add("StopCameraShaking", &CameraShake::StopCameraShaking);
 }
 
+// With shake turned off the camera is never moved.
 void CameraShake::ShakeIt() {
+  if (!engine::ComfortSettings::Current().cameraShake) return;
   engine::GameObject* cam = mainCamera ? mainCamera.Get() : &gameObject();
   // A shake already running keeps its resting place.
   if (!IsInvoking("StartCameraShaking")) cameraInitialPosition = cam->transform.Position();
@@ -24,6 +28,7 @@ void CameraShake::ShakeIt() {
 }
 
 void CameraShake::StartCameraShaking() {
+  if (!engine::ComfortSettings::Current().cameraShake) return;
   static std::minstd_rand rng{12345};
   std::uniform_real_distribution<float> offset(-shakeMagnetude, shakeMagnetude);
   engine::GameObject* cam = mainCamera ? mainCamera.Get() : &gameObject();

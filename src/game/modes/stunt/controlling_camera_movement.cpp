@@ -5,6 +5,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/graphics/comfort_settings.h"
 
 namespace game {
 
@@ -38,7 +39,8 @@ void ControllingCameraMovement::Update() {
 
 void ControllingCameraMovement::Cut() {
   MoveCameraToNextPoint = false;
-  if (BlackImage) BlackImage->SetActive(true);
+  // Reduced flashes cut without the black frame.
+  if (BlackImage && !engine::ComfortSettings::Current().reducedFlashes) BlackImage->SetActive(true);
   Invoke("EndCut", 0.6f);
   increasingPathNu();
   blackImageShowCounter += 1;

@@ -1,0 +1,103 @@
+#include "game/menu/comfort_panel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/graphics/comfort_settings.h"
+#include "game/shell/comfort_prefs.h"
+
+namespace game {
+
+using engine::ComfortSettings;
+
+namespace {
+
+void Say(const engine::Ref<engine::Text>& label, std::string text) {
+  if (label) label->SetText(std::move(text));
+}
+
+const char* OnOff(bool on) {
+  return on ? "ON" : "OFF";
+}
+
+}  // namespace
+
+TR_DEFINE_COMPONENT(ComfortPanel) {
+  ops.Add("ToggleCameraShake", &ComfortPanel::ToggleCameraShake);
+  ops.Add("ToggleRadialBlur", &ComfortPanel::ToggleRadialBlur);
+  ops.Add("ToggleReducedFlashes", &ComfortPanel::ToggleReducedFlashes);
+  ops.Add("ToggleColourBlindMarkers", &ComfortPanel::ToggleColourBlindMarkers);
+  ops.Add("NextTextSize", &ComfortPanel::NextTextSize);
+  ops.Add("SetFieldOfView", &ComfortPanel::SetFieldOfView);
+  ops.Add("SetCameraDistance", &ComfortPanel::SetCameraDistance);
+  ops.Add("Refresh", &ComfortPanel::Refresh);
+}
+
+void ComfortPanel::Awake() {
+  Refresh();
+}
+
+void ComfortPanel::ToggleCameraShake() {
+  ComfortSettings::Current().cameraShake = !ComfortSettings::Current().cameraShake;
+  Changed();
+}
+
+void ComfortPanel::ToggleRadialBlur() {
+  ComfortSettings::Current().radialBlur = !ComfortSettings::Current().radialBlur;
+  Changed();
+}
+
+void ComfortPanel::ToggleReducedFlashes() {
+  ComfortSettings::Current().reducedFlashes = !ComfortSettings::Current().reducedFlashes;
+  Changed();
+}
+
+void ComfortPanel::ToggleColourBlindMarkers() {
+  ComfortSettings::Current().colourBlindMarkers = !ComfortSettings::Current().colourBlindMarkers;
+  Changed();
+}
+
+void ComfortPanel::NextTextSize() {
+  ComfortSettings& c = ComfortSettings::Current();
+  c.textSize = (c.textSize + 1) % static_cast<int>(ComfortSettings::kTextScales.size());
+  Changed();
+}
+
+// Whole degrees, as the slider steps.
+void ComfortPanel::SetFieldOfView(float degrees) {
+  if (!std::isfinite(degrees)) return;
+  ComfortSettings::Current().fieldOfView = std::clamp(
+      std::round(degrees), ComfortSettings::kMinFieldOfView, ComfortSettings::kMaxFieldOfView);
+  Changed();
+}
+
+void ComfortPanel::SetCameraDistance(float scale) {
+  if (!std::isfinite(scale)) return;
+  ComfortSettings::Current().cameraDistance =
+      std::clamp(scale, ComfortSettings::kMinCameraDistance, ComfortSettings::kMaxCameraDistance);
+  Changed();
+}
+
+void ComfortPanel::Changed() {
+  SaveComfortPrefs();
+  Refresh();
+}
+
+void ComfortPanel::Refresh() {
+  const ComfortSettings& c = ComfortSettings::Current();
+  Say(CameraShakeState, OnOff(c.cameraShake));
+  Say(RadialBlurState, OnOff(c.radialBlur));
+  Say(ReducedFlashesState, OnOff(c.reducedFlashes));
+  Say(ColourBlindMarkersState, OnOff(c.colourBlindMarkers));
+  static const char* const kSizes[] = {"SMALL", "NORMAL", "LARGE"};
+  static_assert(std::size(kSizes) == ComfortSettings::kTextScales.size());
+  const bool known = c.textSize >= 0 && c.textSize < static_cast<int>(std::size(kSizes));
+  Say(TextSizeState, known ? kSizes[c.textSize] : "NORMAL");
+  Say(FieldOfViewValue, fmt::format("{:.0f}", c.fieldOfView));
+  Say(CameraDistanceValue, fmt::format("{:.2f}x", c.cameraDistance));
+  if (FieldOfViewSlider) FieldOfViewSlider->SetValueWithoutNotify(c.fieldOfView);
+  if (CameraDistanceSlider) CameraDistanceSlider->SetValueWithoutNotify(c.cameraDistance);
+}
+
+}  // namespace game
