@@ -89,8 +89,8 @@ bool Frontend::Open(const char* title) {
   batch_ = std::make_unique<QuadBatch>();
   ui_ = std::make_unique<UiRenderer>(*textures_, AssetsDir() / "fonts");
   overlay_ = std::make_unique<AdOverlayRenderer>();
+  // Pads already plugged in arrive as device-added events, like later ones.
   input_ = std::make_unique<InputMapper>();
-  input_->OpenControllers();
   bool ok = scene_->Init();
   ok &= batch_->Init(textures_->White());
   if (!ui_->Init()) engine::Log::Error("Texts will not show: the font did not load");
@@ -405,6 +405,7 @@ void Frontend::AfterStep(engine::Engine& engine) {
   else
     SDL_EnableScreenSaver();
   if (audio_) audio_->Sync(engine.Get<engine::Audio>());
+  if (input_) input_->PlayRumble(engine.Get<engine::Input>());
 }
 
 void Frontend::Tick(engine::Engine& engine, float dt) {
