@@ -68,9 +68,9 @@ void BuildPlayHud(GameObject& canvas, BikeModeManager& m) {
   engine::Button& pause =
       menu::PauseKey(ButtonAt(canvas, "PauseButton", "PAUSE", kTopLeft, {95, -102}, kCorner));
   engine::Button& reset = ButtonAt(canvas, "ResetButton", "RESET", kTopRight, {-95, -102}, kCorner);
-  Bind(reset, m, "ResetCar");
+  Bind(menu::ResetKey(reset), m, "ResetCar");
   engine::Button& cam = ButtonAt(canvas, "CamButton", "CAMERA", kTopRight, {-95, -182}, kCorner);
-  Bind(cam, m, "camAngleChange");
+  Bind(menu::CameraKey(cam), m, "camAngleChange");
   engine::Text& time = Label(canvas, "TimeShow", "", 30, kTop, {0, -80}, {400, 50});
   m.TimeShow = RefTo(time);
   m.OptionalItems = {Obj(drive.buttons->gameObject()), ObjectOf(pause), ObjectOf(reset),

@@ -79,8 +79,9 @@ void BuildHud(engine::Scene& scene, game::CarFreeModeManager& m) {
   Bind(
       menu::PauseKey(ButtonAt(canvas, "PauseButton", "PAUSE", kTopLeft, {95, -102}, kCornerButton)),
       m, "Pause");
-  Bind(ButtonAt(canvas, "ResetButton", "RESET", kTopRight, {-95, -102}, kCornerButton), m,
-       "ResetCar");
+  Bind(menu::ResetKey(
+           ButtonAt(canvas, "ResetButton", "RESET", kTopRight, {-95, -102}, kCornerButton)),
+       m, "ResetCar");
   BuildPauseMenu(canvas, m);
   engine::Slider* bar = nullptr;
   m.loadingScreen = engine::Ref<GameObject>(ride::LoadingOverlay(canvas, "loadingScreen", bar));

@@ -78,8 +78,8 @@ engine::Button& BuildPlayHud(GameObject& canvas, game::DerbyModeIGM& igm) {
   Place(hud, kCentre, {0, 0}, {1280, 720});
   igm.OptionalItems = hud;
   BuildDriveButtons(hud);
-  Action(hud, "ResetCarBTN", "RESET", kTopRight, {-170, kRowY}, igm, "ResetCar", engine::Arg(),
-         pal::kButton, {120, 70});
+  ResetKey(Action(hud, "ResetCarBTN", "RESET", kTopRight, {-170, kRowY}, igm, "ResetCar",
+                  engine::Arg(), pal::kButton, {120, 70}));
   return PauseKey(
       ButtonAt(hud, "PauseBTN", "II", kTopRight, {-60, kRowY}, {80, 70}, pal::kButton, 30));
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/ui_factory.h"
 #include "engine/ui/ui_system.h"
 #include "game/menu/games_links.h"
+#include "game/shell/control_bindings.h"
 
 namespace content::menu {
 
@@ -120,6 +121,16 @@ void BindShow(engine::Button& button, engine::Component& menu, engine::GameObjec
 
 engine::Button& PauseKey(engine::Button& button) {
   button.gameObject().tag = engine::kPauseKeyTag;
+  return button;
+}
+
+engine::Button& ResetKey(engine::Button& button) {
+  button.gameObject().tag = game::kResetKeyTag;
+  return button;
+}
+
+engine::Button& CameraKey(engine::Button& button) {
+  button.gameObject().tag = game::kCameraKeyTag;
   return button;
 }
 

@@ -106,5 +106,8 @@ inline engine::Ref<engine::GameObject> ObjectOf(engine::Component& c) {
 // Tags a pause or resume button for the pause key (P): the key taps the
 // topmost one, so it pauses the level and, once paused, resumes it.
 engine::Button& PauseKey(engine::Button& button);
+// The same for the reset binding (R) and the camera binding (C).
+engine::Button& ResetKey(engine::Button& button);
+engine::Button& CameraKey(engine::Button& button);
 
 }  // namespace content::menu

@@ -103,8 +103,8 @@ void BuildTopButtons(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& p
   Button& pause = menu::PauseKey(ActionAt(canvas, gm, "PauseBtn", "II", kTopRight, {-70, -95},
                                           {90, 70}, "PauseButton", &pausePanel));
   gm.PauseBtn = ObjectOf(pause);
-  Button& reset =
-      ActionAt(canvas, gm, "CarReset", "RESET", kTopRight, {-185, -95}, {120, 70}, "ResetCar");
+  Button& reset = menu::ResetKey(
+      ActionAt(canvas, gm, "CarReset", "RESET", kTopRight, {-185, -95}, {120, 70}, "ResetCar"));
   gm.CarReset = ObjectOf(reset);
   gm.ResetCarButton = &reset;
 }

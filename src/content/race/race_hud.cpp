@@ -86,10 +86,10 @@ void TopBar(GameObject& canvas, RaceModeIGM& race) {
   const Vector2 wide{200, 56};
   engine::Button& reset = m::ButtonAt(hud, "ResetBtn", "RESET", m::kTopRight,
                                       Inset(m::kTopRight, {-20, kTopGap}, wide), wide);
-  m::Bind(reset, race, "ResetCar");
+  m::Bind(m::ResetKey(reset), race, "ResetCar");
   engine::Button& rear = m::ButtonAt(hud, "BackCamBtn", "REAR VIEW", m::kTopRight,
                                      Inset(m::kTopRight, {-20, kTopGap - 66}, wide), wide);
-  m::Bind(rear, race, "ShowBackCamera");
+  m::Bind(m::CameraKey(rear), race, "ShowBackCamera");
 }
 
 void StartLights(GameObject& canvas, RaceModeIGM& race) {

@@ -76,10 +76,10 @@ void BuildHud(engine::Scene& scene, game::IngameManager& gm) {
       ButtonAt(always, "PauseButton", "II", kTopRight, {-70, kBelowBanner}, {90, 64}));
   engine::Button& reset =
       ButtonAt(always, "ResetCarButton", "RESET", kTopRight, {-190, kBelowBanner}, {130, 64});
-  Bind(reset, gm, "ResetCar");
+  Bind(menu::ResetKey(reset), gm, "ResetCar");
   engine::Button& angle =
       ButtonAt(always, "CamAngleButton", "CAM", kTopRight, {-320, kBelowBanner}, {110, 64});
-  Bind(angle, gm, "camAngleChange");
+  Bind(menu::CameraKey(angle), gm, "camAngleChange");
   gm.OptionalItems.emplace_back(&always);
 
   GameObject& driving = Group(hud, "OptionalItems1");

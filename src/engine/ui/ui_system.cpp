@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
+#include "engine/input/input_actions.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -163,7 +164,7 @@ void UiSystem::OnBeginFrame() {
   const Input* input = Engine::Current().Find<Input>();
   if (!input) return;
   const Vector2 screen = ScreenSize();
-  if (Input::GetKeyDown(kPauseKey)) TapPauseKeyButton(screen);
+  if (InputActions::Down(InputAction::Pause)) TapPauseKeyButton(screen);
   if (input->FramePointerEvents().empty()) return;
   // A copy: a handler may feed input, which must wait for the next frame anyway.
   const std::vector<PointerEvent> events = input->FramePointerEvents();

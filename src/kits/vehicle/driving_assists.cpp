@@ -1,0 +1,110 @@
+#include "kits/vehicle/driving_assists.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+
+namespace vehicle {
+namespace {
+
+// The edge brake looks where the car will be in this long, at least this far.
+constexpr float kLookAheadSeconds = 0.45f;
+constexpr float kMinLookAhead = 3.5f;
+constexpr float kMaxLookAhead = 14.0f;
+constexpr float kProbeHeight = 1.5f;  // above the car's origin
+constexpr float kProbeDepth = 6.0f;   // below it: deeper than this is a drop
+constexpr float kMinSpeed = 4.0f;     // m/s; slower cars can stop on their own
+constexpr float kEdgeBrake = 0.7f;
+constexpr float kAirborneClimb = 3.0f;  // m/s up or down
+
+float Clamp(float v, float lo, float hi) {
+  return std::isfinite(v) ? std::clamp(v, lo, hi) : hi;
+}
+
+}  // namespace
+
+DrivingAssists& DrivingAssists::Current() {
+  return engine::Engine::Current().Get<DrivingAssists>();
+}
+
+void DrivingAssists::SetAutoAccelerate(bool on) {
+  if (on == autoAccelerate_) return;
+  autoAccelerate_ = on;
+  ++revision_;
+}
+
+void DrivingAssists::SetEdgeBrake(bool on) {
+  if (on == edgeBrake_) return;
+  edgeBrake_ = on;
+  ++revision_;
+}
+
+void DrivingAssists::SetSteerRate(float rate) {
+  const float r = Clamp(rate, kMinSteerRate, kInstantSteer);
+  if (r == steerRate_) return;
+  steerRate_ = r;
+  ++revision_;
+}
+
+void DrivingAssists::SetReturnRate(float rate) {
+  const float r = Clamp(rate, kMinSteerRate, kInstantSteer);
+  if (r == returnRate_) return;
+  returnRate_ = r;
+  ++revision_;
+}
+
+void DrivingAssists::ResetToDefaults() {
+  *this = DrivingAssists();
+  ++revision_;
+}
+
+// ---- AssistedInput ---------------------------------------------------------------
+
+VehicleControls AssistedInput::Apply(VehicleControls c, bool analogueSteer,
+                                     const engine::GameObject& vehicle, float dt) {
+  const DrivingAssists& assists = DrivingAssists::Current();
+  c.steer = analogueSteer ? (steer_ = c.steer) : SmoothSteer(c.steer, dt);
+  if (assists.autoAccelerate() && c.brake <= 0) c.throttle = 1;
+  edgeBraking_ = assists.edgeBrake() && EdgeAhead(vehicle);
+  if (edgeBraking_) {
+    c.throttle = 0;
+    c.nitro = 0;
+    c.brake = std::max(c.brake, kEdgeBrake);
+  }
+  return c;
+}
+
+float AssistedInput::SmoothSteer(float target, float dt) {
+  const DrivingAssists& assists = DrivingAssists::Current();
+  // Turning further the same way goes at the steer rate; coming back, or
+  // crossing over, at the return rate.
+  const bool further = target != 0 && (steer_ == 0 || (target > 0) == (steer_ > 0)) &&
+                       std::abs(target) >= std::abs(steer_);
+  const float rate = further ? assists.steerRate() : assists.returnRate();
+  if (rate >= DrivingAssists::kInstantSteer) return steer_ = target;
+  const float step = rate * std::max(dt, 0.0f);
+  steer_ = target > steer_ ? std::min(target, steer_ + step) : std::max(target, steer_ - step);
+  return steer_;
+}
+
+bool AssistedInput::EdgeAhead(const engine::GameObject& vehicle) {
+  const auto* body = vehicle.GetComponent<engine::Rigidbody>();
+  if (!body) return false;
+  engine::Vector3 v = body->velocity();
+  // Rising or falling fast: in the air there is no edge to keep to.
+  if (std::abs(v.y) > kAirborneClimb) return false;
+  v.y = 0;
+  const float speed = glm::length(v);
+  if (speed < kMinSpeed) return false;
+  const engine::Vector3 at = vehicle.transform.Position();
+  const engine::Vector3 down{0, -1, 0};
+  const float ahead = std::clamp(speed * kLookAheadSeconds, kMinLookAhead, kMaxLookAhead);
+  const engine::Vector3 probe = at + v / speed * ahead + engine::Vector3{0, kProbeHeight, 0};
+  return !engine::Physics::Raycast(probe, down, kProbeHeight + kProbeDepth);
+}
+
+}  // namespace vehicle
