@@ -18,6 +18,8 @@ class Selectable : public Component, public PointerHandler {
   TR_COMPONENT(Selectable, Component)
  public:
   bool interactable = true;
+  // Reached by the keys' and the pad's focus (driving controls are not).
+  bool navigable = true;
   ColorBlock colors;
 
   // Interactable, switched on and in an active object.

@@ -9,6 +9,7 @@
 #include "engine/core/subsystem.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_navigation.h"
 
 namespace engine {
 
@@ -75,6 +76,16 @@ class UiSystem : public Subsystem {
   // At the mouse position, on the device's screen.
   bool IsPointerOverUi() const;
 
+  // What the focus can reach now, in drawing order.
+  std::vector<FocusTarget> FocusTargets(const Vector2& screenSize) const;
+  // Works the selectable as a tap on its centre would (the same handler
+  // calls, so the same operations and sounds); false when a tap would not
+  // reach it.
+  bool Submit(Selectable& selectable, const Vector2& screenSize);
+  UiNavigation& Navigation() { return navigation_; }
+  // The widget the keys' focus is on while it shows, else null.
+  Selectable* Focused() const { return navigation_.focused(); }
+
   float dragThreshold = 10;  // pixels
 
   void OnBeginFrame() override;
@@ -88,6 +99,8 @@ class UiSystem : public Subsystem {
     bool dragging = false;
   };
   void TapPauseKeyButton(const Vector2& screenSize);
+  static GameObject* RaycastTop(const Vector2& point, const std::vector<UiElement>& drawn);
+  static Component* HandlerAt(const Vector2& point, const std::vector<UiElement>& drawn);
   void Visit(GameObject& object, const UiFrame& parent, Canvas& canvas, int depth,
              std::vector<UiElement>& out) const;
   void Handle(const PointerEvent& e, const Vector2& screenSize);
@@ -98,6 +111,7 @@ class UiSystem : public Subsystem {
   static PointerEventData DataOf(const Press& p, const Vector2& delta, const Vector2& screenSize);
 
   std::vector<Press> presses_;
+  UiNavigation navigation_;
   mutable std::vector<Ref<Canvas>> canvases_;  // in the order they woke
 };
 

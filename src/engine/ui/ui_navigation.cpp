@@ -1,0 +1,212 @@
+#include "engine/ui/ui_navigation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kHistory = 32;
+
+Vector2 Unit(NavDirection d) {
+  switch (d) {
+    case NavDirection::Up:
+      return {0, 1};
+    case NavDirection::Down:
+      return {0, -1};
+    case NavDirection::Left:
+      return {-1, 0};
+    case NavDirection::Right:
+      return {1, 0};
+    case NavDirection::None:
+      break;
+  }
+  return {0, 0};
+}
+
+bool Horizontal(NavDirection d) {
+  return d == NavDirection::Left || d == NavDirection::Right;
+}
+
+int IndexOf(const std::vector<FocusTarget>& targets, const Selectable* s) {
+  for (size_t i = 0; i < targets.size(); ++i)
+    if (targets[i].selectable == s) return static_cast<int>(i);
+  return -1;
+}
+
+int Wrapped(int index, int step, int count) {
+  return ((index + step) % count + count) % count;
+}
+
+}  // namespace
+
+void SetNavigable(GameObject& root, bool navigable) {
+  for (const auto& c : root.Components())
+    if (auto* s = dynamic_cast<Selectable*>(c.get())) s->navigable = navigable;
+  for (const auto& child : root.Children()) SetNavigable(*child, navigable);
+}
+
+void SortInReadingOrder(std::vector<FocusTarget>& targets) {
+  std::stable_sort(targets.begin(), targets.end(), [](const FocusTarget& a, const FocusTarget& b) {
+    return a.rect.center().y > b.rect.center().y;
+  });
+  // Rows: each starts at its highest widget and takes those whose centres lie
+  // within half that widget's height below it.
+  for (size_t start = 0; start < targets.size();) {
+    const float top = targets[start].rect.center().y;
+    const float reach = std::max(targets[start].rect.height * 0.5f, 1.0f);
+    size_t end = start + 1;
+    while (end < targets.size() && top - targets[end].rect.center().y <= reach) ++end;
+    std::stable_sort(targets.begin() + static_cast<std::ptrdiff_t>(start),
+                     targets.begin() + static_cast<std::ptrdiff_t>(end),
+                     [](const FocusTarget& a, const FocusTarget& b) {
+                       return a.rect.center().x < b.rect.center().x;
+                     });
+    start = end;
+  }
+}
+
+int NearestToward(const std::vector<FocusTarget>& targets, int from, NavDirection direction) {
+  if (from < 0 || from >= static_cast<int>(targets.size())) return -1;
+  const Vector2 axis = Unit(direction);
+  const Vector2 origin = targets[static_cast<size_t>(from)].rect.center();
+  int best = -1;
+  float bestScore = 0;
+  for (size_t i = 0; i < targets.size(); ++i) {
+    if (static_cast<int>(i) == from) continue;
+    const Vector2 offset = targets[i].rect.center() - origin;
+    const float ahead = glm::dot(offset, axis);
+    if (ahead < 1) continue;
+    const float aside = std::abs(glm::dot(offset, Vector2{axis.y, -axis.x}));
+    const float score = ahead + 2 * aside;
+    if (best < 0 || score < bestScore) {
+      best = static_cast<int>(i);
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
+Selectable* UiNavigation::focused() const {
+  return shown_ ? focus_.Get() : nullptr;
+}
+
+NavDirection UiNavigation::HeldDirection() const {
+  struct Way {
+    KeyCode key;
+    NavDirection direction;
+  };
+  static constexpr Way kWays[] = {{KeyCode::UpArrow, NavDirection::Up},
+                                  {KeyCode::DownArrow, NavDirection::Down},
+                                  {KeyCode::LeftArrow, NavDirection::Left},
+                                  {KeyCode::RightArrow, NavDirection::Right}};
+  // A key pressed this frame wins over one held from before.
+  for (const Way& w : kWays)
+    if (Input::GetKeyDown(w.key)) return w.direction;
+  for (const Way& w : kWays)
+    if (Input::GetKey(w.key)) return w.direction;
+  return NavDirection::None;
+}
+
+NavRequest UiNavigation::ReadRequest() {
+  NavRequest r;
+  const double now = Time::unscaledTime();
+  const NavDirection held = HeldDirection();
+  if (held != NavDirection::None && held != held_) {
+    r.move = held;
+    nextRepeat_ = now + repeatDelay;
+  } else if (held != NavDirection::None && now >= nextRepeat_) {
+    r.move = held;
+    nextRepeat_ = now + repeatInterval;
+  }
+  held_ = held;
+  if (Input::GetKeyDown(KeyCode::Tab))
+    r.cycle = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift) ? -1 : 1;
+  r.submit = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter);
+  return r;
+}
+
+void UiNavigation::Update(UiSystem& ui, const Vector2& screenSize, bool pointerUsed) {
+  if (pointerUsed) Hide();
+  const NavRequest request = ReadRequest();
+  if (!shown_ && !request.Any()) return;
+  Apply(ui, screenSize, request);
+}
+
+void UiNavigation::Apply(UiSystem& ui, const Vector2& screenSize, const NavRequest& request) {
+  std::vector<FocusTarget> targets = ui.FocusTargets(screenSize);
+  SortInReadingOrder(targets);
+  // No targets (a driving HUD alone): the keys are the game's, and the
+  // focus does not show.
+  if (targets.empty()) {
+    Remember();
+    focus_ = {};
+    return;
+  }
+  const bool wasShown = shown_;
+  shown_ = true;
+  const int current = Settle(targets);
+  // The first key only brings the focus into view.
+  if (!wasShown || current < 0) return;
+  if (request.submit) {
+    ui.Submit(*targets[static_cast<size_t>(current)].selectable, screenSize);
+    return;
+  }
+  if (request.cycle != 0) {
+    MoveTo(targets, Wrapped(current, request.cycle, static_cast<int>(targets.size())));
+    return;
+  }
+  if (request.move != NavDirection::None) Move(targets, current, request.move);
+}
+
+int UiNavigation::Settle(const std::vector<FocusTarget>& targets) {
+  if (const int at = IndexOf(targets, focus_.Get()); at >= 0) return at;
+  std::erase_if(history_, [](const Ref<Selectable>& s) { return !s; });
+  for (auto it = history_.rbegin(); it != history_.rend(); ++it)
+    if (const int at = IndexOf(targets, it->Get()); at >= 0) {
+      MoveTo(targets, at);
+      return at;
+    }
+  MoveTo(targets, 0);
+  return 0;
+}
+
+void UiNavigation::MoveTo(const std::vector<FocusTarget>& targets, int index) {
+  Selectable* next = targets[static_cast<size_t>(index)].selectable;
+  if (focus_.Get() != next) Remember();
+  focus_ = Ref<Selectable>(next);
+}
+
+void UiNavigation::Remember() {
+  if (!focus_) return;
+  std::erase_if(history_, [&](const Ref<Selectable>& s) { return !s || s == focus_.Get(); });
+  history_.push_back(focus_);
+  if (history_.size() > kHistory) history_.erase(history_.begin());
+}
+
+void UiNavigation::Move(const std::vector<FocusTarget>& targets, int current,
+                        NavDirection direction) {
+  if (auto* slider = dynamic_cast<Slider*>(focus_.Get()); slider && Horizontal(direction)) {
+    const float span = slider->maxValue - slider->minValue;
+    const float step = slider->wholeNumbers ? std::copysign(1.0f, span) : span / 10;
+    slider->SetValue(slider->value() + (direction == NavDirection::Right ? step : -step));
+    return;
+  }
+  int next = NearestToward(targets, current, direction);
+  // Nothing that way: on to the next (or back to the previous) in reading
+  // order, so every widget stays within reach of the arrows.
+  if (next < 0) {
+    const bool forward = direction == NavDirection::Right || direction == NavDirection::Down;
+    next = Wrapped(current, forward ? 1 : -1, static_cast<int>(targets.size()));
+  }
+  MoveTo(targets, next);
+}
+
+}  // namespace engine
