@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -141,41 +142,47 @@ void UiNavigation::Update(UiSystem& ui, const Vector2& screenSize, bool pointerU
 }
 
 void UiNavigation::Apply(UiSystem& ui, const Vector2& screenSize, const NavRequest& request) {
-  std::vector<FocusTarget> targets = ui.FocusTargets(screenSize);
-  SortInReadingOrder(targets);
-  // No targets (a driving HUD alone): the keys are the game's, and the
-  // focus does not show.
-  if (targets.empty()) {
-    Remember();
-    focus_ = {};
+  std::vector<FocusTarget> all = ui.FocusTargets(screenSize);
+  SortInReadingOrder(all);
+  std::vector<FocusTarget> arrows;
+  std::copy_if(all.begin(), all.end(), std::back_inserter(arrows),
+               [](const FocusTarget& t) { return t.selectable->navigable; });
+  int current = IndexOf(all, focus_.Get());
+  if (current < 0) current = Settle(all, arrows);
+  if (!shown_ || current < 0) {
+    // The first key only brings the focus into view; on a driving HUD alone
+    // only Tab does.
+    const std::vector<FocusTarget>& from = request.cycle != 0 ? all : arrows;
+    if (!request.Any() || from.empty()) return;
+    shown_ = true;
+    if (current < 0) MoveTo(from, 0);
     return;
   }
-  const bool wasShown = shown_;
-  shown_ = true;
-  const int current = Settle(targets);
-  // The first key only brings the focus into view.
-  if (!wasShown || current < 0) return;
   if (request.submit) {
-    ui.Submit(*targets[static_cast<size_t>(current)].selectable, screenSize);
-    return;
+    ui.Submit(*all[static_cast<size_t>(current)].selectable, screenSize);
+  } else if (request.cycle != 0) {
+    MoveTo(all, Wrapped(current, request.cycle, static_cast<int>(all.size())));
+  } else if (request.move != NavDirection::None) {
+    // On a driving HUD's button (reached by Tab) the arrows drive.
+    if (const int at = IndexOf(arrows, focus_.Get()); at >= 0) Move(arrows, at, request.move);
   }
-  if (request.cycle != 0) {
-    MoveTo(targets, Wrapped(current, request.cycle, static_cast<int>(targets.size())));
-    return;
-  }
-  if (request.move != NavDirection::None) Move(targets, current, request.move);
 }
 
-int UiNavigation::Settle(const std::vector<FocusTarget>& targets) {
-  if (const int at = IndexOf(targets, focus_.Get()); at >= 0) return at;
+int UiNavigation::Settle(const std::vector<FocusTarget>& all,
+                         const std::vector<FocusTarget>& arrows) {
   std::erase_if(history_, [](const Ref<Selectable>& s) { return !s; });
   for (auto it = history_.rbegin(); it != history_.rend(); ++it)
-    if (const int at = IndexOf(targets, it->Get()); at >= 0) {
-      MoveTo(targets, at);
-      return at;
+    if (IndexOf(arrows, it->Get()) >= 0) {
+      const Ref<Selectable> back = *it;
+      Remember();
+      focus_ = back;
+      return IndexOf(all, back.Get());
     }
-  MoveTo(targets, 0);
-  return 0;
+  // None to return to: the first the arrows reach. A driving HUD alone gets
+  // no focus until Tab asks for one.
+  Remember();
+  focus_ = arrows.empty() ? Ref<Selectable>() : Ref<Selectable>(arrows.front().selectable);
+  return IndexOf(all, focus_.Get());
 }
 
 void UiNavigation::MoveTo(const std::vector<FocusTarget>& targets, int index) {

@@ -12,8 +12,8 @@ class GameObject;
 class Selectable;
 class UiSystem;
 
-// A widget the focus can reach: navigable, interactable, and a tap on its
-// centre would reach it (nothing drawn over it, on screen).
+// A widget the focus can reach: interactable, and a tap on its centre would
+// reach it (nothing drawn over it, on screen).
 struct FocusTarget {
   Selectable* selectable = nullptr;
   Rect rect;
@@ -29,8 +29,9 @@ struct NavRequest {
   bool Any() const { return move != NavDirection::None || cycle != 0 || submit; }
 };
 
-// Marks every selectable under `root` as reachable by the focus or not: a
-// driving HUD is not, so the arrows drive instead of moving a focus.
+// Marks every selectable under `root` as reached by the arrows or by Tab
+// only: a driving HUD's are Tab-only, so the arrows drive instead of moving
+// a focus.
 void SetNavigable(GameObject& root, bool navigable);
 
 // Targets sorted top to bottom, rows left to right; widgets whose centres are
@@ -47,6 +48,8 @@ int NearestToward(const std::vector<FocusTarget>& targets, int from, NavDirectio
 // hides is no target, so a dialog traps the focus). The focus shows from the
 // first navigation key and hides on pointer input; when panels change it goes
 // back to the widget focused before, else to the first one in reading order.
+// The arrows pass over widgets that are not navigable (a driving HUD's):
+// only Tab reaches those, and while one has the focus the arrows drive.
 class UiNavigation {
  public:
   // Held arrows repeat their move after the delay, then every interval
@@ -70,9 +73,9 @@ class UiNavigation {
  private:
   NavRequest ReadRequest();
   NavDirection HeldDirection() const;
-  // Keeps the focus on a target: the one it had, else a remembered one,
-  // else the first; none when there are no targets.
-  int Settle(const std::vector<FocusTarget>& targets);
+  // Puts the lost focus on a remembered target, else the first the arrows
+  // reach, else none; its index among all targets, or -1.
+  int Settle(const std::vector<FocusTarget>& all, const std::vector<FocusTarget>& arrows);
   void MoveTo(const std::vector<FocusTarget>& targets, int index);
   // Keeps the focused widget for a return to it.
   void Remember();

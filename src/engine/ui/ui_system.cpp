@@ -165,7 +165,7 @@ std::vector<FocusTarget> UiSystem::FocusTargets(const Vector2& screenSize) const
     if (!screen.Contains(centre)) continue;
     for (const auto& c : e.object->Components()) {
       auto* s = dynamic_cast<Selectable*>(c.get());
-      if (!s || !s->navigable || !s->IsInteractable()) continue;
+      if (!s || !s->IsInteractable()) continue;
       if (HandlerAt(centre, drawn) == s) targets.push_back({s, e.screenRect});
       break;
     }

@@ -100,14 +100,23 @@ TEST_F(NavigationTest, ADialogTrapsTheFocusAndClosingItReturnsToTheButtonFocused
   ButtonAt(dialog.gameObject(), "No", 500, 300);
   dialog.gameObject().SetActive(false);
 
-  // Hidden, switched off and driving buttons are never reached.
+  // Hidden and switched-off buttons are never reached; a driving button
+  // only by Tab.
   Key(KeyCode::Tab);
-  std::set<std::string> reached;
-  for (int i = 0; i < 8; ++i) {
-    reached.insert(Focused());
+  std::set<std::string> byTab, byArrows;
+  for (int i = 0; i < 9; ++i) {
+    byTab.insert(Focused());
     Key(KeyCode::Tab);
   }
-  EXPECT_EQ(reached, (std::set<std::string>{"A", "B", "C", "D", "E", "F"}));
+  EXPECT_EQ(byTab, (std::set<std::string>{"A", "B", "C", "D", "E", "F", "Hud"}));
+  while (Focused() != "A") Key(KeyCode::Tab);
+  for (KeyCode k : {KeyCode::DownArrow, KeyCode::RightArrow}) {
+    for (int i = 0; i < 9; ++i) {
+      byArrows.insert(Focused());
+      Key(k);
+    }
+  }
+  EXPECT_EQ(byArrows, (std::set<std::string>{"A", "B", "C", "D", "E", "F"}));
   while (Focused() != "E") Key(KeyCode::Tab);
 
   dialog.gameObject().SetActive(true);
@@ -164,14 +173,34 @@ TEST_F(NavigationTest, AHeldArrowRepeatsAfterADelayInRealTimeEvenWhenTheGameIsPa
   EXPECT_EQ(Focused(), "B4");
 }
 
-TEST_F(NavigationTest, KeysDoNothingWhenOnlyDrivingButtonsAreUp) {
+TEST_F(NavigationTest, OnADrivingHudTheArrowsAndEnterStayTheGamesAndOnlyTabReachesItsButtons) {
+  ButtonAt(root, "Pause", 100, 600);
+  ButtonAt(root, "Reset", 300, 600);
   ButtonAt(root, "Gas", 1000, 50);
-  ButtonAt(root, "Pause", 1100, 600);
   SetNavigable(root, false);
-  Key(KeyCode::RightArrow);
-  Key(KeyCode::Return);
+  for (KeyCode k : {KeyCode::RightArrow, KeyCode::Return, KeyCode::DownArrow}) Key(k);
   EXPECT_EQ(ui.Focused(), nullptr);
   EXPECT_TRUE(probe.calls.empty());
+  Key(KeyCode::Tab);
+  EXPECT_EQ(Focused(), "Pause");
+  Key(KeyCode::RightArrow);  // steering, not the focus
+  EXPECT_EQ(Focused(), "Pause");
+  Key(KeyCode::Tab);
+  Key(KeyCode::Return);
+  EXPECT_EQ(probe.calls, (std::vector<std::string>{"String Reset"}));
+
+  // A dialog over the HUD takes the arrows again.
+  Image& dialog = MakePanel(root, "Dialog", {0, 0, 0, 0.6f});
+  ButtonAt(dialog.gameObject(), "Resume", 300, 300);
+  ButtonAt(dialog.gameObject(), "Restart", 500, 300);
+  engine.Step();
+  EXPECT_EQ(Focused(), "Resume");
+  Key(KeyCode::RightArrow);
+  EXPECT_EQ(Focused(), "Restart");
+  // Closed, it leaves no focus on the HUD.
+  dialog.gameObject().SetActive(false);
+  engine.Step();
+  EXPECT_EQ(ui.Focused(), nullptr);
 }
 
 }  // namespace
