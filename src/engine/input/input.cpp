@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -86,6 +87,52 @@ void Input::ReleaseAll() {
   for (int k = 1; k < kKeyCodeCount; ++k)
     if (held.test(static_cast<size_t>(k))) KeyUp(static_cast<KeyCode>(k));
   for (auto& [id, at] : down) PointerUp(at.x, at.y, id);
+  ReleasePad();
+}
+
+void Input::ReleasePad() {
+  std::bitset<kGamepadButtonCount> held = padHeld_;
+  for (const Event& e : pending_) {
+    if (e.kind == Event::Kind::PadDown) held.set(static_cast<size_t>(e.button));
+    if (e.kind == Event::Kind::PadUp) held.reset(static_cast<size_t>(e.button));
+  }
+  for (int b = 0; b < kGamepadButtonCount; ++b)
+    if (held.test(static_cast<size_t>(b))) GamepadButtonUp(static_cast<GamepadButton>(b));
+  for (int a = 0; a < kGamepadAxisCount; ++a) GamepadAxisMoved(static_cast<GamepadAxis>(a), 0);
+}
+
+void Input::GamepadConnected(bool connected) {
+  pending_.push_back({connected ? Event::Kind::PadConnect : Event::Kind::PadDisconnect});
+}
+
+void Input::GamepadButtonDown(GamepadButton b) {
+  QueuePadButton(b, true);
+}
+
+void Input::GamepadButtonUp(GamepadButton b) {
+  QueuePadButton(b, false);
+}
+
+void Input::QueuePadButton(GamepadButton b, bool down) {
+  if (!IsValidGamepadButton(b)) {
+    Log::Errorf("Input: pad button {} is not a pad button; ignored", static_cast<int>(b));
+    return;
+  }
+  Event e{down ? Event::Kind::PadDown : Event::Kind::PadUp};
+  e.button = b;
+  pending_.push_back(e);
+}
+
+void Input::GamepadAxisMoved(GamepadAxis a, float value) {
+  if (!IsValidGamepadAxis(a) || !std::isfinite(value)) {
+    Log::Errorf("Input: GamepadAxisMoved({}, {}) ignored: no such axis or not a number",
+                static_cast<int>(a), value);
+    return;
+  }
+  Event e{Event::Kind::PadAxis};
+  e.axis = a;
+  e.value = std::clamp(value, IsTrigger(a) ? 0.0f : -1.0f, 1.0f);
+  pending_.push_back(e);
 }
 
 void Input::OnApplicationFocus(bool focused) {
@@ -111,7 +158,22 @@ void Input::OnBeginFrame() {
   pending_ = std::move(waiting);
 }
 
+bool Input::IsPadEvent(const Event& e) {
+  switch (e.kind) {
+    case Event::Kind::PadConnect:
+    case Event::Kind::PadDisconnect:
+    case Event::Kind::PadDown:
+    case Event::Kind::PadUp:
+    case Event::Kind::PadAxis:
+      return true;
+    default:
+      return false;
+  }
+}
+
 int Input::SourceOf(const Event& e) {
+  // The pad's events keep one order, so a disconnect follows what came before it.
+  if (IsPadEvent(e)) return INT_MIN;
   const bool isKey = e.kind == Event::Kind::KeyDown || e.kind == Event::Kind::KeyUp;
   return isKey ? -1 - static_cast<int>(e.key) : e.finger;
 }
@@ -122,6 +184,9 @@ void Input::StartFrame() {
   mouseDown_.fill(false);
   mouseUp_.fill(false);
   mouseDelta_ = {0, 0};
+  padDown_.reset();
+  padUp_.reset();
+  padAxesPrevious_ = padAxes_;
   frameEvents_.clear();
   std::erase_if(fingers_, [](const Finger& f) { return f.ended; });
   for (Finger& f : fingers_) {
@@ -135,9 +200,42 @@ bool Input::Apply(const Event& e) {
     case Event::Kind::KeyDown:
     case Event::Kind::KeyUp:
       return ApplyKey(e);
-    default:
+    case Event::Kind::PointerDown:
+    case Event::Kind::PointerMove:
+    case Event::Kind::PointerUp:
       return ApplyPointer(e);
+    default:
+      return ApplyPad(e);
   }
+}
+
+bool Input::ApplyPad(const Event& e) {
+  switch (e.kind) {
+    case Event::Kind::PadConnect:
+      padConnected_ = true;
+      return true;
+    case Event::Kind::PadDisconnect:
+      if (padDown_.any()) return false;  // a press seen this frame is held a frame first
+      padUp_ |= padHeld_;
+      padHeld_.reset();
+      padAxes_.fill(0);
+      padConnected_ = false;
+      rumble_.reset();
+      return true;
+    case Event::Kind::PadAxis:
+      if (padConnected_) padAxes_[static_cast<size_t>(e.axis)] = e.value;
+      return true;
+    default:
+      break;
+  }
+  if (!padConnected_) return true;
+  const size_t b = static_cast<size_t>(e.button);
+  if (padDown_.test(b) || padUp_.test(b)) return false;
+  const bool down = e.kind == Event::Kind::PadDown;
+  if (padHeld_.test(b) == down) return true;
+  padHeld_.set(b, down);
+  (down ? padDown_ : padUp_).set(b);
+  return true;
 }
 
 bool Input::ApplyKey(const Event& e) {
@@ -312,6 +410,78 @@ bool Input::anyKey() {
 bool Input::anyKeyDown() {
   Input* in = Current("Input.anyKeyDown");
   return in && (in->keysDown_.any() || in->mouseDown_[0]);
+}
+
+bool Input::gamepadConnected() {
+  Input* in = Current("Input.gamepadConnected");
+  return in && in->padConnected_;
+}
+
+namespace {
+bool CheckPadButton(GamepadButton b, std::string_view caller) {
+  if (IsValidGamepadButton(b)) return true;
+  Log::Errorf("{}: {} is not a pad button; read as not pressed", caller, static_cast<int>(b));
+  return false;
+}
+bool CheckPadAxis(GamepadAxis a, std::string_view caller) {
+  if (IsValidGamepadAxis(a)) return true;
+  Log::Errorf("{}: {} is not a pad axis; read as 0", caller, static_cast<int>(a));
+  return false;
+}
+}  // namespace
+
+bool Input::GetGamepadButton(GamepadButton b) {
+  Input* in = Current("Input.GetGamepadButton");
+  return in && CheckPadButton(b, "Input.GetGamepadButton") &&
+         in->padHeld_.test(static_cast<size_t>(b));
+}
+
+bool Input::GetGamepadButtonDown(GamepadButton b) {
+  Input* in = Current("Input.GetGamepadButtonDown");
+  return in && CheckPadButton(b, "Input.GetGamepadButtonDown") &&
+         in->padDown_.test(static_cast<size_t>(b));
+}
+
+bool Input::GetGamepadButtonUp(GamepadButton b) {
+  Input* in = Current("Input.GetGamepadButtonUp");
+  return in && CheckPadButton(b, "Input.GetGamepadButtonUp") &&
+         in->padUp_.test(static_cast<size_t>(b));
+}
+
+float Input::GetGamepadAxis(GamepadAxis a) {
+  Input* in = Current("Input.GetGamepadAxis");
+  return in && CheckPadAxis(a, "Input.GetGamepadAxis") ? in->padAxes_[static_cast<size_t>(a)]
+                                                       : 0.0f;
+}
+
+float Input::GetGamepadAxisPrevious(GamepadAxis a) {
+  Input* in = Current("Input.GetGamepadAxisPrevious");
+  return in && CheckPadAxis(a, "Input.GetGamepadAxisPrevious")
+             ? in->padAxesPrevious_[static_cast<size_t>(a)]
+             : 0.0f;
+}
+
+void Input::Rumble(float low, float high, float seconds) {
+  Input* in = Current("Input.Rumble");
+  if (!in || !in->padConnected_) return;
+  if (!std::isfinite(low) || !std::isfinite(high) || !std::isfinite(seconds) || seconds <= 0) {
+    Log::Errorf("Input.Rumble({}, {}, {}) ignored: bad strength or length", low, high, seconds);
+    return;
+  }
+  RumbleRequest r{std::clamp(low, 0.0f, 1.0f), std::clamp(high, 0.0f, 1.0f),
+                  std::min(seconds, 5.0f)};
+  if (in->rumble_) {
+    r.low = std::max(r.low, in->rumble_->low);
+    r.high = std::max(r.high, in->rumble_->high);
+    r.seconds = std::max(r.seconds, in->rumble_->seconds);
+  }
+  in->rumble_ = r;
+}
+
+std::optional<RumbleRequest> Input::TakeRumble() {
+  std::optional<RumbleRequest> r = rumble_;
+  rumble_.reset();
+  return r;
 }
 
 float Input::GetAxis(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/subsystem.h"
+#include "engine/input/gamepad.h"
 #include "engine/input/key_code.h"
 
 namespace engine {
@@ -32,7 +34,7 @@ struct PointerEvent {
   Vector2 position;
 };
 
-// Pointer, touches, tilt and keys.
+// Pointer, touches, tilt, keys and one gamepad.
 //
 // Positions are screen pixels with the origin at the bottom-left and y up, as
 // the UI rectangles are; the front end flips its window coordinates.
@@ -44,7 +46,8 @@ struct PointerEvent {
 // GetMouseButtonDown...) and the frame after that no longer does. A press and
 // its release fed between the same two frames are spread over two frames, so
 // every press is held for at least one frame; each key and finger keeps the
-// order it was fed in.
+// order it was fed in. Pad buttons follow the key rules; pad events keep one
+// order among themselves, and while no pad is connected they are dropped.
 class Input : public Subsystem {
  public:
   static constexpr int kMouseButtons = 3;
@@ -63,6 +66,12 @@ class Input : public Subsystem {
   void SetTilt(const Vector3& acceleration);
   // Lets go of every held key and finger (focus lost: nothing stays stuck).
   void ReleaseAll();
+  // A disconnect releases every pad button and zeroes the axes.
+  void GamepadConnected(bool connected);
+  void GamepadButtonDown(GamepadButton b);
+  void GamepadButtonUp(GamepadButton b);
+  // Clamped to the axis' range; a value that is not finite is ignored.
+  void GamepadAxisMoved(GamepadAxis a, float value);
 
   // ---- reading, on the running engine ----
   static bool GetMouseButtonDown(int button);
@@ -84,6 +93,17 @@ class Input : public Subsystem {
   // name logs an error once and reads 0.
   static float GetAxis(std::string_view name);
   static float GetAxisRaw(std::string_view name) { return GetAxis(name); }
+  static bool gamepadConnected();
+  static bool GetGamepadButton(GamepadButton b);
+  static bool GetGamepadButtonDown(GamepadButton b);
+  static bool GetGamepadButtonUp(GamepadButton b);
+  static float GetGamepadAxis(GamepadAxis a);
+  // The axis as it stood at the end of the previous frame (for edges of analogue bindings).
+  static float GetGamepadAxisPrevious(GamepadAxis a);
+  // The game asks for a rumble; the strongest asked since the front end last
+  // took one wins. Ignored while no pad is connected.
+  static void Rumble(float low, float high, float seconds);
+  std::optional<RumbleRequest> TakeRumble();
 
   // This frame's pointer changes, in order.
   const std::vector<PointerEvent>& FramePointerEvents() const { return frameEvents_; }
@@ -95,11 +115,25 @@ class Input : public Subsystem {
 
  private:
   struct Event {
-    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+    enum class Kind {
+      PointerDown,
+      PointerMove,
+      PointerUp,
+      KeyDown,
+      KeyUp,
+      PadConnect,
+      PadDisconnect,
+      PadDown,
+      PadUp,
+      PadAxis
+    };
     Kind kind;
     int finger = 0;
     Vector2 position{0, 0};
     KeyCode key = KeyCode::None;
+    GamepadButton button = GamepadButton::A;
+    GamepadAxis axis = GamepadAxis::LeftX;
+    float value = 0;
   };
   struct Finger {
     int id = 0;
@@ -117,6 +151,10 @@ class Input : public Subsystem {
   static int SourceOf(const Event& e);
   bool ApplyPointer(const Event& e);
   bool ApplyKey(const Event& e);
+  bool ApplyPad(const Event& e);
+  static bool IsPadEvent(const Event& e);
+  void ReleasePad();
+  void QueuePadButton(GamepadButton b, bool down);
   Finger* FindFinger(int id);
   bool FingerHadEdge(int id) const;
   void MoveMouse(int finger, const Vector2& to);
@@ -133,6 +171,10 @@ class Input : public Subsystem {
   Vector2 mouseDelta_{0, 0};
   Vector3 acceleration_{0, 0, 0};
   std::set<std::string, std::less<>> unknownAxes_;
+  bool padConnected_ = false;
+  std::bitset<kGamepadButtonCount> padHeld_, padDown_, padUp_;
+  std::array<float, kGamepadAxisCount> padAxes_{}, padAxesPrevious_{};
+  std::optional<RumbleRequest> rumble_;
 };
 
 }  // namespace engine
