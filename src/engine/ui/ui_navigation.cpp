@@ -102,18 +102,28 @@ Selectable* UiNavigation::focused() const {
 NavDirection UiNavigation::HeldDirection() const {
   struct Way {
     KeyCode key;
+    GamepadButton pad;
     NavDirection direction;
   };
-  static constexpr Way kWays[] = {{KeyCode::UpArrow, NavDirection::Up},
-                                  {KeyCode::DownArrow, NavDirection::Down},
-                                  {KeyCode::LeftArrow, NavDirection::Left},
-                                  {KeyCode::RightArrow, NavDirection::Right}};
+  static constexpr Way kWays[] = {
+      {KeyCode::UpArrow, GamepadButton::DpadUp, NavDirection::Up},
+      {KeyCode::DownArrow, GamepadButton::DpadDown, NavDirection::Down},
+      {KeyCode::LeftArrow, GamepadButton::DpadLeft, NavDirection::Left},
+      {KeyCode::RightArrow, GamepadButton::DpadRight, NavDirection::Right}};
   // A key pressed this frame wins over one held from before.
   for (const Way& w : kWays)
-    if (Input::GetKeyDown(w.key)) return w.direction;
+    if (Input::GetKeyDown(w.key) || Input::GetGamepadButtonDown(w.pad)) return w.direction;
   for (const Way& w : kWays)
-    if (Input::GetKey(w.key)) return w.direction;
-  return NavDirection::None;
+    if (Input::GetKey(w.key) || Input::GetGamepadButton(w.pad)) return w.direction;
+  return StickDirection();
+}
+
+NavDirection UiNavigation::StickDirection() const {
+  const float x = Input::GetGamepadAxis(GamepadAxis::LeftX);
+  const float y = Input::GetGamepadAxis(GamepadAxis::LeftY);
+  if (std::max(std::abs(x), std::abs(y)) < stickThreshold) return NavDirection::None;
+  if (std::abs(x) > std::abs(y)) return x > 0 ? NavDirection::Right : NavDirection::Left;
+  return y > 0 ? NavDirection::Up : NavDirection::Down;
 }
 
 NavRequest UiNavigation::ReadRequest() {
@@ -130,7 +140,8 @@ NavRequest UiNavigation::ReadRequest() {
   held_ = held;
   if (Input::GetKeyDown(KeyCode::Tab))
     r.cycle = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift) ? -1 : 1;
-  r.submit = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter);
+  r.submit = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter) ||
+             Input::GetGamepadButtonDown(GamepadButton::A);
   return r;
 }
 

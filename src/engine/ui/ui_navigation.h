@@ -73,6 +73,8 @@ class UiNavigation {
  private:
   NavRequest ReadRequest();
   NavDirection HeldDirection() const;
+  // The left stick pushed past the threshold, along its larger axis.
+  NavDirection StickDirection() const;
   // Puts the lost focus on a remembered target, else the first the arrows
   // reach, else none; its index among all targets, or -1.
   int Settle(const std::vector<FocusTarget>& all, const std::vector<FocusTarget>& arrows);

@@ -52,6 +52,14 @@ Vector2 UiSystem::ScreenSize() {
   return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
+bool UiSystem::BackPressed() {
+  return Input::GetKeyDown(kBackKey) || Input::GetGamepadButtonDown(GamepadButton::B);
+}
+
+bool UiSystem::PausePressed() {
+  return Input::GetKeyDown(kPauseKey) || Input::GetGamepadButtonDown(GamepadButton::Start);
+}
+
 // ---- order and layout ------------------------------------------------------------
 
 void UiSystem::Track(Canvas& canvas) {
@@ -201,7 +209,7 @@ void UiSystem::OnBeginFrame() {
   const Input* input = Engine::Current().Find<Input>();
   if (!input) return;
   const Vector2 screen = ScreenSize();
-  if (Input::GetKeyDown(kPauseKey)) TapPauseKeyButton(screen);
+  if (PausePressed()) TapPauseKeyButton(screen);
   navigation_.Update(*this, screen, !input->FramePointerEvents().empty());
   if (input->FramePointerEvents().empty()) return;
   // A copy: a handler may feed input, which must wait for the next frame anyway.

@@ -54,6 +54,11 @@ class UiSystem : public Subsystem {
   // The device's screen size.
   static Vector2 ScreenSize();
 
+  // The device back key (Escape) or the pad's B went down this frame.
+  static bool BackPressed();
+  // The pause key (P) or the pad's Start went down this frame.
+  static bool PausePressed();
+
   // Root canvases, back to front.
   std::vector<Canvas*> RootCanvases() const;
   // Called by Canvas when it wakes.

@@ -203,4 +203,20 @@ TEST_F(NavigationTest, OnADrivingHudTheArrowsAndEnterStayTheGamesAndOnlyTabReach
   EXPECT_EQ(ui.Focused(), nullptr);
 }
 
+TEST_F(NavigationTest, ThePadsStartTapsThePauseButtonAndItsBIsTheBackKey) {
+  Button& pause = ButtonAt(root, "Pause", 100, 600);
+  pause.gameObject().tag = kPauseKeyTag;
+  input.GamepadConnected(true);
+  input.GamepadButtonDown(GamepadButton::Start);
+  engine.Step();
+  EXPECT_EQ(probe.calls, (std::vector<std::string>{"String Pause"}));
+  EXPECT_FALSE(UiSystem::BackPressed());
+  input.GamepadButtonUp(GamepadButton::Start);
+  input.GamepadButtonDown(GamepadButton::B);
+  engine.Step();
+  EXPECT_TRUE(UiSystem::BackPressed());
+  engine.Step();
+  EXPECT_FALSE(UiSystem::BackPressed());  // one edge per press
+}
+
 }  // namespace
