@@ -75,6 +75,7 @@ void BuildPlayHud(GameObject& canvas, BikeModeManager& m) {
   m.TimeShow = RefTo(time);
   m.OptionalItems = {Obj(drive.buttons->gameObject()), ObjectOf(pause), ObjectOf(reset),
                      ObjectOf(cam), Obj(time.gameObject())};
+  for (engine::Button* b : {&pause, &reset, &cam}) menu::PlayHud(*b);
   GameObject& check =
       Label(canvas, "CheckPoint", "CHECKPOINT!", 48, kCentre, {0, 160}, {600, 80}, palette::kAccent)
           .gameObject();

@@ -76,11 +76,11 @@ void BuildHud(engine::Scene& scene, game::CarFreeModeManager& m) {
   auto& hold = *drive.nitro->GetComponent<HoldButton>();
   hold.onDown.push_back({engine::Ref<engine::Component>(m), "UseNitro", {}});
   hold.onUp.push_back({engine::Ref<engine::Component>(m), "UseNitroStop", {}});
-  Bind(
-      menu::PauseKey(ButtonAt(canvas, "PauseButton", "PAUSE", kTopLeft, {95, -102}, kCornerButton)),
-      m, "Pause");
-  Bind(menu::ResetKey(
-           ButtonAt(canvas, "ResetButton", "RESET", kTopRight, {-95, -102}, kCornerButton)),
+  Bind(PlayHud(menu::PauseKey(
+           ButtonAt(canvas, "PauseButton", "PAUSE", kTopLeft, {95, -102}, kCornerButton))),
+       m, "Pause");
+  Bind(PlayHud(menu::ResetKey(
+           ButtonAt(canvas, "ResetButton", "RESET", kTopRight, {-95, -102}, kCornerButton))),
        m, "ResetCar");
   BuildPauseMenu(canvas, m);
   engine::Slider* bar = nullptr;

@@ -80,8 +80,10 @@ engine::Button& BuildPlayHud(GameObject& canvas, game::DerbyModeIGM& igm) {
   BuildDriveButtons(hud);
   ResetKey(Action(hud, "ResetCarBTN", "RESET", kTopRight, {-170, kRowY}, igm, "ResetCar",
                   engine::Arg(), pal::kButton, {120, 70}));
-  return PauseKey(
+  engine::Button& pause = PauseKey(
       ButtonAt(hud, "PauseBTN", "II", kTopRight, {-60, kRowY}, {80, 70}, pal::kButton, 30));
+  PlayHud(hud);
+  return pause;
 }
 
 void BuildStatus(GameObject& canvas, game::DerbyModeIGM& igm) {

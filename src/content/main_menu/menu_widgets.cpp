@@ -1,6 +1,7 @@
 #include "content/main_menu/menu_widgets.h"
 
 #include "engine/ui/ui_factory.h"
+#include "engine/ui/ui_navigation.h"
 #include "engine/ui/ui_system.h"
 #include "game/menu/games_links.h"
 #include "game/shell/control_bindings.h"
@@ -84,6 +85,15 @@ engine::Button& ButtonAt(engine::GameObject& parent, const std::string& name,
 engine::Button& BackKey(engine::Button& button) {
   button.gameObject().tag = game::kBackKeyTag;
   return button;
+}
+
+engine::Button& PlayHud(engine::Button& button) {
+  button.navigable = false;
+  return button;
+}
+
+void PlayHud(engine::GameObject& group) {
+  engine::SetNavigable(group, false);
 }
 
 engine::Image& Picture(engine::GameObject& parent, const std::string& name,

@@ -49,6 +49,7 @@ void BuildDriveButtons(GameObject& canvas, GameManagerOpenWorld& gm) {
   buttons.handbrakeButton = &ButtonAt(group, "HandbrakeButton", "HAND", kBottomRight, {-240, 200},
                                       {130, 80}, pal::kButton, 22);
   gm.ControllerBtns = &group;
+  PlayHud(group);
 }
 
 void BuildProfileButtons(GameObject& canvas, GameManagerOpenWorld& gm) {
@@ -68,6 +69,9 @@ void BuildProfileButtons(GameObject& canvas, GameManagerOpenWorld& gm) {
   trigger.onPointerUp.push_back({&gm, "NOS_Not_Pressed_For_Drift", {}});
   nos.gameObject().SetActive(false);
   gm.NOSButton = ObjectOf(nos);
+  PlayHud(fun);
+  PlayHud(drift);
+  PlayHud(nos);
 }
 
 void BuildDriftHud(GameObject& canvas, GameManagerOpenWorld& gm) {
@@ -107,6 +111,8 @@ void BuildTopButtons(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& p
       ActionAt(canvas, gm, "CarReset", "RESET", kTopRight, {-185, -95}, {120, 70}, "ResetCar"));
   gm.CarReset = ObjectOf(reset);
   gm.ResetCarButton = &reset;
+  PlayHud(pause);
+  PlayHud(reset);
 }
 
 void BuildPanels(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& pausePanel) {

@@ -69,6 +69,7 @@ void DrivingControls(GameObject& canvas, RaceModeIGM& race) {
   buttons.nitroButton = pad("NitroButton", "NITRO", m::kBottomRight, {-30, 200}, {140, 70},
                             {0.15f, 0.35f, 0.85f, 0.8f});
   race.mobilebuttons = &buttons;
+  m::PlayHud(group);
 }
 
 void TopBar(GameObject& canvas, RaceModeIGM& race) {
@@ -90,6 +91,7 @@ void TopBar(GameObject& canvas, RaceModeIGM& race) {
   engine::Button& rear = m::ButtonAt(hud, "BackCamBtn", "REAR VIEW", m::kTopRight,
                                      Inset(m::kTopRight, {-20, kTopGap - 66}, wide), wide);
   m::Bind(m::CameraKey(rear), race, "ShowBackCamera");
+  m::PlayHud(hud);
 }
 
 void StartLights(GameObject& canvas, RaceModeIGM& race) {

@@ -81,13 +81,16 @@ void BuildHud(engine::Scene& scene, game::IngameManager& gm) {
       ButtonAt(always, "CamAngleButton", "CAM", kTopRight, {-320, kBelowBanner}, {110, 64});
   Bind(menu::CameraKey(angle), gm, "camAngleChange");
   gm.OptionalItems.emplace_back(&always);
+  PlayHud(always);
 
   GameObject& driving = Group(hud, "OptionalItems1");
   BuildDrivingButtons(driving, gm);
   gm.OptionalItems.emplace_back(&driving);
+  PlayHud(driving);
 
-  engine::Button& enter =
-      ButtonAt(hud, "CarEnterBtn", "GET IN / OUT", kRight, {-140, 40}, {220, 80}, palette::kGo, 26);
+  // The walk to the car is on the arrows too; E gets in.
+  engine::Button& enter = PlayHud(ButtonAt(hud, "CarEnterBtn", "GET IN / OUT", kRight, {-140, 40},
+                                           {220, 80}, palette::kGo, 26));
   Bind(enter, gm, "PlayerEnter_in_Car");
   gm.CarEnterBtn = Hidden(enter.gameObject());
   gm.handBtn =

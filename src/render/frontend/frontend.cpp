@@ -453,7 +453,9 @@ int Frontend::PlayLoop(engine::Engine& engine) {
 
 int Frontend::ScreenshotRun(engine::Engine& engine) {
   const int frames = static_cast<int>(std::lround(options_.after / kStep));
+  std::vector<bool> pressed(options_.keys.size(), false);
   for (int i = 0; i < frames && !engine.quitRequested(); ++i) {
+    PressDueKeys(engine, static_cast<float>(i) * kStep, pressed);
     Tick(engine, kStep);
     Present();
   }
@@ -462,6 +464,17 @@ int Frontend::ScreenshotRun(engine::Engine& engine) {
   const bool saved = SaveScreenshot(options_.screenshot);
   engine.Quit();
   return saved ? 0 : 1;
+}
+
+void Frontend::PressDueKeys(engine::Engine& engine, float now, std::vector<bool>& pressed) {
+  auto& input = engine.Get<engine::Input>();
+  for (size_t k = 0; k < options_.keys.size(); ++k) {
+    if (pressed[k] || options_.keys[k].at > now) continue;
+    pressed[k] = true;
+    // The input spreads the press and the release over two frames.
+    input.KeyDown(options_.keys[k].key);
+    input.KeyUp(options_.keys[k].key);
+  }
 }
 
 int Frontend::BenchRun(engine::Engine& engine) {
