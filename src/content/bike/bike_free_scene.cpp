@@ -1,3 +1,4 @@
+#include "content/main_menu/menu_controls_panel.h"
 #include "content/bike/bike_catalog.h"
 #include "content/bike/bike_levels.h"
 #include "content/bike/bike_mode_scene.h"
@@ -55,6 +56,7 @@ void BuildFreeRideHud(GameObject& canvas, GameManagerSceneDayBike& m, GameObject
   Bind(ButtonAt(panel, "RestartButton", "RESTART", kCentre, {-300, 10}, kWide), m, "RestartLevel");
   Bind(ButtonAt(panel, "HomeButton", "HOME", kCentre, {-300, -70}, kWide), m, "LoadScene",
        engine::Arg(std::string("MainMenu")));
+  menu::PauseControls(canvas, panel, kCentre, {-300, -150}, kWide);
   panel.SetActive(false);
   Bind(pause, m, "PauseButton", engine::Arg(&panel));
 

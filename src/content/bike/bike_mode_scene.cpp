@@ -1,3 +1,4 @@
+#include "content/main_menu/menu_controls_panel.h"
 #include "content/bike/bike_mode_scene.h"
 
 #include "content/bike/bike_catalog.h"
@@ -105,6 +106,7 @@ void BuildPausePanel(BikeModeManager& m) {
   Bind(ButtonAt(p, "ModesButton", "MODES", kCentre, {0, -70}, kWide), m, "modeSelectionClick");
   Bind(ButtonAt(p, "HomeButton", "HOME", kCentre, {0, -150}, kWide), m, "LoadScene",
        engine::Arg(std::string("MainMenu")));
+  menu::PauseControls(*p.Parent(), p, kCentre, {0, -230}, kWide);
   p.SetActive(false);
 }
 

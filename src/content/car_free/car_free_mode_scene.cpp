@@ -1,3 +1,4 @@
+#include "content/main_menu/menu_controls_panel.h"
 #include "content/car_free/car_free_mode_scene.h"
 
 #include "content/car_free/hold_button.h"
@@ -65,6 +66,7 @@ void BuildPauseMenu(GameObject& canvas, game::CarFreeModeManager& m) {
   Bind(music, m, "Musicvalue");
   m.sound = RefTo(sound);
   m.music = RefTo(music);
+  menu::PauseControls(canvas, menu, kCentre, {330, -160}, kMenuButton);
   m.pauseMenu = engine::Ref<GameObject>(menu);
   menu.SetActive(false);
 }

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/main_menu/menu_controls_panel.h"
 #include "content/derby/derby_intro.h"
 #include "content/derby/derby_parts.h"
 #include "content/main_menu/menu_widgets.h"
@@ -123,6 +124,7 @@ GameObject& BuildPause(GameObject& canvas, game::DerbyModeIGM& igm) {
   Action(box, "HomeBTN", "HOME", kCentre, {-150, 10}, igm, "LoadScene",
          engine::Arg(std::string("MainMenu")));
   Action(box, "ModeSelectionBTN", "MODES", kCentre, {150, 10}, igm, "modeSelectionClick");
+  PauseControls(canvas, box);
   Label(box, "SoundCaption", "SOUND", 20, kCentre, {-200, -70}, {120, 30}, pal::kDimText);
   engine::Slider& sound = SliderAt(box, "sound", kCentre, {60, -70}, {360, 30}, 1);
   Bind(sound, igm, "SoundValue");

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_icons.h"
 #include "content/main_menu/menu_parts.h"
 #include "content/main_menu/menu_widgets.h"
@@ -165,6 +166,9 @@ void BuildSettings(MenuBuild& b) {
   Bind(close, m, "playButtonBackSound");
   BindShow(close, m, panel, false);
   Bind(close, m, "HideBoxBanner");
+
+  // Rebinding keys and pad, over the settings dialog.
+  ControlsButton(box, BuildControlsPanel(panel), kTop, {215, -95}, {170, 40});
 }
 
 }  // namespace content::menu

@@ -1,3 +1,4 @@
+#include "content/main_menu/menu_controls_panel.h"
 #include "content/open_world/open_world_hud.h"
 
 #include "content/main_menu/menu_widgets.h"
@@ -227,6 +228,7 @@ void BuildOpenWorldHud(engine::Scene& scene, GameManagerOpenWorld& gm, const Cit
   GameObject& pausePanel = *pauseBox.Parent();
   BuildTopButtons(canvas, gm, pausePanel);
   BuildPanels(canvas, gm, pausePanel);
+  menu::PauseControls(canvas, pauseBox);
   // Paused, the panel lies over the HUD's buttons.
   pausePanel.SetAsLastSibling();
 }

@@ -1,3 +1,4 @@
+#include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
 #include "content/open_world_race/race_parts.h"
 #include "engine/ui/canvas.h"
@@ -76,6 +77,7 @@ void Panels(GameObject& canvas, RaceGameManager_In_OpenWorld& gm) {
            "RestartLevel");
   ActionAt(pauseBox, gm, "PauseHomeButton", "CITY", kBottom, {150, 40}, {240, 70},
            "Home_from_Race_mode");
+  menu::PauseControls(canvas, pauseBox);
   PlayHud(menu::PauseKey(ActionAt(canvas, gm, "PauseBtn", "II", kTopRight, {-65, -95}, {90, 70},
                                   "PauseButton", &pausePanel)));
   // Paused, the panel lies over the HUD's buttons.

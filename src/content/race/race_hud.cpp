@@ -1,5 +1,6 @@
 // The race scene's screen: driving controls, timer, start lights, pause and
 // result panels, loading screens.
+#include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
 #include "content/race/race_fly_over.h"
 #include "content/race/race_parts.h"
@@ -123,6 +124,7 @@ void PausePanel(GameObject& canvas, RaceModeIGM& race, engine::Button& pause) {
   m::Bind(sound, race, "SoundValue");
   race.music = &music;
   race.sound = &sound;
+  m::PauseControls(canvas, box);
   screen.SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 // The "Game" scene's HUD, driving controls and panels, each named after the
 // controller field that refers to it.
+#include "content/main_menu/menu_controls_panel.h"
 #include "content/stunt/game_scene_parts.h"
 #include "content/stunt/stunt_double_reward_button.h"
 #include "engine/ui/canvas.h"
@@ -141,6 +142,7 @@ void BuildPanels(engine::Scene& scene, game::IngameManager& gm) {
   Label(pauseBox, "MusicLabel", "Music", 24, kCentre, {-200, -160}, {120, 40});
   gm.music = &SliderAt(pauseBox, "music", kCentre, {40, -160}, {320, 30}, 1);
   Bind(*gm.music, gm, "Musicvalue");
+  menu::PauseControls(root, pauseBox);
   gm.PausePanel = Hidden(pausePanel);
   // The pause button of the HUD hands this panel over.
   if (GameObject* pause = gm.CanvasMainPanel->FindChild("OptionalItems0/PauseButton"))

@@ -58,8 +58,10 @@ void DrivingAssists::SetReturnRate(float rate) {
 }
 
 void DrivingAssists::ResetToDefaults() {
+  // The count goes on, so a keeper that saved before sees the change.
+  const uint64_t next = revision_ + 1;
   *this = DrivingAssists();
-  ++revision_;
+  revision_ = next;
 }
 
 // ---- AssistedInput ---------------------------------------------------------------
