@@ -1,9 +1,9 @@
-#include "content/main_menu/menu_controls_panel.h"
 #include "content/bike/bike_mode_scene.h"
 
 #include "content/bike/bike_catalog.h"
 #include "content/bike/bike_levels.h"
 #include "content/car_free/ride_hud.h"
+#include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
 #include "content/settings/links.h"
 #include "engine/audio/audio_source.h"

@@ -1,10 +1,10 @@
-#include "content/main_menu/menu_controls_panel.h"
 #include "content/car_free/car_free_mode_scene.h"
 
 #include "content/car_free/hold_button.h"
 #include "content/car_free/ride_hud.h"
 #include "content/cars/car_catalog.h"
 #include "content/levels/level_builder.h"
+#include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/canvas.h"

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "content/main_menu/menu_controls_panel.h"
 #include "content/derby/derby_intro.h"
 #include "content/derby/derby_parts.h"
+#include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
 #include "engine/graphics/colors.h"
 #include "engine/ui/canvas.h"

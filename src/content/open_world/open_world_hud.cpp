@@ -1,6 +1,6 @@
-#include "content/main_menu/menu_controls_panel.h"
 #include "content/open_world/open_world_hud.h"
 
+#include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_trigger.h"
