@@ -79,7 +79,7 @@ engine::Ref<engine::Text> Toggle(GameObject& box, game::ControlsPanel& panel,
 
 void Settings(GameObject& box, game::ControlsPanel& panel) {
   using vehicle::DrivingAssists;
-  Box(box, "SettingsColumn", kTopRight, {-210, -316}, {400, 500}, pal::kStrip);
+  Box(box, "SettingsColumn", kTopRight, {-210, -300}, {400, 468}, pal::kStrip);
   panel.deadZone = SettingSlider(box, panel, "DeadZoneSlider", "PAD DEAD ZONE", -96, 0,
                                  InputActions::kMaxDeadZone, "SetDeadZone");
   panel.sensitivity =

@@ -92,6 +92,51 @@ std::string PadBinding::Name() const {
   }
 }
 
+std::string PadBinding::Label() const {
+  using B = GamepadButton;
+  using A = GamepadAxis;
+  if (kind == Kind::Button) {
+    switch (button) {
+      case B::LeftShoulder:
+        return "L shoulder";
+      case B::RightShoulder:
+        return "R shoulder";
+      case B::LeftStick:
+        return "L stick press";
+      case B::RightStick:
+        return "R stick press";
+      case B::DpadUp:
+        return "D-pad up";
+      case B::DpadDown:
+        return "D-pad down";
+      case B::DpadLeft:
+        return "D-pad left";
+      case B::DpadRight:
+        return "D-pad right";
+      default:
+        return GamepadButtonName(button);
+    }
+  }
+  if (!analogue()) return "-";
+  const bool positive = kind == Kind::AxisPositive;
+  switch (axis) {
+    case A::LeftTrigger:
+      return "L trigger";
+    case A::RightTrigger:
+      return "R trigger";
+    case A::LeftX:
+      return positive ? "L stick right" : "L stick left";
+    case A::LeftY:
+      return positive ? "L stick up" : "L stick down";
+    case A::RightX:
+      return positive ? "R stick right" : "R stick left";
+    case A::RightY:
+      return positive ? "R stick up" : "R stick down";
+    default:
+      return Name();
+  }
+}
+
 // ---- InputActions: bindings --------------------------------------------------------
 
 InputActions& InputActions::Current() {

@@ -51,6 +51,8 @@ struct PadBinding {
   static std::optional<PadBinding> FromCode(int code);
   // "A", "RightTrigger", "LeftX-", "LeftX+", or "-" unbound.
   std::string Name() const;
+  // As a player reads it: "A", "R trigger", "L stick left", "D-pad up".
+  std::string Label() const;
 };
 
 struct ActionBinding {

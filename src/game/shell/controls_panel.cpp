@@ -36,7 +36,7 @@ Slot SlotOf(int index) {
 
 std::string BindingName(InputAction a, Slot slot) {
   const engine::ActionBinding& b = InputActions::Current().Binding(a);
-  if (slot == Slot::Pad) return b.pad.bound() ? b.pad.Name() : "-";
+  if (slot == Slot::Pad) return b.pad.Label();
   const KeyCode key = slot == Slot::Key ? b.key : b.altKey;
   return key == KeyCode::None ? "-" : engine::KeyCodeName(key);
 }
@@ -131,7 +131,7 @@ void ControlsPanel::Capture() {
       return;
     }
     refused = InputActions::Current().BindPad(a, *pad);
-    if (!refused) Say(fmt::format("{} is now {}", label, pad->Name()), false);
+    if (!refused) Say(fmt::format("{} is now {}", label, pad->Label()), false);
   } else {
     if (!key) {
       if (engine::Time::unscaledTime() >= listenUntil_) {

@@ -11,7 +11,9 @@
 #include "engine/input/input.h"
 #include "engine/input/input_actions.h"
 #include "engine/store/store.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "game/shell/controls_panel.h"
 #include "kits/bike/bike_controller.h"
 #include "kits/vehicle/driving_assists.h"
@@ -54,6 +56,20 @@ struct ControlsHost : ShellHost {
     engine::GameObject* g = Object(button);
     engine::GameObject* text = g ? g->FindChild("Text") : nullptr;
     return text ? text->GetComponent<engine::Text>()->text : "<none>";
+  }
+  std::string Focused() {
+    const engine::Selectable* f = host->engine().Get<engine::UiSystem>().Focused();
+    return f ? f->gameObject().name : "<none>";
+  }
+  bool TabTo(const std::string& name) {
+    for (int i = 0; i < 60 && Focused() != name; ++i) host->Key(KeyCode::Tab);
+    return Focused() == name;
+  }
+  void PadPress(GamepadButton b) {
+    In().GamepadButtonDown(b);
+    host->Frames(1);
+    In().GamepadButtonUp(b);
+    host->Frames(1);
   }
   bike::BikeController& Bike() {
     auto* b = host->engine().FindObjectOfType<bike::BikeController>();
@@ -182,7 +198,7 @@ TEST(ControlsPanel, APadInputIsBoundFromThePadAndAnUnpluggedPadLeavesTheKeysDriv
   s.host->Frames(1);
   s.In().GamepadButtonUp(GamepadButton::LeftShoulder);
   s.host->Frames(1);
-  EXPECT_EQ(s.Panel().messageText(), "Throttle is now LeftShoulder");
+  EXPECT_EQ(s.Panel().messageText(), "Throttle is now L shoulder");
   s.CloseAndResume();
   s.host->Wait(1);
 
@@ -204,6 +220,44 @@ TEST(ControlsPanel, APadInputIsBoundFromThePadAndAnUnpluggedPadLeavesTheKeysDriv
   s.Relaunch();
   EXPECT_EQ(InputActions::Current().Binding(InputAction::Throttle).pad,
             engine::PadBinding::Of(GamepadButton::LeftShoulder));
+}
+
+TEST(ControlsPanel, TheMenuReachesThePanelAndRebindsByKeysAndPadAlone) {
+  ControlsHost s;
+  s.Make();
+  s.host->SetInt("FirstTime", 1);
+  ASSERT_TRUE(s.host->Start("MainMenu").ok);
+  s.host->Frames(2);
+  ASSERT_TRUE(s.TabTo("SettingsButton"));
+  s.host->Key(KeyCode::Return);
+  ASSERT_TRUE(s.TabTo("ControlsButton"));
+  s.host->Key(KeyCode::Return);
+  ASSERT_TRUE(s.Active("ControlsPanel"));
+  ASSERT_TRUE(s.TabTo("NitroKey"));
+  s.host->Key(KeyCode::Return);
+  // Waiting, the arrows bind instead of moving the focus.
+  s.host->Key(KeyCode::DownArrow);
+  EXPECT_EQ(s.Panel().messageText(), "DownArrow is already bound to Brake");
+  EXPECT_EQ(s.Focused(), "NitroKey");
+  s.host->Key(KeyCode::Return);
+  s.host->Key(KeyCode::M);
+  EXPECT_EQ(s.Label("NitroKey"), "M");
+
+  s.In().GamepadConnected(true);
+  s.host->Frames(1);
+  s.PadPress(GamepadButton::DpadRight);
+  s.PadPress(GamepadButton::DpadRight);
+  EXPECT_EQ(s.Focused(), "NitroPad");
+  s.PadPress(GamepadButton::A);
+  EXPECT_TRUE(s.Panel().listening());
+  s.PadPress(GamepadButton::RightStick);
+  EXPECT_EQ(s.Panel().messageText(), "Nitro is now R stick press");
+  EXPECT_EQ(InputActions::Current().Binding(InputAction::Nitro).pad,
+            engine::PadBinding::Of(GamepadButton::RightStick));
+  // B backs out of the panel, back to the settings.
+  s.PadPress(GamepadButton::B);
+  EXPECT_FALSE(s.Active("ControlsPanel"));
+  EXPECT_TRUE(s.Active("settingPanel"));
 }
 
 TEST(ControlsPanel, SavedValuesThatMakeNoSenseFallBackToTheDefaultsWithALogLine) {
