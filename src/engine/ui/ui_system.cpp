@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
 #include "engine/input/input_actions.h"
@@ -55,9 +56,16 @@ Vector2 UiSystem::ScreenSize() {
 
 bool UiSystem::BackPressed() {
   if (Engine::HasCurrent())
-    if (const UiSystem* ui = Engine::Current().Find<UiSystem>(); ui && ui->keysCaptured)
+    if (const UiSystem* ui = Engine::Current().Find<UiSystem>();
+        ui && (ui->keysCaptured || ui->backConsumedFrame_ == Time::frameCount()))
       return false;
   return Input::GetKeyDown(kBackKey) || Input::GetGamepadButtonDown(GamepadButton::B);
+}
+
+void UiSystem::ConsumeBack() {
+  if (!Engine::HasCurrent()) return;
+  if (UiSystem* ui = Engine::Current().Find<UiSystem>())
+    ui->backConsumedFrame_ = Time::frameCount();
 }
 
 bool UiSystem::PausePressed() {

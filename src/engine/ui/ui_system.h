@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,9 @@ class UiSystem : public Subsystem {
 
   // The device back key (Escape) or the pad's B went down this frame.
   static bool BackPressed();
+  // This frame's back press is handled: BackPressed reads false for the rest
+  // of the frame, so one press closes one panel.
+  static void ConsumeBack();
   // The pause key (P) or the pad's Start went down this frame.
   static bool PausePressed();
 
@@ -119,6 +123,7 @@ class UiSystem : public Subsystem {
   static PointerEventData DataOf(const Press& p, const Vector2& delta, const Vector2& screenSize);
 
   std::vector<Press> presses_;
+  uint64_t backConsumedFrame_ = ~uint64_t{0};
   UiNavigation navigation_;
   mutable std::vector<Ref<Canvas>> canvases_;  // in the order they woke
 };

@@ -78,7 +78,10 @@ void ControlsPanel::Update() {
   Refresh();
   // Covered by nothing of its own, so Esc or the pad's B backs out as the
   // back button would.
-  if (engine::UiSystem::BackPressed()) Back();
+  if (engine::UiSystem::BackPressed()) {
+    engine::UiSystem::ConsumeBack();
+    Back();
+  }
 }
 
 void ControlsPanel::Open() {
