@@ -27,6 +27,7 @@ constexpr Vector2 kMenuButton{300, 64};
 // Each car of the garage, driven by the player.
 std::vector<engine::Prefab> PlayerCarTemplates() {
   std::vector<engine::Prefab> out;
+  out.reserve(kCarCount);
   for (int v = 0; v < kCarCount; ++v)
     out.push_back({"PlayerCar" + std::to_string(v), [v](GameObject& car) {
                      BuildDrivingCar(car, v);

@@ -118,10 +118,10 @@ game::ControlsPanel& BuildControlsPanel(GameObject& canvas) {
 }
 
 engine::Button& ControlsButton(GameObject& parent, game::ControlsPanel& panel,
-                               const Vector2& anchor, const Vector2& position,
-                               const Vector2& size) {
+                               const Vector2& anchor, const Vector2& position, const Vector2& size,
+                               const std::string& label) {
   engine::Button& b =
-      ButtonAt(parent, "ControlsButton", "CONTROLS", anchor, position, size, pal::kButton, 22);
+      ButtonAt(parent, "ControlsButton", label, anchor, position, size, pal::kButton, 24);
   Bind(b, panel, "Open");
   return b;
 }

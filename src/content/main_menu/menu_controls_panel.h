@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/math.h"
 #include "engine/ui/button.h"
 
@@ -13,10 +15,10 @@ namespace content::menu {
 // scene builds it after its other panels.
 game::ControlsPanel& BuildControlsPanel(engine::GameObject& canvas);
 
-// A "CONTROLS" button that opens the panel.
+// A button that opens the panel.
 engine::Button& ControlsButton(engine::GameObject& parent, game::ControlsPanel& panel,
                                const engine::Vector2& anchor, const engine::Vector2& position,
-                               const engine::Vector2& size);
+                               const engine::Vector2& size, const std::string& label = "CONTROLS");
 
 // A pause panel's way to the controls: the panel on `canvas` and its button
 // in the pause panel's corner (or where given).

@@ -168,7 +168,7 @@ void BuildSettings(MenuBuild& b) {
   Bind(close, m, "HideBoxBanner");
 
   // Rebinding keys and pad, over the settings dialog.
-  ControlsButton(box, BuildControlsPanel(panel), kTop, {215, -95}, {170, 40});
+  ControlsButton(box, BuildControlsPanel(panel), kTop, {215, -95}, {170, 40}, "KEYS & PAD");
 }
 
 }  // namespace content::menu

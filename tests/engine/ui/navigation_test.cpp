@@ -219,4 +219,52 @@ TEST_F(NavigationTest, ThePadsStartTapsThePauseButtonAndItsBIsTheBackKey) {
   EXPECT_FALSE(UiSystem::BackPressed());  // one edge per press
 }
 
+TEST_F(NavigationTest, ThePadsAPressesMenuWidgetsButOnAHudButtonItStaysTheDriversInput) {
+  Button& hud = ButtonAt(root, "Nitro", 1000, 50);
+  hud.navigable = false;
+  ButtonAt(root, "Menu", 300, 300);
+  input.GamepadConnected(true);
+  const auto padPress = [&](GamepadButton b) {
+    input.GamepadButtonDown(b);
+    engine.Step();
+    input.GamepadButtonUp(b);
+    engine.Step();
+  };
+  Key(KeyCode::Tab);
+  Key(KeyCode::Tab);
+  ASSERT_EQ(Focused(), "Nitro");
+  padPress(GamepadButton::A);
+  EXPECT_TRUE(probe.calls.empty());
+  Key(KeyCode::Return);  // Enter still presses what Tab reached
+  EXPECT_EQ(probe.calls, (std::vector<std::string>{"String Nitro"}));
+  Key(KeyCode::Tab);
+  ASSERT_EQ(Focused(), "Menu");
+  padPress(GamepadButton::A);
+  EXPECT_EQ(probe.calls, (std::vector<std::string>{"String Nitro", "String Menu"}));
+}
+
+TEST_F(NavigationTest, AConsumedBackPressReadsFalseForTheRestOfItsFrameAndCapturedKeysReachNoMenu) {
+  input.KeyDown(kBackKey);
+  engine.Step();
+  EXPECT_TRUE(UiSystem::BackPressed());
+  UiSystem::ConsumeBack();
+  EXPECT_FALSE(UiSystem::BackPressed());
+  input.KeyUp(kBackKey);
+  engine.Step();
+  input.KeyDown(kBackKey);
+  engine.Step();
+  EXPECT_TRUE(UiSystem::BackPressed());  // the next press is new
+
+  Button& pause = ButtonAt(root, "Pause", 100, 600);
+  pause.gameObject().tag = kPauseKeyTag;
+  ui.keysCaptured = true;
+  Key(kPauseKey);
+  Key(KeyCode::Tab);
+  EXPECT_TRUE(probe.calls.empty());
+  EXPECT_EQ(ui.Focused(), nullptr);
+  ui.keysCaptured = false;
+  Key(kPauseKey);
+  EXPECT_EQ(probe.calls, (std::vector<std::string>{"String Pause"}));
+}
+
 }  // namespace
