@@ -70,6 +70,11 @@ void ControlsPanel::OnDisable() {
   StopListening();
 }
 
+void ControlsPanel::OnDestroy() {
+  // A scene unloaded mid-rebinding must not leave the menus deaf to the keys.
+  StopListening();
+}
+
 void ControlsPanel::Update() {
   if (listening_) {
     Capture();
@@ -156,7 +161,9 @@ void ControlsPanel::Capture() {
 void ControlsPanel::StopListening() {
   if (!listening_) return;
   listening_.reset();
-  if (auto* ui = engine::UiSystem::Current("ControlsPanel")) ui->keysCaptured = false;
+  // Quietly: on the way out the UI may be gone already.
+  if (engine::Engine::HasCurrent())
+    if (auto* ui = engine::Engine::Current().Find<engine::UiSystem>()) ui->keysCaptured = false;
   shownActions_ = ~uint64_t{0};
   Refresh();
 }

@@ -41,6 +41,7 @@ class ControlsPanel : public engine::Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void Update() override;
 
   void Open();

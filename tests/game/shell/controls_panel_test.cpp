@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/input_actions.h"
 #include "engine/store/store.h"
@@ -153,6 +154,12 @@ TEST(ControlsPanel, ConflictsAndMenuKeysAreRefusedWithAMessageAndChangeNothing) 
   s.host->Key(KeyCode::Escape);
   EXPECT_FALSE(s.Active("ControlsPanel"));
   EXPECT_TRUE(s.Active("PausePanel"));
+  // Leaving the scene while a slot waits leaves the menus their keys.
+  ASSERT_TRUE(s.host->Press("ControlsButton").ok);
+  ASSERT_TRUE(s.host->Press("CameraKey").ok);
+  ASSERT_TRUE(s.host->Start("MainMenu").ok);
+  s.host->Frames(2);
+  EXPECT_FALSE(s.host->engine().Get<engine::UiSystem>().keysCaptured);
 }
 
 TEST(ControlsPanel, BindingsAndSettingsSurviveARestartAndResetBringsTheDefaults) {
@@ -258,6 +265,38 @@ TEST(ControlsPanel, TheMenuReachesThePanelAndRebindsByKeysAndPadAlone) {
   s.PadPress(GamepadButton::B);
   EXPECT_FALSE(s.Active("ControlsPanel"));
   EXPECT_TRUE(s.Active("settingPanel"));
+}
+
+TEST(ControlsPanel, EveryModesPausePanelOpensItByKeysAndEscGoesBackToThePause) {
+  struct Case {
+    const char* scene;
+    float untilPlay;  // seconds of intro, countdown or lights before the HUD
+  } cases[] = {
+      {"Game", 30},           {"SecondMode", 14},       {"DerbyMode", 10},
+      {"OpenWorld", 3},       {"NightRaceTrack", 10},   {"Day TimeGreenLand", 10},
+      {"BikeFreeMode", 1.1f}, {"Scene Day Bike", 1.1f}, {"CarFreeMode", 1.1f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    ControlsHost s;
+    s.Make();
+    ASSERT_TRUE(s.host->Start(c.scene).ok);
+    s.host->Wait(c.untilPlay);
+    s.host->Key(engine::kPauseKey);
+    ASSERT_EQ(engine::Time::timeScale(), 0);
+    ASSERT_TRUE(s.TabTo("ControlsButton"));
+    s.host->Key(KeyCode::Return);
+    EXPECT_EQ(s.Label("ThrottleKey"), "UpArrow");
+    // Over the pause panel: the pause key does not resume under it.
+    s.host->Key(engine::kPauseKey);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_TRUE(s.Active("ControlsPanel"));
+    s.host->Key(KeyCode::Escape);
+    EXPECT_FALSE(s.Active("ControlsPanel"));
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    s.host->Key(engine::kPauseKey);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+  }
 }
 
 TEST(ControlsPanel, SavedValuesThatMakeNoSenseFallBackToTheDefaultsWithALogLine) {
