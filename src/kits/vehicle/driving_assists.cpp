@@ -11,14 +11,17 @@
 namespace vehicle {
 namespace {
 
-// The edge brake looks where the car will be in this long, at least this far.
-constexpr float kLookAheadSeconds = 0.45f;
-constexpr float kMinLookAhead = 3.5f;
-constexpr float kMaxLookAhead = 14.0f;
+// The edge brake looks as far ahead as the car needs to stop: a moment to
+// react, then braking at a deceleration every car of the game reaches on
+// tarmac (they do about 10 m/s^2 at full brake).
+constexpr float kReactSeconds = 0.2f;
+constexpr float kSureDeceleration = 7.0f;  // m/s^2
+constexpr float kMinLookAhead = 4.0f;      // past the front of the car
+constexpr float kMaxLookAhead = 80.0f;
 constexpr float kProbeHeight = 1.5f;  // above the car's origin
 constexpr float kProbeDepth = 6.0f;   // below it: deeper than this is a drop
-constexpr float kMinSpeed = 4.0f;     // m/s; slower cars can stop on their own
-constexpr float kEdgeBrake = 0.7f;
+constexpr float kMinSpeed = 0.5f;     // m/s; below it the heading is unknown
+constexpr float kEdgeBrake = 1.0f;
 constexpr float kAirborneClimb = 3.0f;  // m/s up or down
 
 float Clamp(float v, float lo, float hi) {
@@ -104,7 +107,8 @@ bool AssistedInput::EdgeAhead(const engine::GameObject& vehicle) {
   if (speed < kMinSpeed) return false;
   const engine::Vector3 at = vehicle.transform.Position();
   const engine::Vector3 down{0, -1, 0};
-  const float ahead = std::clamp(speed * kLookAheadSeconds, kMinLookAhead, kMaxLookAhead);
+  const float stopping = speed * kReactSeconds + speed * speed / (2 * kSureDeceleration);
+  const float ahead = std::clamp(stopping, kMinLookAhead, kMaxLookAhead);
   const engine::Vector3 probe = at + v / speed * ahead + engine::Vector3{0, kProbeHeight, 0};
   return !engine::Physics::Raycast(probe, down, kProbeHeight + kProbeDepth);
 }
