@@ -4,6 +4,7 @@
 #include "content/main_menu/menu_icons.h"
 #include "content/main_menu/menu_parts.h"
 #include "content/main_menu/menu_widgets.h"
+#include "game/shell/controls_panel.h"
 
 namespace content::menu {
 
@@ -167,8 +168,11 @@ void BuildSettings(MenuBuild& b) {
   BindShow(close, m, panel, false);
   Bind(close, m, "HideBoxBanner");
 
-  // Rebinding keys and pad, over the settings dialog.
-  ControlsButton(box, BuildControlsPanel(panel), kTop, {215, -95}, {170, 40}, "KEYS & PAD");
+  // Rebinding keys and pad, over the settings dialog and without its box banner.
+  game::ControlsPanel& controls = BuildControlsPanel(panel);
+  controls.onOpen.push_back({engine::Ref<engine::Component>(m), "HideBoxBanner", {}});
+  controls.onClose.push_back({engine::Ref<engine::Component>(m), "ShowBoxbanner", {}});
+  ControlsButton(box, controls, kTop, {215, -95}, {170, 40}, "KEYS & PAD");
 }
 
 }  // namespace content::menu

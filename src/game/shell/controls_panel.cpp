@@ -93,6 +93,7 @@ void ControlsPanel::Open() {
   // Over whatever panel opened it.
   gameObject().SetAsLastSibling();
   gameObject().SetActive(true);
+  engine::RunBindings(onOpen, {}, "ControlsPanel");
 }
 
 void ControlsPanel::Listen(int slotIndex) {
@@ -184,6 +185,7 @@ void ControlsPanel::Back() {
     return;
   }
   gameObject().SetActive(false);
+  engine::RunBindings(onClose, {}, "ControlsPanel");
 }
 
 void ControlsPanel::ToggleAutoAccelerate() {

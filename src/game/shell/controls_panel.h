@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input_actions.h"
+#include "engine/ui/op_binding.h"
 
 namespace engine {
 class Slider;
@@ -34,6 +35,10 @@ class ControlsPanel : public engine::Component {
   engine::Ref<engine::Slider> returnSpeed;
   engine::Ref<engine::Text> autoAccelerateText;
   engine::Ref<engine::Text> edgeBrakeText;
+  // Run as the panel opens and closes (the menu hides its box banner, which
+  // would lie over the panel, while it shows).
+  std::vector<engine::OpBinding> onOpen;
+  std::vector<engine::OpBinding> onClose;
 
   static int SlotIndex(engine::InputAction a, engine::InputActions::Slot slot) {
     return static_cast<int>(a) * 3 + static_cast<int>(slot);
