@@ -270,11 +270,14 @@ TEST(ControlsPanel, TheMenuReachesThePanelAndRebindsByKeysAndPadAlone) {
 TEST(ControlsPanel, EveryModesPausePanelOpensItByKeysAndEscGoesBackToThePause) {
   struct Case {
     const char* scene;
-    float untilPlay;  // seconds of intro, countdown or lights before the HUD
+    float untilPlay;             // seconds of intro, countdown or lights before the HUD
+    const char* skip = nullptr;  // the opening's skip button, when it has one
   } cases[] = {
-      {"Game", 30},           {"SecondMode", 14},       {"DerbyMode", 10},
-      {"OpenWorld", 3},       {"NightRaceTrack", 10},   {"Day TimeGreenLand", 10},
-      {"BikeFreeMode", 1.1f}, {"Scene Day Bike", 1.1f}, {"CarFreeMode", 1.1f},
+      {"Game", 30},           {"SecondMode", 14},
+      {"DerbyMode", 10},      {"OpenWorld", 3},
+      {"NightRaceTrack", 10}, {"Day TimeGreenLand", 10},
+      {"BikeFreeMode", 1.1f}, {"Scene Day Bike", 1.1f},
+      {"CarFreeMode", 1.1f},  {"BikeMode", 1.1f, "SkipButton"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
@@ -282,6 +285,9 @@ TEST(ControlsPanel, EveryModesPausePanelOpensItByKeysAndEscGoesBackToThePause) {
     s.Make();
     ASSERT_TRUE(s.host->Start(c.scene).ok);
     s.host->Wait(c.untilPlay);
+    if (c.skip) {
+      ASSERT_TRUE(s.host->Press(c.skip).ok);
+    }
     s.host->Key(engine::kPauseKey);
     ASSERT_EQ(engine::Time::timeScale(), 0);
     ASSERT_TRUE(s.TabTo("ControlsButton"));
