@@ -208,12 +208,12 @@ std::optional<std::string> InputActions::BindKey(InputAction a, Slot slot, KeyCo
   if (!IsValidAction(a) || slot == Slot::Pad)
     return fmt::format("{} cannot take a key there", InputActionLabel(a));
   if (key != KeyCode::None && !IsValidKey(key)) return std::string("That is not a key");
-  if (IsReserved(key)) return fmt::format("{} is kept for the menus", KeyCodeName(key));
+  if (IsReserved(key)) return fmt::format("{} is kept for the menus", KeyCodeLabel(key));
   ActionBinding& b = bindings_[Index(a)];
   KeyCode& target = slot == Slot::Key ? b.key : b.altKey;
   if (target == key) return std::nullopt;
   if (auto holder = ActionWithKey(key))
-    return fmt::format("{} is already bound to {}", KeyCodeName(key), InputActionLabel(*holder));
+    return fmt::format("{} is already bound to {}", KeyCodeLabel(key), InputActionLabel(*holder));
   target = key;
   ++revision_;
   return std::nullopt;

@@ -38,7 +38,7 @@ std::string BindingName(InputAction a, Slot slot) {
   const engine::ActionBinding& b = InputActions::Current().Binding(a);
   if (slot == Slot::Pad) return b.pad.Label();
   const KeyCode key = slot == Slot::Key ? b.key : b.altKey;
-  return key == KeyCode::None ? "-" : engine::KeyCodeName(key);
+  return engine::KeyCodeLabel(key);
 }
 
 void SetSlider(const engine::Ref<engine::Slider>& slider, float value) {
@@ -150,7 +150,7 @@ void ControlsPanel::Capture() {
       return;
     }
     refused = InputActions::Current().BindKey(a, slot, *key);
-    if (!refused) Say(fmt::format("{} is now {}", label, engine::KeyCodeName(*key)), false);
+    if (!refused) Say(fmt::format("{} is now {}", label, engine::KeyCodeLabel(*key)), false);
   }
   StopListening();
   if (refused) {

@@ -119,6 +119,29 @@ TEST_F(InputActionsTest, PressesAreCaughtForRebinding) {
   EXPECT_FALSE(InputActions::PressedPad());
 }
 
+TEST(KeyAndPadLabels, ReadAsAPlayerReadsThem) {
+  const std::pair<KeyCode, const char*> keys[] = {
+      {KeyCode::UpArrow, "Up arrow"},
+      {KeyCode::Alpha1, "1"},
+      {KeyCode::LeftShift, "Left shift"},
+      {KeyCode::W, "W"},
+      {KeyCode::F11, "F11"},
+      {KeyCode::KeypadEnter, "Keypad enter"},
+      {KeyCode::None, "-"},
+  };
+  for (const auto& [key, label] : keys) EXPECT_EQ(KeyCodeLabel(key), label);
+  const std::pair<PadBinding, const char*> pads[] = {
+      {PadBinding::Of(GamepadButton::A), "A"},
+      {PadBinding::Of(GamepadButton::RightShoulder), "R shoulder"},
+      {PadBinding::Of(GamepadButton::DpadUp), "D-pad up"},
+      {PadBinding::Positive(GamepadAxis::RightTrigger), "R trigger"},
+      {PadBinding::Negative(GamepadAxis::LeftX), "L stick left"},
+      {PadBinding::Positive(GamepadAxis::RightY), "R stick up"},
+      {PadBinding{}, "-"},
+  };
+  for (const auto& [pad, label] : pads) EXPECT_EQ(pad.Label(), label);
+}
+
 TEST(PadBindingCodes, RoundTripAndRefuseWhatNoPadHas) {
   std::vector<PadBinding> all{PadBinding{}};
   for (int b = 0; b < kGamepadButtonCount; ++b)

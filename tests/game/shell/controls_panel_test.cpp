@@ -108,7 +108,7 @@ struct ControlsHost : ShellHost {
 TEST(ControlsPanel, AKeyReboundFromThePausePanelDrivesAndTheOldOneNoLonger) {
   ControlsHost s;
   s.OpenFromPause();
-  EXPECT_EQ(s.Label("ThrottleKey"), "UpArrow");
+  EXPECT_EQ(s.Label("ThrottleKey"), "Up arrow");
   ASSERT_TRUE(s.host->Press("ThrottleKey").ok);
   EXPECT_TRUE(s.Panel().listening());
   EXPECT_EQ(s.Label("ThrottleKey"), "...");
@@ -183,7 +183,7 @@ TEST(ControlsPanel, BindingsAndSettingsSurviveARestartAndResetBringsTheDefaults)
   EXPECT_EQ(s.Label("SteerLeftKey"), "J");
   EXPECT_EQ(s.Label("AutoAccelerateButton"), "ON");
   ASSERT_TRUE(s.host->Press("ResetControlsButton").ok);
-  EXPECT_EQ(s.Label("SteerLeftKey"), "LeftArrow");
+  EXPECT_EQ(s.Label("SteerLeftKey"), "Left arrow");
   EXPECT_EQ(s.Label("AutoAccelerateButton"), "OFF");
   s.host->Frames(2);
 
@@ -244,7 +244,7 @@ TEST(ControlsPanel, TheMenuReachesThePanelAndRebindsByKeysAndPadAlone) {
   s.host->Key(KeyCode::Return);
   // Waiting, the arrows bind instead of moving the focus.
   s.host->Key(KeyCode::DownArrow);
-  EXPECT_EQ(s.Panel().messageText(), "DownArrow is already bound to Brake");
+  EXPECT_EQ(s.Panel().messageText(), "Down arrow is already bound to Brake");
   EXPECT_EQ(s.Focused(), "NitroKey");
   s.host->Key(KeyCode::Return);
   s.host->Key(KeyCode::M);
@@ -292,7 +292,7 @@ TEST(ControlsPanel, EveryModesPausePanelOpensItByKeysAndEscGoesBackToThePause) {
     ASSERT_EQ(engine::Time::timeScale(), 0);
     ASSERT_TRUE(s.TabTo("ControlsButton"));
     s.host->Key(KeyCode::Return);
-    EXPECT_EQ(s.Label("ThrottleKey"), "UpArrow");
+    EXPECT_EQ(s.Label("ThrottleKey"), "Up arrow");
     // Over the pause panel: the pause key does not resume under it.
     s.host->Key(engine::kPauseKey);
     EXPECT_EQ(engine::Time::timeScale(), 0);
