@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -143,6 +144,11 @@ NavRequest UiNavigation::ReadRequest() {
   r.submit = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter);
   r.padSubmit = Input::GetGamepadButtonDown(GamepadButton::A);
   return r;
+}
+
+void UiNavigation::Swallow() {
+  held_ = HeldDirection();
+  nextRepeat_ = std::numeric_limits<double>::infinity();
 }
 
 void UiNavigation::Update(UiSystem& ui, const Vector2& screenSize, bool pointerUsed) {

@@ -70,6 +70,9 @@ class UiNavigation {
   // One frame: reads the keys and the pad, then moves, presses or follows
   // the panels.
   void Update(UiSystem& ui, const Vector2& screenSize, bool pointerUsed);
+  // A frame whose keys belong to someone else (a rebinding): a direction held
+  // now moves nothing until it is let go and pressed again.
+  void Swallow();
   // Applies a request to the current targets (the keys' work, without them).
   void Apply(UiSystem& ui, const Vector2& screenSize, const NavRequest& request);
 

@@ -222,7 +222,9 @@ void UiSystem::OnBeginFrame() {
   const Input* input = Engine::Current().Find<Input>();
   if (!input) return;
   const Vector2 screen = ScreenSize();
-  if (!keysCaptured) {
+  if (keysCaptured) {
+    navigation_.Swallow();
+  } else {
     if (PausePressed()) TapPauseKeyButton(screen);
     navigation_.Update(*this, screen, !input->FramePointerEvents().empty());
   }

@@ -265,6 +265,22 @@ TEST_F(NavigationTest, AConsumedBackPressReadsFalseForTheRestOfItsFrameAndCaptur
   ui.keysCaptured = false;
   Key(kPauseKey);
   EXPECT_EQ(probe.calls, (std::vector<std::string>{"String Pause"}));
+
+  // A direction held through a rebinding, a stick say, moves nothing after it.
+  ButtonAt(root, "Left", 100, 300);
+  ButtonAt(root, "Right", 400, 300);
+  Key(KeyCode::Tab);
+  while (Focused() != "Left") Key(KeyCode::Tab);
+  ui.keysCaptured = true;
+  input.KeyDown(KeyCode::RightArrow);
+  engine.Step();
+  ui.keysCaptured = false;
+  for (int i = 0; i < 60; ++i) engine.Step();
+  EXPECT_EQ(Focused(), "Left");
+  input.KeyUp(KeyCode::RightArrow);
+  engine.Step();
+  Key(KeyCode::RightArrow);
+  EXPECT_EQ(Focused(), "Right");
 }
 
 }  // namespace
