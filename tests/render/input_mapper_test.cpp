@@ -35,19 +35,28 @@ SDL_Event Key(Uint32 type, SDL_Keycode sym, bool repeat = false) {
   return e;
 }
 
-SDL_Event Pad(Uint8 button, bool down) {
+SDL_Event Pad(Uint8 button, bool down, SDL_JoystickID which = 1) {
   SDL_Event e{};
   e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+  e.cbutton.which = which;
   e.cbutton.button = button;
   e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
   return e;
 }
 
-SDL_Event Stick(Uint8 axis, Sint16 value) {
+SDL_Event Stick(Uint8 axis, Sint16 value, SDL_JoystickID which = 1) {
   SDL_Event e{};
   e.type = SDL_CONTROLLERAXISMOTION;
+  e.caxis.which = which;
   e.caxis.axis = axis;
   e.caxis.value = value;
+  return e;
+}
+
+SDL_Event Removed(SDL_JoystickID which) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERDEVICEREMOVED;
+  e.cdevice.which = which;
   return e;
 }
 
@@ -58,35 +67,55 @@ struct MapperTest : ::testing::Test {
   void Feed(const SDL_Event& e) { mapper.Handle(e, input); }
 };
 
-TEST_F(MapperTest, KeyboardAndControllerShareKeysWithoutCuttingEachOther) {
-  Feed(Key(SDL_KEYDOWN, SDLK_UP));
+using engine::GamepadAxis;
+using engine::GamepadButton;
+
+TEST_F(MapperTest, ThePadFeedsPadStateAndPressesNoKeys) {
+  mapper.Attach(input, 1, nullptr);
+  Feed(Pad(SDL_CONTROLLER_BUTTON_A, true));
+  Feed(Stick(SDL_CONTROLLER_AXIS_LEFTX, -32767));
+  Feed(Stick(SDL_CONTROLLER_AXIS_LEFTY, -16384));  // SDL's up
+  Feed(Stick(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767));
   engine.Step();
-  EXPECT_TRUE(engine::Input::GetKeyDown(KeyCode::UpArrow));
-  Feed(Pad(SDL_CONTROLLER_BUTTON_A, true));  // gas on the pad too
-  Feed(Key(SDL_KEYUP, SDLK_UP));             // the key lets go...
-  engine.Step();
-  EXPECT_TRUE(engine::Input::GetKey(KeyCode::UpArrow));  // ...the pad still holds it
-  Feed(Pad(SDL_CONTROLLER_BUTTON_A, false));
-  engine.Step();
-  EXPECT_FALSE(engine::Input::GetKey(KeyCode::UpArrow));
-  EXPECT_TRUE(engine::Input::GetKeyUp(KeyCode::UpArrow));
+  EXPECT_TRUE(engine::Input::gamepadConnected());
+  EXPECT_TRUE(engine::Input::GetGamepadButtonDown(GamepadButton::A));
+  EXPECT_FLOAT_EQ(engine::Input::GetGamepadAxis(GamepadAxis::LeftX), -1);
+  EXPECT_NEAR(engine::Input::GetGamepadAxis(GamepadAxis::LeftY), 0.5f, 1e-3f);
+  EXPECT_FLOAT_EQ(engine::Input::GetGamepadAxis(GamepadAxis::RightTrigger), 1);
+  EXPECT_FALSE(engine::Input::anyKey());
+  EXPECT_FLOAT_EQ(engine::Input::GetAxis("Horizontal"), 0);
 }
 
-TEST_F(MapperTest, StickSteersPastItsDeadZoneAndTriggersDrive) {
-  Feed(Stick(SDL_CONTROLLER_AXIS_LEFTX, -5000));
+TEST_F(MapperTest, TheFirstPadDrivesAndTheNextTakesOverWhenItGoes) {
+  mapper.Attach(input, 1, nullptr);
+  mapper.Attach(input, 2, nullptr);
+  mapper.Attach(input, 1, nullptr);  // announced twice, kept once
+  EXPECT_EQ(mapper.Controllers(), 2u);
+  Feed(Pad(SDL_CONTROLLER_BUTTON_B, true, 2));  // not the driving pad
+  Feed(Pad(SDL_CONTROLLER_BUTTON_X, true, 1));
   engine.Step();
-  EXPECT_FLOAT_EQ(engine::Input::GetAxis("Horizontal"), 0);
-  Feed(Stick(SDL_CONTROLLER_AXIS_LEFTX, -30000));
-  Feed(Stick(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32000));
+  EXPECT_FALSE(engine::Input::GetGamepadButton(GamepadButton::B));
+  EXPECT_TRUE(engine::Input::GetGamepadButton(GamepadButton::X));
+  Feed(Removed(1));
   engine.Step();
-  EXPECT_FLOAT_EQ(engine::Input::GetAxis("Horizontal"), -1);
-  EXPECT_FLOAT_EQ(engine::Input::GetAxis("Vertical"), 1);
-  Feed(Stick(SDL_CONTROLLER_AXIS_LEFTX, 30000));
+  EXPECT_EQ(mapper.DrivingPad(), 2);
+  EXPECT_TRUE(engine::Input::gamepadConnected());
+  EXPECT_FALSE(engine::Input::GetGamepadButton(GamepadButton::X));  // the old pad let go
+  Feed(Pad(SDL_CONTROLLER_BUTTON_B, true, 2));
   engine.Step();
-  EXPECT_FLOAT_EQ(engine::Input::GetAxis("Horizontal"), 1);
-  Feed(Pad(SDL_CONTROLLER_BUTTON_BACK, true));
+  EXPECT_TRUE(engine::Input::GetGamepadButton(GamepadButton::B));
+  Feed(Removed(2));
   engine.Step();
-  EXPECT_TRUE(engine::Input::GetKeyDown(engine::kBackKey));
+  EXPECT_FALSE(engine::Input::gamepadConnected());
+  EXPECT_FALSE(engine::Input::GetGamepadButton(GamepadButton::B));
+}
+
+TEST_F(MapperTest, RumbleIsTakenEvenWithoutMotors) {
+  mapper.Attach(input, 1, nullptr);
+  engine.Step();
+  engine::Input::Rumble(0.5f, 0.5f, 0.2f);
+  mapper.PlayRumble(input);
+  EXPECT_FALSE(input.TakeRumble());
 }
 
 TEST_F(MapperTest, HeldKeyRepeatsAreNotNewPresses) {

@@ -40,6 +40,13 @@ TEST(LaunchOptionsTest, ReadsEveryOption) {
   EXPECT_TRUE(o->mute);
   EXPECT_FALSE(o->vsync);
   EXPECT_EQ(Parse({"--bench-frames", "300"})->benchFrames, 300);
+  const auto keyed =
+      Parse({"--screenshot", "a.png", "--key", "Tab@1.5", "--key", "Return@2", "--after", "3"});
+  ASSERT_TRUE(keyed);
+  ASSERT_EQ(keyed->keys.size(), 2u);
+  EXPECT_EQ(keyed->keys[0].key, engine::KeyCode::Tab);
+  EXPECT_FLOAT_EQ(keyed->keys[0].at, 1.5f);
+  EXPECT_EQ(keyed->keys[1].key, engine::KeyCode::Return);
   EXPECT_TRUE(Parse({"--help"})->help);
 }
 
@@ -60,6 +67,10 @@ TEST(LaunchOptionsTest, BadInputSaysWhatIsWrong) {
       {{"--frobnicate"}, "unknown option '--frobnicate'"},
       {{"--windowed", "--fullscreen"}, "contradict"},
       {{"--screenshot", "a.png", "--bench-frames", "5"}, "cannot run together"},
+      {{"--screenshot", "a.png", "--key", "Tab"}, "--key wants NAME@SECONDS"},
+      {{"--screenshot", "a.png", "--key", "Hyper@1"}, "--key wants NAME@SECONDS"},
+      {{"--screenshot", "a.png", "--key", "Tab@-1"}, "--key wants NAME@SECONDS"},
+      {{"--key", "Tab@1"}, "screenshot run only"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -17,6 +17,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "game/shell/control_bindings.h"
 
 namespace app {
 namespace {
@@ -72,6 +73,7 @@ GameHost::GameHost(HostOptions options) : options_(std::move(options)) {
 
   engine_->Get<engine::Store>().Open(dataDir_.empty() ? std::filesystem::path()
                                                       : dataDir_ / "saves.db");
+  game::ControlBindings::Install(*engine_);
   engine_->Scenes().SetBuildList(options_.buildList.empty() ? content::BuildList()
                                                             : options_.buildList);
   for (auto& configure : options_.configure) configure(*engine_);

@@ -16,6 +16,7 @@
 #include "engine/device/device.h"
 #include "engine/store/store.h"
 #include "engine/store/store_paths.h"
+#include "game/shell/control_bindings.h"
 #include "render/frontend/frontend.h"
 #include "render/frontend/launch_options.h"
 
@@ -88,6 +89,7 @@ int Main(int argc, char** argv) {
   frontend.OnKey(engine::KeyCode::F8, [] { content::ToggleStuntAutopilot(); });
   // A store that cannot open logs why and keeps progress in memory.
   engine.Get<engine::Store>().Open(SaveFile(*options));
+  game::ControlBindings::Install(engine);
   engine.Scenes().SetBuildList(content::BuildList());
   if (!LoadFirstScene(engine, options->scene)) return 2;
   return frontend.Run(engine);

@@ -3,6 +3,7 @@
 #include "content/bike/bike_mode_scene.h"
 #include "content/car_free/ride_hud.h"
 #include "content/levels/level_builder.h"
+#include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
 #include "content/open_world/city_plan.h"
 #include "content/settings/links.h"
@@ -39,7 +40,9 @@ void BuildFreeRideHud(GameObject& canvas, GameManagerSceneDayBike& m, GameObject
   engine::Button& pause =
       menu::PauseKey(ButtonAt(canvas, "PauseButton", "PAUSE", kTopLeft, {95, -102}, kCorner));
   engine::Button& reset = ButtonAt(canvas, "ResetButton", "RESET", kTopRight, {-95, -102}, kCorner);
-  Bind(reset, *bike.GetComponent<game::BikeColliderController>(), "Respawn");
+  Bind(menu::ResetKey(reset), *bike.GetComponent<game::BikeColliderController>(), "Respawn");
+  menu::PlayHud(pause);
+  menu::PlayHud(reset);
   GameObject& notice = Box(canvas, "ShowAdAfter3Sec", kTop, {0, -150}, {560, 70}, palette::kStrip);
   Label(notice, "Text", "A short break is coming", 26, kCentre, {0, 0}, {540, 60});
   notice.SetActive(false);
@@ -53,6 +56,7 @@ void BuildFreeRideHud(GameObject& canvas, GameManagerSceneDayBike& m, GameObject
   Bind(ButtonAt(panel, "RestartButton", "RESTART", kCentre, {-300, 10}, kWide), m, "RestartLevel");
   Bind(ButtonAt(panel, "HomeButton", "HOME", kCentre, {-300, -70}, kWide), m, "LoadScene",
        engine::Arg(std::string("MainMenu")));
+  menu::PauseControls(canvas, panel, kCentre, {-300, -150}, kWide);
   panel.SetActive(false);
   Bind(pause, m, "PauseButton", engine::Arg(&panel));
 

@@ -3,6 +3,7 @@
 #include "content/bike/bike_catalog.h"
 #include "content/bike/bike_levels.h"
 #include "content/car_free/ride_hud.h"
+#include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
 #include "content/settings/links.h"
 #include "engine/audio/audio_source.h"
@@ -68,13 +69,14 @@ void BuildPlayHud(GameObject& canvas, BikeModeManager& m) {
   engine::Button& pause =
       menu::PauseKey(ButtonAt(canvas, "PauseButton", "PAUSE", kTopLeft, {95, -102}, kCorner));
   engine::Button& reset = ButtonAt(canvas, "ResetButton", "RESET", kTopRight, {-95, -102}, kCorner);
-  Bind(reset, m, "ResetCar");
+  Bind(menu::ResetKey(reset), m, "ResetCar");
   engine::Button& cam = ButtonAt(canvas, "CamButton", "CAMERA", kTopRight, {-95, -182}, kCorner);
-  Bind(cam, m, "camAngleChange");
+  Bind(menu::CameraKey(cam), m, "camAngleChange");
   engine::Text& time = Label(canvas, "TimeShow", "", 30, kTop, {0, -80}, {400, 50});
   m.TimeShow = RefTo(time);
   m.OptionalItems = {Obj(drive.buttons->gameObject()), ObjectOf(pause), ObjectOf(reset),
                      ObjectOf(cam), Obj(time.gameObject())};
+  for (engine::Button* b : {&pause, &reset, &cam}) menu::PlayHud(*b);
   GameObject& check =
       Label(canvas, "CheckPoint", "CHECKPOINT!", 48, kCentre, {0, 160}, {600, 80}, palette::kAccent)
           .gameObject();
@@ -104,6 +106,7 @@ void BuildPausePanel(BikeModeManager& m) {
   Bind(ButtonAt(p, "ModesButton", "MODES", kCentre, {0, -70}, kWide), m, "modeSelectionClick");
   Bind(ButtonAt(p, "HomeButton", "HOME", kCentre, {0, -150}, kWide), m, "LoadScene",
        engine::Arg(std::string("MainMenu")));
+  menu::PauseControls(*p.Parent(), p, kCentre, {0, -230}, kWide);
   p.SetActive(false);
 }
 

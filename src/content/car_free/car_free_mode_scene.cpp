@@ -4,6 +4,7 @@
 #include "content/car_free/ride_hud.h"
 #include "content/cars/car_catalog.h"
 #include "content/levels/level_builder.h"
+#include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/canvas.h"
@@ -26,6 +27,7 @@ constexpr Vector2 kMenuButton{300, 64};
 // Each car of the garage, driven by the player.
 std::vector<engine::Prefab> PlayerCarTemplates() {
   std::vector<engine::Prefab> out;
+  out.reserve(kCarCount);
   for (int v = 0; v < kCarCount; ++v)
     out.push_back({"PlayerCar" + std::to_string(v), [v](GameObject& car) {
                      BuildDrivingCar(car, v);
@@ -65,6 +67,7 @@ void BuildPauseMenu(GameObject& canvas, game::CarFreeModeManager& m) {
   Bind(music, m, "Musicvalue");
   m.sound = RefTo(sound);
   m.music = RefTo(music);
+  menu::PauseControls(canvas, menu, kCentre, {330, -160}, kMenuButton);
   m.pauseMenu = engine::Ref<GameObject>(menu);
   menu.SetActive(false);
 }
@@ -76,11 +79,12 @@ void BuildHud(engine::Scene& scene, game::CarFreeModeManager& m) {
   auto& hold = *drive.nitro->GetComponent<HoldButton>();
   hold.onDown.push_back({engine::Ref<engine::Component>(m), "UseNitro", {}});
   hold.onUp.push_back({engine::Ref<engine::Component>(m), "UseNitroStop", {}});
-  Bind(
-      menu::PauseKey(ButtonAt(canvas, "PauseButton", "PAUSE", kTopLeft, {95, -102}, kCornerButton)),
-      m, "Pause");
-  Bind(ButtonAt(canvas, "ResetButton", "RESET", kTopRight, {-95, -102}, kCornerButton), m,
-       "ResetCar");
+  Bind(PlayHud(menu::PauseKey(
+           ButtonAt(canvas, "PauseButton", "PAUSE", kTopLeft, {95, -102}, kCornerButton))),
+       m, "Pause");
+  Bind(PlayHud(menu::ResetKey(
+           ButtonAt(canvas, "ResetButton", "RESET", kTopRight, {-95, -102}, kCornerButton))),
+       m, "ResetCar");
   BuildPauseMenu(canvas, m);
   engine::Slider* bar = nullptr;
   m.loadingScreen = engine::Ref<GameObject>(ride::LoadingOverlay(canvas, "loadingScreen", bar));

@@ -64,6 +64,7 @@ DrivingButtons AddDrivingButtons(GameObject& canvas, bool withNitro) {
     out.nitro = &n;
   }
   out.buttons = &vb;
+  menu::PlayHud(g);
   return out;
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
-#include "engine/input/input.h"
+#include "engine/input/input_actions.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"
 #include "kits/vehicle/car_controller.h"
@@ -64,9 +64,9 @@ void DemoHud::TogglePause() {
 }
 
 void DemoHud::Update() {
-  if (engine::Input::GetKeyDown(engine::KeyCode::P)) TogglePause();
+  if (engine::InputActions::Down(engine::InputAction::Pause)) TogglePause();
   if (car && car->transform().Position().y < fallLine) BackToStart();
-  if (car && engine::Input::GetKeyDown(engine::KeyCode::R)) {
+  if (car && engine::InputActions::Down(engine::InputAction::Reset)) {
     if (CarLost())
       BackToStart();
     else

@@ -2,6 +2,7 @@
 
 #include "content/derby/derby_intro.h"
 #include "content/derby/derby_parts.h"
+#include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
 #include "engine/graphics/colors.h"
 #include "engine/ui/canvas.h"
@@ -78,10 +79,12 @@ engine::Button& BuildPlayHud(GameObject& canvas, game::DerbyModeIGM& igm) {
   Place(hud, kCentre, {0, 0}, {1280, 720});
   igm.OptionalItems = hud;
   BuildDriveButtons(hud);
-  Action(hud, "ResetCarBTN", "RESET", kTopRight, {-170, kRowY}, igm, "ResetCar", engine::Arg(),
-         pal::kButton, {120, 70});
-  return PauseKey(
+  ResetKey(Action(hud, "ResetCarBTN", "RESET", kTopRight, {-170, kRowY}, igm, "ResetCar",
+                  engine::Arg(), pal::kButton, {120, 70}));
+  engine::Button& pause = PauseKey(
       ButtonAt(hud, "PauseBTN", "II", kTopRight, {-60, kRowY}, {80, 70}, pal::kButton, 30));
+  PlayHud(hud);
+  return pause;
 }
 
 void BuildStatus(GameObject& canvas, game::DerbyModeIGM& igm) {
@@ -121,6 +124,7 @@ GameObject& BuildPause(GameObject& canvas, game::DerbyModeIGM& igm) {
   Action(box, "HomeBTN", "HOME", kCentre, {-150, 10}, igm, "LoadScene",
          engine::Arg(std::string("MainMenu")));
   Action(box, "ModeSelectionBTN", "MODES", kCentre, {150, 10}, igm, "modeSelectionClick");
+  PauseControls(canvas, box);
   Label(box, "SoundCaption", "SOUND", 20, kCentre, {-200, -70}, {120, 30}, pal::kDimText);
   engine::Slider& sound = SliderAt(box, "sound", kCentre, {60, -70}, {360, 30}, 1);
   Bind(sound, igm, "SoundValue");

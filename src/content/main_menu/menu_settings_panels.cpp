@@ -1,8 +1,10 @@
 #include <string>
 
+#include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_icons.h"
 #include "content/main_menu/menu_parts.h"
 #include "content/main_menu/menu_widgets.h"
+#include "game/shell/controls_panel.h"
 
 namespace content::menu {
 
@@ -169,6 +171,12 @@ void BuildSettings(MenuBuild& b) {
   Bind(close, m, "playButtonBackSound");
   BindShow(close, m, panel, false);
   Bind(close, m, "HideBoxBanner");
+
+  // Rebinding keys and pad, over the settings dialog and without its box banner.
+  game::ControlsPanel& controls = BuildControlsPanel(panel);
+  controls.onOpen.push_back({engine::Ref<engine::Component>(m), "HideBoxBanner", {}});
+  controls.onClose.push_back({engine::Ref<engine::Component>(m), "ShowBoxbanner", {}});
+  ControlsButton(box, controls, kTop, {215, -95}, {170, 40}, "KEYS & PAD");
 }
 
 }  // namespace content::menu

@@ -1,8 +1,10 @@
 #include "content/main_menu/menu_widgets.h"
 
 #include "engine/ui/ui_factory.h"
+#include "engine/ui/ui_navigation.h"
 #include "engine/ui/ui_system.h"
 #include "game/menu/games_links.h"
+#include "game/shell/control_bindings.h"
 
 namespace content::menu {
 
@@ -85,6 +87,15 @@ engine::Button& BackKey(engine::Button& button) {
   return button;
 }
 
+engine::Button& PlayHud(engine::Button& button) {
+  button.navigable = false;
+  return button;
+}
+
+void PlayHud(engine::GameObject& group) {
+  engine::SetNavigable(group, false);
+}
+
 engine::Image& Picture(engine::GameObject& parent, const std::string& name,
                        const std::string& picture, const engine::Vector2& anchor,
                        const engine::Vector2& position, const engine::Vector2& size,
@@ -120,6 +131,16 @@ void BindShow(engine::Button& button, engine::Component& menu, engine::GameObjec
 
 engine::Button& PauseKey(engine::Button& button) {
   button.gameObject().tag = engine::kPauseKeyTag;
+  return button;
+}
+
+engine::Button& ResetKey(engine::Button& button) {
+  button.gameObject().tag = game::kResetKeyTag;
+  return button;
+}
+
+engine::Button& CameraKey(engine::Button& button) {
+  button.gameObject().tag = game::kCameraKeyTag;
   return button;
 }
 

@@ -70,6 +70,10 @@ engine::Button& ButtonAt(engine::GameObject& parent, const std::string& name,
                          const engine::Color& color = palette::kButton, int fontSize = 26);
 // The button closes its panel: the back key taps it while it is on top.
 engine::Button& BackKey(engine::Button& button);
+// Buttons of a driving HUD (pedals, pause, reset...): while only they are up
+// the arrows drive, instead of moving a menu focus over them.
+engine::Button& PlayHud(engine::Button& button);
+void PlayHud(engine::GameObject& group);
 engine::Image& Picture(engine::GameObject& parent, const std::string& name,
                        const std::string& picture, const engine::Vector2& anchor,
                        const engine::Vector2& position, const engine::Vector2& size,
@@ -106,5 +110,8 @@ inline engine::Ref<engine::GameObject> ObjectOf(engine::Component& c) {
 // Tags a pause or resume button for the pause key (P): the key taps the
 // topmost one, so it pauses the level and, once paused, resumes it.
 engine::Button& PauseKey(engine::Button& button);
+// The same for the reset binding (R) and the camera binding (C).
+engine::Button& ResetKey(engine::Button& button);
+engine::Button& CameraKey(engine::Button& button);
 
 }  // namespace content::menu

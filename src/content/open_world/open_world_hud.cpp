@@ -1,5 +1,6 @@
 #include "content/open_world/open_world_hud.h"
 
+#include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_trigger.h"
@@ -50,6 +51,7 @@ void BuildDriveButtons(GameObject& canvas, GameManagerOpenWorld& gm) {
   buttons.handbrakeButton = &ButtonAt(group, "HandbrakeButton", "HAND", kBottomRight, {-240, 200},
                                       {130, 80}, pal::kButton, 22);
   gm.ControllerBtns = &group;
+  PlayHud(group);
 }
 
 void BuildProfileButtons(GameObject& canvas, GameManagerOpenWorld& gm) {
@@ -69,6 +71,9 @@ void BuildProfileButtons(GameObject& canvas, GameManagerOpenWorld& gm) {
   trigger.onPointerUp.push_back({&gm, "NOS_Not_Pressed_For_Drift", {}});
   nos.gameObject().SetActive(false);
   gm.NOSButton = ObjectOf(nos);
+  PlayHud(fun);
+  PlayHud(drift);
+  PlayHud(nos);
 }
 
 void BuildDriftHud(GameObject& canvas, GameManagerOpenWorld& gm) {
@@ -104,10 +109,12 @@ void BuildTopButtons(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& p
   Button& pause = menu::PauseKey(ActionAt(canvas, gm, "PauseBtn", "II", kTopRight, {-70, -95},
                                           {90, 70}, "PauseButton", &pausePanel));
   gm.PauseBtn = ObjectOf(pause);
-  Button& reset =
-      ActionAt(canvas, gm, "CarReset", "RESET", kTopRight, {-185, -95}, {120, 70}, "ResetCar");
+  Button& reset = menu::ResetKey(
+      ActionAt(canvas, gm, "CarReset", "RESET", kTopRight, {-185, -95}, {120, 70}, "ResetCar"));
   gm.CarReset = ObjectOf(reset);
   gm.ResetCarButton = &reset;
+  PlayHud(pause);
+  PlayHud(reset);
 }
 
 void BuildPanels(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& pausePanel) {
@@ -226,6 +233,7 @@ void BuildOpenWorldHud(engine::Scene& scene, GameManagerOpenWorld& gm, const Cit
   GameObject& pausePanel = *pauseBox.Parent();
   BuildTopButtons(canvas, gm, pausePanel);
   BuildPanels(canvas, gm, pausePanel);
+  menu::PauseControls(canvas, pauseBox);
   // Paused, the panel lies over the HUD's buttons.
   pausePanel.SetAsLastSibling();
 }

@@ -1,3 +1,4 @@
+#include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
 #include "content/open_world_race/race_parts.h"
 #include "engine/ui/canvas.h"
@@ -57,6 +58,7 @@ void DriveButtons(GameObject& canvas, RaceGameManager_In_OpenWorld& gm) {
   gm.Nosbtn = ObjectOf(nos);
   gm.NosImage = &image;
   gm.ControllerBtns = &group;
+  PlayHud(group);
 }
 
 void Banner(GameObject& canvas, RaceGameManager_In_OpenWorld& gm) {
@@ -75,8 +77,9 @@ void Panels(GameObject& canvas, RaceGameManager_In_OpenWorld& gm) {
            "RestartLevel");
   ActionAt(pauseBox, gm, "PauseHomeButton", "CITY", kBottom, {150, 40}, {240, 70},
            "Home_from_Race_mode");
-  menu::PauseKey(ActionAt(canvas, gm, "PauseBtn", "II", kTopRight, {-65, -95}, {90, 70},
-                          "PauseButton", &pausePanel));
+  menu::PauseControls(canvas, pauseBox);
+  PlayHud(menu::PauseKey(ActionAt(canvas, gm, "PauseBtn", "II", kTopRight, {-65, -95}, {90, 70},
+                                  "PauseButton", &pausePanel)));
   // Paused, the panel lies over the HUD's buttons.
   pausePanel.SetAsLastSibling();
 

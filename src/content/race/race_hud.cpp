@@ -1,5 +1,6 @@
 // The race scene's screen: driving controls, timer, start lights, pause and
 // result panels, loading screens.
+#include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
 #include "content/race/race_fly_over.h"
 #include "content/race/race_parts.h"
@@ -69,6 +70,7 @@ void DrivingControls(GameObject& canvas, RaceModeIGM& race) {
   buttons.nitroButton = pad("NitroButton", "NITRO", m::kBottomRight, {-30, 200}, {140, 70},
                             {0.15f, 0.35f, 0.85f, 0.8f});
   race.mobilebuttons = &buttons;
+  m::PlayHud(group);
 }
 
 void TopBar(GameObject& canvas, RaceModeIGM& race) {
@@ -86,10 +88,11 @@ void TopBar(GameObject& canvas, RaceModeIGM& race) {
   const Vector2 wide{200, 56};
   engine::Button& reset = m::ButtonAt(hud, "ResetBtn", "RESET", m::kTopRight,
                                       Inset(m::kTopRight, {-20, kTopGap}, wide), wide);
-  m::Bind(reset, race, "ResetCar");
+  m::Bind(m::ResetKey(reset), race, "ResetCar");
   engine::Button& rear = m::ButtonAt(hud, "BackCamBtn", "REAR VIEW", m::kTopRight,
                                      Inset(m::kTopRight, {-20, kTopGap - 66}, wide), wide);
-  m::Bind(rear, race, "ShowBackCamera");
+  m::Bind(m::CameraKey(rear), race, "ShowBackCamera");
+  m::PlayHud(hud);
 }
 
 void StartLights(GameObject& canvas, RaceModeIGM& race) {
@@ -121,6 +124,7 @@ void PausePanel(GameObject& canvas, RaceModeIGM& race, engine::Button& pause) {
   m::Bind(sound, race, "SoundValue");
   race.music = &music;
   race.sound = &sound;
+  m::PauseControls(canvas, box);
   screen.SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 // The "Game" scene's HUD, driving controls and panels, each named after the
 // controller field that refers to it.
+#include "content/main_menu/menu_controls_panel.h"
 #include "content/stunt/game_scene_parts.h"
 #include "content/stunt/stunt_double_reward_button.h"
 #include "engine/ui/canvas.h"
@@ -76,18 +77,21 @@ void BuildHud(engine::Scene& scene, game::IngameManager& gm) {
       ButtonAt(always, "PauseButton", "II", kTopRight, {-70, kBelowBanner}, {90, 64}));
   engine::Button& reset =
       ButtonAt(always, "ResetCarButton", "RESET", kTopRight, {-190, kBelowBanner}, {130, 64});
-  Bind(reset, gm, "ResetCar");
+  Bind(menu::ResetKey(reset), gm, "ResetCar");
   engine::Button& angle =
       ButtonAt(always, "CamAngleButton", "CAM", kTopRight, {-320, kBelowBanner}, {110, 64});
-  Bind(angle, gm, "camAngleChange");
+  Bind(menu::CameraKey(angle), gm, "camAngleChange");
   gm.OptionalItems.emplace_back(&always);
+  PlayHud(always);
 
   GameObject& driving = Group(hud, "OptionalItems1");
   BuildDrivingButtons(driving, gm);
   gm.OptionalItems.emplace_back(&driving);
+  PlayHud(driving);
 
-  engine::Button& enter =
-      ButtonAt(hud, "CarEnterBtn", "GET IN / OUT", kRight, {-140, 40}, {220, 80}, palette::kGo, 26);
+  // The walk to the car is on the arrows too; E gets in.
+  engine::Button& enter = PlayHud(ButtonAt(hud, "CarEnterBtn", "GET IN / OUT", kRight, {-140, 40},
+                                           {220, 80}, palette::kGo, 26));
   Bind(enter, gm, "PlayerEnter_in_Car");
   gm.CarEnterBtn = Hidden(enter.gameObject());
   gm.handBtn =
@@ -138,6 +142,7 @@ void BuildPanels(engine::Scene& scene, game::IngameManager& gm) {
   Label(pauseBox, "MusicLabel", "Music", 24, kCentre, {-200, -160}, {120, 40});
   gm.music = &SliderAt(pauseBox, "music", kCentre, {40, -160}, {320, 30}, 1);
   Bind(*gm.music, gm, "Musicvalue");
+  menu::PauseControls(root, pauseBox);
   gm.PausePanel = Hidden(pausePanel);
   // The pause button of the HUD hands this panel over.
   if (GameObject* pause = gm.CanvasMainPanel->FindChild("OptionalItems0/PauseButton"))

@@ -4,7 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
-#include "engine/input/input.h"
+#include "engine/input/input_actions.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "game/modes/stunt/ingame_manager.h"
@@ -21,15 +21,18 @@ void WalkingCharacter::Start() {
 
 void WalkingCharacter::Update() {
   const float dt = engine::Time::deltaTime();
-  const float forward = engine::Input::GetAxis("Vertical") + forwardInput;
-  const float turn = engine::Input::GetAxis("Horizontal") + turnInput;
+  using engine::InputAction;
+  using engine::InputActions;
+  const float forward = InputActions::Value(InputAction::Throttle) -
+                        InputActions::Value(InputAction::Brake) + forwardInput;
+  const float turn = InputActions::Steer() + turnInput;
   engine::Transform& t = transform();
   t.Rotate({0, turn * turnSpeed * dt, 0}, engine::Space::World);
   t.SetPosition(t.Position() + t.Forward() * (forward * walkSpeed * dt));
   KeepToGround(dt);
   auto& gm = game::IngameManager::gm;
   if (gm && gm->CarEnterBtn && gm->CarEnterBtn->activeInHierarchy() &&
-      engine::Input::GetKeyDown(engine::KeyCode::E))
+      engine::InputActions::Down(engine::InputAction::EnterExit))
     gm->PlayerEnter_in_Car();
 }
 

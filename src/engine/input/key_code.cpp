@@ -33,4 +33,20 @@ std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
   return std::nullopt;
 }
 
+std::string KeyCodeLabel(KeyCode key) {
+  if (key == KeyCode::None) return "-";
+  std::string_view name = KeyCodeName(key);
+  if (name.starts_with("Alpha")) return std::string(name.substr(5));
+  // "LeftShift" -> "Left shift": a space before each later capital, lowered.
+  std::string out;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    const bool capital = c >= 'A' && c <= 'Z';
+    const bool word = capital && i > 0;
+    if (word) out += ' ';
+    out += word ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return out;
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -32,6 +33,8 @@ inline constexpr KeyCode kPauseKey = KeyCode::P;
 bool IsValidKey(KeyCode key);
 // "Escape", "A", "Alpha1"... as the automation driver and logs spell them.
 const char* KeyCodeName(KeyCode key);
+// As a player reads it: "Up arrow", "1", "Left shift", "Escape".
+std::string KeyCodeLabel(KeyCode key);
 // Exact names, with single letters and digits also accepted in lower case ("a", "1").
 std::optional<KeyCode> KeyCodeFromName(std::string_view name);
 

@@ -18,6 +18,9 @@ class Selectable : public Component, public PointerHandler {
   TR_COMPONENT(Selectable, Component)
  public:
   bool interactable = true;
+  // Reached by the arrows' and the pad's focus; Tab reaches every widget.
+  // Driving controls are not, so the arrows drive while they alone are up.
+  bool navigable = true;
   ColorBlock colors;
 
   // Interactable, switched on and in an active object.

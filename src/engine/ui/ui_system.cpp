@@ -4,8 +4,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
+#include "engine/input/input_actions.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -50,6 +52,25 @@ UiSystem* UiSystem::Current(std::string_view caller) {
 
 Vector2 UiSystem::ScreenSize() {
   return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+bool UiSystem::BackPressed() {
+  if (Engine::HasCurrent())
+    if (const UiSystem* ui = Engine::Current().Find<UiSystem>();
+        ui && (ui->keysCaptured || ui->backConsumedFrame_ == Time::frameCount()))
+      return false;
+  return Input::GetKeyDown(kBackKey) || Input::GetGamepadButtonDown(GamepadButton::B);
+}
+
+void UiSystem::ConsumeBack() {
+  if (!Engine::HasCurrent()) return;
+  if (UiSystem* ui = Engine::Current().Find<UiSystem>())
+    ui->backConsumedFrame_ = Time::frameCount();
+}
+
+bool UiSystem::PausePressed() {
+  // Whatever the player bound to pause, so a rebinding reaches the menus too.
+  return InputActions::Down(InputAction::Pause);
 }
 
 // ---- order and layout ------------------------------------------------------------
@@ -104,14 +125,21 @@ void UiSystem::Visit(GameObject& object, const UiFrame& parent, Canvas& canvas, 
 // ---- hit tests --------------------------------------------------------------------
 
 GameObject* UiSystem::RaycastTop(const Vector2& point, const Vector2& screenSize) const {
-  const std::vector<UiElement> list = DrawList(screenSize);
-  for (auto it = list.rbegin(); it != list.rend(); ++it)
+  return RaycastTop(point, DrawList(screenSize));
+}
+
+GameObject* UiSystem::RaycastTop(const Vector2& point, const std::vector<UiElement>& drawn) {
+  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
     if (it->screenRect.Contains(point) && IsRaycastTarget(*it->object)) return it->object;
   return nullptr;
 }
 
 Component* UiSystem::HandlerAt(const Vector2& point, const Vector2& screenSize) const {
-  for (GameObject* g = RaycastTop(point, screenSize); g; g = g->Parent())
+  return HandlerAt(point, DrawList(screenSize));
+}
+
+Component* UiSystem::HandlerAt(const Vector2& point, const std::vector<UiElement>& drawn) {
+  for (GameObject* g = RaycastTop(point, drawn); g; g = g->Parent())
     for (const auto& c : g->Components())
       if (Usable(*c) && IsHandler(*c)) return c.get();
   return nullptr;
@@ -149,6 +177,37 @@ Selectable* UiSystem::TopmostAt(const Vector2& point, const Vector2& screenSize)
   return nullptr;
 }
 
+std::vector<FocusTarget> UiSystem::FocusTargets(const Vector2& screenSize) const {
+  const std::vector<UiElement> drawn = DrawList(screenSize);
+  const Rect screen{0, 0, screenSize.x, screenSize.y};
+  std::vector<FocusTarget> targets;
+  for (const UiElement& e : drawn) {
+    const Vector2 centre = e.screenRect.center();
+    if (!screen.Contains(centre)) continue;
+    for (const auto& c : e.object->Components()) {
+      auto* s = dynamic_cast<Selectable*>(c.get());
+      if (!s || !s->IsInteractable()) continue;
+      if (HandlerAt(centre, drawn) == s) targets.push_back({s, e.screenRect});
+      break;
+    }
+  }
+  return targets;
+}
+
+bool UiSystem::Submit(Selectable& selectable, const Vector2& screenSize) {
+  const auto* rt = selectable.GetComponent<RectTransform>();
+  const std::optional<Rect> rect = rt ? rt->ScreenRect(screenSize) : std::nullopt;
+  if (!rect || HandlerAt(rect->center(), screenSize) != &selectable) return false;
+  // A press of its own, so a finger's press in progress is left alone.
+  Press press{-1, Ref<Component>(&selectable), rect->center(), rect->center()};
+  const PointerEventData data = DataOf(press, {0, 0}, screenSize);
+  selectable.OnPointerDown(data);
+  if (press.handler) selectable.OnPointerUp(data);
+  if (press.handler && HandlerAt(rect->center(), screenSize) == &selectable)
+    selectable.OnPointerClick(data);
+  return true;
+}
+
 bool UiSystem::IsPointerOverUi(const Vector2& point) const {
   return RaycastTop(point, ScreenSize()) != nullptr;
 }
@@ -163,7 +222,12 @@ void UiSystem::OnBeginFrame() {
   const Input* input = Engine::Current().Find<Input>();
   if (!input) return;
   const Vector2 screen = ScreenSize();
-  if (Input::GetKeyDown(kPauseKey)) TapPauseKeyButton(screen);
+  if (keysCaptured) {
+    navigation_.Swallow();
+  } else {
+    if (PausePressed()) TapPauseKeyButton(screen);
+    navigation_.Update(*this, screen, !input->FramePointerEvents().empty());
+  }
   if (input->FramePointerEvents().empty()) return;
   // A copy: a handler may feed input, which must wait for the next frame anyway.
   const std::vector<PointerEvent> events = input->FramePointerEvents();

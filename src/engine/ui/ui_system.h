@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/subsystem.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_navigation.h"
 
 namespace engine {
 
@@ -53,6 +55,14 @@ class UiSystem : public Subsystem {
   // The device's screen size.
   static Vector2 ScreenSize();
 
+  // The device back key (Escape) or the pad's B went down this frame.
+  static bool BackPressed();
+  // This frame's back press is handled: BackPressed reads false for the rest
+  // of the frame, so one press closes one panel.
+  static void ConsumeBack();
+  // The pause key (P) or the pad's Start went down this frame.
+  static bool PausePressed();
+
   // Root canvases, back to front.
   std::vector<Canvas*> RootCanvases() const;
   // Called by Canvas when it wakes.
@@ -75,7 +85,20 @@ class UiSystem : public Subsystem {
   // At the mouse position, on the device's screen.
   bool IsPointerOverUi() const;
 
+  // What the focus can reach now, in drawing order.
+  std::vector<FocusTarget> FocusTargets(const Vector2& screenSize) const;
+  // Works the selectable as a tap on its centre would (the same handler
+  // calls, so the same operations and sounds); false when a tap would not
+  // reach it.
+  bool Submit(Selectable& selectable, const Vector2& screenSize);
+  UiNavigation& Navigation() { return navigation_; }
+  // The widget the keys' focus is on while it shows, else null.
+  Selectable* Focused() const { return navigation_.focused(); }
+
   float dragThreshold = 10;  // pixels
+  // Set while a rebinding waits for its key: the keys and the pad then work
+  // neither the focus nor the pause and back keys, so the press only binds.
+  bool keysCaptured = false;
 
   void OnBeginFrame() override;
 
@@ -88,6 +111,8 @@ class UiSystem : public Subsystem {
     bool dragging = false;
   };
   void TapPauseKeyButton(const Vector2& screenSize);
+  static GameObject* RaycastTop(const Vector2& point, const std::vector<UiElement>& drawn);
+  static Component* HandlerAt(const Vector2& point, const std::vector<UiElement>& drawn);
   void Visit(GameObject& object, const UiFrame& parent, Canvas& canvas, int depth,
              std::vector<UiElement>& out) const;
   void Handle(const PointerEvent& e, const Vector2& screenSize);
@@ -98,6 +123,8 @@ class UiSystem : public Subsystem {
   static PointerEventData DataOf(const Press& p, const Vector2& delta, const Vector2& screenSize);
 
   std::vector<Press> presses_;
+  uint64_t backConsumedFrame_ = ~uint64_t{0};
+  UiNavigation navigation_;
   mutable std::vector<Ref<Canvas>> canvases_;  // in the order they woke
 };
 

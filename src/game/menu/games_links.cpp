@@ -1,7 +1,6 @@
 #include "game/menu/games_links.h"
 
 #include "engine/device/application.h"
-#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
 
@@ -25,7 +24,7 @@ TR_DEFINE_COMPONENT(GAMES_LINKS) {
 }
 
 void GAMES_LINKS::Update() {
-  if (!engine::Input::GetKeyDown(engine::kBackKey) || !exitpanel) return;
+  if (!engine::UiSystem::BackPressed() || !exitpanel) return;
   if (exitpanel->activeInHierarchy()) {
     CloseExitPanel();
   } else if (engine::Button* back = TopmostBackButton()) {

@@ -14,7 +14,7 @@ namespace game {
 // Tag of the buttons that close their panel; the back key taps the one on top.
 inline constexpr char kBackKeyTag[] = "BackKey";
 
-// The store pages of four other titles, and the device back key: it closes
+// The store pages of four other titles, and the back key (or the pad's B): it closes
 // the exit dialogue when it is up, else taps the topmost panel's back button
 // (tagged kBackKeyTag), else brings up the exit dialogue.
 class GAMES_LINKS : public engine::Component {

@@ -1,7 +1,7 @@
 #include "kits/bike/bike_user_input.h"
 
 #include "kits/bike/bike_controller.h"
-#include "kits/vehicle/vehicle_buttons.h"
+#include "kits/vehicle/car_user_input.h"
 
 namespace bike {
 
@@ -10,8 +10,13 @@ TR_DEFINE_COMPONENT(BikeUserInput) {}
 void BikeUserInput::Update() {
   if (!bike_) bike_ = GetComponent<BikeController>();
   if (!bike_) return;
-  const vehicle::VehicleButtons* buttons = vehicle::VehicleButtons::Current();
-  bike_->controls = buttons ? buttons->Read() : vehicle::VehicleButtons::ReadKeyboard();
+  bike_->controls = vehicle::ReadPlayerControls(assist_, gameObject());
+  if (bike_->crashes() > crashes_) rumble_.OnCrash();
+  crashes_ = bike_->crashes();
+}
+
+void BikeUserInput::OnCollisionEnter(const engine::Collision& collision) {
+  rumble_.OnHit(collision);
 }
 
 void BikeUserInput::OnDisable() {

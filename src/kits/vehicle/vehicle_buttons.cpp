@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/input/input_actions.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "kits/vehicle/vehicle_settings.h"
@@ -13,7 +14,8 @@
 namespace vehicle {
 
 using engine::Input;
-using engine::KeyCode;
+using engine::InputAction;
+using engine::InputActions;
 
 namespace {
 engine::Ref<VehicleButtons> g_current;
@@ -115,26 +117,30 @@ float VehicleButtons::Steering() const {
   return right.input() - left.input();
 }
 
-VehicleControls VehicleButtons::ReadKeyboard() {
+VehicleControls VehicleButtons::ReadBindings() {
   VehicleControls c;
-  const float v = Input::GetAxis("Vertical");
-  c.throttle = v > 0 ? v : 0;
-  c.brake = v < 0 ? -v : 0;
-  c.steer = Input::GetAxis("Horizontal");
-  c.handbrake = Input::GetKey(KeyCode::Space) ? 1.0f : 0.0f;
-  c.nitro = Input::GetKey(KeyCode::N) ? 1.0f : 0.0f;
+  c.throttle = InputActions::Value(InputAction::Throttle);
+  c.brake = InputActions::Value(InputAction::Brake);
+  c.steer = InputActions::Steer();
+  c.handbrake = InputActions::Value(InputAction::Handbrake);
+  c.nitro = InputActions::Value(InputAction::Nitro);
   return c;
 }
 
 VehicleControls VehicleButtons::Read() const {
-  VehicleControls keys = ReadKeyboard();
+  VehicleControls bound = ReadBindings();
   VehicleControls c;
-  c.throttle = std::max(gas.input(), keys.throttle);
-  c.brake = std::max(brake.input(), keys.brake);
-  c.steer = keys.steer != 0 ? keys.steer : std::clamp(Steering(), -1.0f, 1.0f);
-  c.handbrake = std::max(handbrake.input(), keys.handbrake);
-  c.nitro = std::max(nitro.input(), keys.nitro);
+  c.throttle = std::max(gas.input(), bound.throttle);
+  c.brake = std::max(brake.input(), bound.brake);
+  c.steer = bound.steer != 0 ? bound.steer : std::clamp(Steering(), -1.0f, 1.0f);
+  c.handbrake = std::max(handbrake.input(), bound.handbrake);
+  c.nitro = std::max(nitro.input(), bound.nitro);
   return c;
+}
+
+bool VehicleButtons::SteersAnalogue() const {
+  if (InputActions::Steer() != 0) return InputActions::SteerIsAnalogue();
+  return VehicleSettings::Current().mobileController != MobileControlMode::TouchScreen;
 }
 
 }  // namespace vehicle

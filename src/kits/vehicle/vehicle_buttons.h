@@ -58,10 +58,9 @@ class SteeringWheel : public engine::Component, public engine::PointerHandler {
 
 // The on-screen vehicle controls of a scene: gas, brake, left, right,
 // handbrake and nitro buttons and a steering wheel, read by the player's car.
-// On the desktop (and in headless runs) the keyboard feeds the same inputs:
-// arrows or WASD drive and steer, space is the handbrake, N the nitro. How
-// the player steers follows the global settings' mobile control mode. The
-// latest enabled one is the scene's.
+// The bound keys and pad (engine InputActions) feed the same inputs. How the
+// player steers on screen follows the global settings' mobile control mode.
+// The latest enabled one is the scene's.
 class VehicleButtons : public engine::Component {
   TR_COMPONENT(VehicleButtons, engine::Component)
  public:
@@ -73,10 +72,13 @@ class VehicleButtons : public engine::Component {
   ButtonInput gas, brake, left, right, handbrake, nitro;
 
   static VehicleButtons* Current();
-  // The player's controls from these buttons, the keyboard and the tilt.
+  // The player's controls from these buttons, the bindings and the tilt.
   VehicleControls Read() const;
-  // The same without on-screen buttons: keyboard only.
-  static VehicleControls ReadKeyboard();
+  // Whether Read's steering comes from a stick, the wheel or the tilt rather
+  // than keys or buttons that are only on or off.
+  bool SteersAnalogue() const;
+  // The same without on-screen buttons: the bound keys and pad only.
+  static VehicleControls ReadBindings();
 
   void OnEnable() override;
   void Update() override;

@@ -89,8 +89,8 @@ bool Frontend::Open(const char* title) {
   batch_ = std::make_unique<QuadBatch>();
   ui_ = std::make_unique<UiRenderer>(*textures_, AssetsDir() / "fonts");
   overlay_ = std::make_unique<AdOverlayRenderer>();
+  // Pads already plugged in arrive as device-added events, like later ones.
   input_ = std::make_unique<InputMapper>();
-  input_->OpenControllers();
   bool ok = scene_->Init();
   ok &= batch_->Init(textures_->White());
   if (!ui_->Init()) engine::Log::Error("Texts will not show: the font did not load");
@@ -405,6 +405,7 @@ void Frontend::AfterStep(engine::Engine& engine) {
   else
     SDL_EnableScreenSaver();
   if (audio_) audio_->Sync(engine.Get<engine::Audio>());
+  if (input_) input_->PlayRumble(engine.Get<engine::Input>());
 }
 
 void Frontend::Tick(engine::Engine& engine, float dt) {
@@ -452,7 +453,9 @@ int Frontend::PlayLoop(engine::Engine& engine) {
 
 int Frontend::ScreenshotRun(engine::Engine& engine) {
   const int frames = static_cast<int>(std::lround(options_.after / kStep));
+  std::vector<bool> pressed(options_.keys.size(), false);
   for (int i = 0; i < frames && !engine.quitRequested(); ++i) {
+    PressDueKeys(engine, static_cast<float>(i) * kStep, pressed);
     Tick(engine, kStep);
     Present();
   }
@@ -461,6 +464,17 @@ int Frontend::ScreenshotRun(engine::Engine& engine) {
   const bool saved = SaveScreenshot(options_.screenshot);
   engine.Quit();
   return saved ? 0 : 1;
+}
+
+void Frontend::PressDueKeys(engine::Engine& engine, float now, std::vector<bool>& pressed) {
+  auto& input = engine.Get<engine::Input>();
+  for (size_t k = 0; k < options_.keys.size(); ++k) {
+    if (pressed[k] || options_.keys[k].at > now) continue;
+    pressed[k] = true;
+    // The input spreads the press and the release over two frames.
+    input.KeyDown(options_.keys[k].key);
+    input.KeyUp(options_.keys[k].key);
+  }
 }
 
 int Frontend::BenchRun(engine::Engine& engine) {

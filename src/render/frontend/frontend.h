@@ -100,6 +100,8 @@ class Frontend {
   void Present();
   int PlayLoop(engine::Engine& engine);
   int ScreenshotRun(engine::Engine& engine);
+  // The --key presses whose time has come, each once.
+  void PressDueKeys(engine::Engine& engine, float now, std::vector<bool>& pressed);
   int BenchRun(engine::Engine& engine);
 
   LaunchOptions options_;

@@ -22,6 +22,16 @@ bool ParseSize(std::string_view text, int& w, int& h) {
   return w >= 160 && h >= 120 && w <= 16384 && h <= 16384;
 }
 
+bool ParseTimedKey(std::string_view text, TimedKey& out) {
+  const size_t at = text.rfind('@');
+  if (at == std::string_view::npos) return false;
+  const std::optional<engine::KeyCode> key = engine::KeyCodeFromName(text.substr(0, at));
+  if (!key || *key == engine::KeyCode::None) return false;
+  out.key = *key;
+  return ParseNumber(text.substr(at + 1), out.at) && std::isfinite(out.at) && out.at >= 0 &&
+         out.at <= 3600;
+}
+
 }  // namespace
 
 const char* LaunchUsage() {
@@ -37,6 +47,8 @@ const char* LaunchUsage() {
          "  --no-vsync            do not wait for the display\n"
          "  --screenshot PATH     write a PNG of the frame and exit (with --after)\n"
          "  --after SECONDS       game seconds to run before the screenshot (default 0)\n"
+         "  --key NAME@SECONDS    in a screenshot run, press that key (Tab, Return,\n"
+         "                        DownArrow...) that many seconds in; repeatable\n"
          "  --bench-frames N      draw N frames unpaced and print frame times\n"
          "  --help                this text\n";
 }
@@ -87,6 +99,15 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string_vi
         error = "--after wants seconds from 0 to 3600, not '" + std::string(v) + "'";
         return std::nullopt;
       }
+    } else if (a == "--key") {
+      if (!value(v)) return std::nullopt;
+      TimedKey key;
+      if (!ParseTimedKey(v, key)) {
+        error = "--key wants NAME@SECONDS (a key name such as Tab or DownArrow), not '" +
+                std::string(v) + "'";
+        return std::nullopt;
+      }
+      o.keys.push_back(key);
     } else if (a == "--bench-frames") {
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, o.benchFrames) || o.benchFrames <= 0 || o.benchFrames > 1000000) {
@@ -100,6 +121,10 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string_vi
   }
   if (o.windowed && o.fullscreen) {
     error = "--windowed and --fullscreen contradict each other";
+    return std::nullopt;
+  }
+  if (!o.keys.empty() && o.screenshot.empty()) {
+    error = "--key works in a screenshot run only (with --screenshot)";
     return std::nullopt;
   }
   if (!o.screenshot.empty() && o.benchFrames > 0) {

@@ -5,7 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/key_code.h"
+
 namespace render {
+
+// A key pressed and released that many game seconds into a screenshot run.
+struct TimedKey {
+  engine::KeyCode key = engine::KeyCode::None;
+  float at = 0;
+};
 
 // What the window was asked for on the command line.
 struct LaunchOptions {
@@ -19,7 +27,8 @@ struct LaunchOptions {
   std::string scene;       // empty: build index 0
   std::string screenshot;  // PNG path: draw, save after `after` seconds, exit
   float after = 0;
-  int benchFrames = 0;  // > 0: draw that many frames unpaced, print timings, exit
+  std::vector<TimedKey> keys;  // --key NAME@SECONDS, for screenshots of keyboard states
+  int benchFrames = 0;         // > 0: draw that many frames unpaced, print timings, exit
   bool help = false;
 };
 

@@ -78,80 +78,130 @@ std::optional<KeyCode> InputMapper::KeyFor(SDL_Keycode key) {
   }
 }
 
-void InputMapper::OpenControllers() {
-  for (int i = 0; i < SDL_NumJoysticks(); ++i)
-    if (SDL_IsGameController(i))
-      if (SDL_GameController* c = SDL_GameControllerOpen(i)) {
-        engine::Log::Infof("Game controller: {}", SDL_GameControllerName(c));
-        controllers_.emplace_back(c);
-      }
+std::optional<engine::GamepadButton> InputMapper::PadButtonFor(Uint8 sdlButton) {
+  using engine::GamepadButton;
+  switch (sdlButton) {
+    case SDL_CONTROLLER_BUTTON_A:
+      return GamepadButton::A;
+    case SDL_CONTROLLER_BUTTON_B:
+      return GamepadButton::B;
+    case SDL_CONTROLLER_BUTTON_X:
+      return GamepadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return GamepadButton::Y;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return GamepadButton::Back;
+    case SDL_CONTROLLER_BUTTON_START:
+      return GamepadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return GamepadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return GamepadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+      return GamepadButton::LeftStick;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+      return GamepadButton::RightStick;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return GamepadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return GamepadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return GamepadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return GamepadButton::DpadRight;
+    default:
+      return std::nullopt;
+  }
 }
 
-void InputMapper::Hold(engine::Input& input, KeyCode key, Source source, bool down) {
-  uint8_t& holders = holders_[static_cast<size_t>(key)];
-  const bool was = holders != 0;
-  holders = down ? (holders | source) : (holders & ~source);
-  const bool now = holders != 0;
-  if (now && !was) input.KeyDown(key);
-  if (was && !now) input.KeyUp(key);
+std::optional<engine::GamepadAxis> InputMapper::PadAxisFor(Uint8 sdlAxis) {
+  using engine::GamepadAxis;
+  switch (sdlAxis) {
+    case SDL_CONTROLLER_AXIS_LEFTX:
+      return GamepadAxis::LeftX;
+    case SDL_CONTROLLER_AXIS_LEFTY:
+      return GamepadAxis::LeftY;
+    case SDL_CONTROLLER_AXIS_RIGHTX:
+      return GamepadAxis::RightX;
+    case SDL_CONTROLLER_AXIS_RIGHTY:
+      return GamepadAxis::RightY;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+      return GamepadAxis::LeftTrigger;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+      return GamepadAxis::RightTrigger;
+    default:
+      return std::nullopt;
+  }
+}
+
+void InputMapper::Attach(engine::Input& input, SDL_JoystickID id, SDL_GameController* controller) {
+  std::unique_ptr<SDL_GameController, ControllerCloser> owned(controller);
+  // SDL also announces pads that were open before: one entry each.
+  for (const Pad& p : pads_)
+    if (p.id == id) return;
+  engine::Log::Infof("Game controller: {}",
+                     controller ? SDL_GameControllerName(controller) : "(no device)");
+  pads_.push_back({id, std::move(owned)});
+  if (pads_.size() == 1) input.GamepadConnected(true);
+}
+
+void InputMapper::Detach(engine::Input& input, SDL_JoystickID id) {
+  const bool wasDriving = Drives(id);
+  const size_t before = pads_.size();
+  std::erase_if(pads_, [&](const Pad& p) { return p.id == id; });
+  if (!wasDriving || pads_.size() == before) return;
+  // The next pad takes over from a clean state.
+  input.GamepadConnected(false);
+  if (!pads_.empty()) input.GamepadConnected(true);
+}
+
+std::optional<SDL_JoystickID> InputMapper::DrivingPad() const {
+  if (pads_.empty()) return std::nullopt;
+  return pads_.front().id;
+}
+
+bool InputMapper::Drives(SDL_JoystickID id) const {
+  return !pads_.empty() && pads_.front().id == id;
+}
+
+void InputMapper::Key(engine::Input& input, KeyCode key, bool down) {
+  bool& held = held_[static_cast<size_t>(key)];
+  if (held == down) return;
+  held = down;
+  if (down)
+    input.KeyDown(key);
+  else
+    input.KeyUp(key);
 }
 
 void InputMapper::Axis(engine::Input& input, const SDL_ControllerAxisEvent& e) {
-  // A dead zone, so a resting stick holds nothing.
-  constexpr int kOn = 12000;
-  switch (e.axis) {
-    case SDL_CONTROLLER_AXIS_LEFTX:
-      Hold(input, KeyCode::LeftArrow, kController, e.value < -kOn);
-      Hold(input, KeyCode::RightArrow, kController, e.value > kOn);
-      break;
-    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
-      Hold(input, KeyCode::UpArrow, kController, e.value > kOn);
-      break;
-    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
-      Hold(input, KeyCode::DownArrow, kController, e.value > kOn);
-      break;
-    default:
-      break;
-  }
+  if (!Drives(e.which)) return;
+  const auto axis = PadAxisFor(e.axis);
+  if (!axis) return;
+  // SDL's y grows downwards; the engine's sticks read up as positive.
+  float v = static_cast<float>(e.value) / 32767.0f;
+  if (*axis == engine::GamepadAxis::LeftY || *axis == engine::GamepadAxis::RightY) v = -v;
+  input.GamepadAxisMoved(*axis, v);
 }
 
 void InputMapper::Button(engine::Input& input, const SDL_ControllerButtonEvent& e) {
-  const bool down = e.state == SDL_PRESSED;
-  std::optional<KeyCode> key;
-  switch (e.button) {
-    case SDL_CONTROLLER_BUTTON_A:
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-      key = KeyCode::UpArrow;
-      break;
-    case SDL_CONTROLLER_BUTTON_B:
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-      key = KeyCode::DownArrow;
-      break;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-      key = KeyCode::LeftArrow;
-      break;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-      key = KeyCode::RightArrow;
-      break;
-    case SDL_CONTROLLER_BUTTON_X:
-      key = KeyCode::Space;
-      break;
-    case SDL_CONTROLLER_BUTTON_Y:
-      key = KeyCode::N;
-      break;
-    case SDL_CONTROLLER_BUTTON_BACK:
-      key = KeyCode::Escape;
-      break;
-    case SDL_CONTROLLER_BUTTON_START:
-      key = KeyCode::P;
-      break;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-      key = KeyCode::R;
-      break;
-    default:
-      break;
-  }
-  if (key) Hold(input, *key, kController, down);
+  if (!Drives(e.which)) return;
+  const auto button = PadButtonFor(e.button);
+  if (!button) return;
+  if (e.state == SDL_PRESSED)
+    input.GamepadButtonDown(*button);
+  else
+    input.GamepadButtonUp(*button);
+}
+
+void InputMapper::PlayRumble(engine::Input& input) {
+  const auto r = input.TakeRumble();
+  if (!r || pads_.empty() || !pads_.front().controller) return;
+  SDL_GameController* c = pads_.front().controller.get();
+  if (!SDL_GameControllerHasRumble(c)) return;
+  SDL_GameControllerRumble(c, static_cast<Uint16>(r->low * 65535.0f),
+                           static_cast<Uint16>(r->high * 65535.0f),
+                           static_cast<Uint32>(r->seconds * 1000.0f));
 }
 
 void InputMapper::Handle(const SDL_Event& e, engine::Input& input) {
@@ -159,20 +209,14 @@ void InputMapper::Handle(const SDL_Event& e, engine::Input& input) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (e.key.repeat) break;
-      if (auto key = KeyFor(e.key.keysym.sym)) Hold(input, *key, kKeyboard, e.type == SDL_KEYDOWN);
+      if (auto key = KeyFor(e.key.keysym.sym)) Key(input, *key, e.type == SDL_KEYDOWN);
       break;
     case SDL_CONTROLLERDEVICEADDED:
-      if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
-        engine::Log::Infof("Game controller: {}", SDL_GameControllerName(c));
-        controllers_.emplace_back(c);
-      }
+      if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
+        Attach(input, SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)), c);
       break;
     case SDL_CONTROLLERDEVICEREMOVED:
-      std::erase_if(controllers_, [&](const auto& c) {
-        return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c.get())) == e.cdevice.which;
-      });
-      for (size_t k = 0; k < holders_.size(); ++k)
-        if (holders_[k] & kController) Hold(input, static_cast<KeyCode>(k), kController, false);
+      Detach(input, e.cdevice.which);
       break;
     case SDL_CONTROLLERAXISMOTION:
       Axis(input, e.caxis);
@@ -203,7 +247,7 @@ void InputMapper::Release(engine::Input& input, float x, float y) {
 }
 
 void InputMapper::ForgetHeld() {
-  holders_.fill(0);
+  held_.fill(false);
   pointerDown_ = false;
 }
 

@@ -1,6 +1,8 @@
 #include "render/ui/ui_renderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/graphics/colors.h"
@@ -32,6 +34,9 @@ Color TintOf(const engine::GameObject& g, Color c) {
     c = engine::Multiply(c, s->CurrentTint());
   return c;
 }
+
+constexpr Color kFocusRing{1, 0.86f, 0.12f, 1};
+constexpr Color kFocusRim{0.02f, 0.02f, 0.04f, 0.9f};
 
 // Degrees about the view axis the object is turned by (spinning icons).
 float TurnOf(const engine::GameObject& g) {
@@ -97,8 +102,12 @@ void UiRenderer::Draw(QuadBatch& batch, const Vector2& screen) {
   drawn_ = 0;
   engine::UiSystem* ui = engine::UiSystem::Current("UiRenderer::Draw");
   if (!ui) return;
-  for (const engine::UiElement& e : ui->DrawList(screen)) {
+  const engine::Selectable* focused = ui->Focused();
+  const engine::UiElement* focus = nullptr;
+  const std::vector<engine::UiElement> drawn = ui->DrawList(screen);
+  for (const engine::UiElement& e : drawn) {
     const engine::GameObject& g = *e.object;
+    if (focused && &g == &focused->gameObject()) focus = &e;
     if (const auto* image = g.GetComponent<engine::Image>(); image && image->enabled()) {
       DrawImage(batch, *image, e, screen.y);
       ++drawn_;
@@ -112,6 +121,22 @@ void UiRenderer::Draw(QuadBatch& batch, const Vector2& screen) {
       ++drawn_;
     }
   }
+  if (focus) DrawFocus(batch, *focus, screen);
+}
+
+void UiRenderer::DrawFocus(QuadBatch& batch, const engine::UiElement& e, const Vector2& screen) {
+  // A bright ring in a dark rim just outside the widget, so it shows on light
+  // and dark backdrops alike and leaves the widget's own face alone.
+  const float scale = e.canvas ? e.canvas->ScaleFactorFor(screen) : 1.0f;
+  const float ring = std::max(3.0f, 4 * scale);
+  const float rim = std::max(2.0f, 2 * scale);
+  const float gap = std::max(2.0f, 3 * scale);
+  const Box b = Flip(e.screenRect, screen.y);
+  const float out = gap + ring + rim;
+  batch.Frame(b.x - out, b.y - out, b.w + 2 * out, b.h + 2 * out, rim, kFocusRim);
+  const float in = gap + ring;
+  batch.Frame(b.x - in, b.y - in, b.w + 2 * in, b.h + 2 * in, ring, kFocusRing);
+  batch.Frame(b.x - gap, b.y - gap, b.w + 2 * gap, b.h + 2 * gap, rim, kFocusRim);
 }
 
 void UiRenderer::DrawImage(QuadBatch& batch, const engine::Image& image, const engine::UiElement& e,

@@ -42,6 +42,8 @@ class UiRenderer {
                   float screenHeight);
   void DrawText(QuadBatch& batch, const engine::Text& text, const engine::UiElement& e,
                 const engine::Vector2& screen);
+  // The ring around the widget the keys' focus is on.
+  void DrawFocus(QuadBatch& batch, const engine::UiElement& e, const engine::Vector2& screen);
   const Font& FontNamed(const std::string& name);
 
   TextureCache& textures_;

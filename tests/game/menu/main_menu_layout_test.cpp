@@ -76,6 +76,7 @@ TEST(MainMenuLayout, EveryPanelFitsWideNarrowUltraWideAndPortraitScreens) {
   const View views[] = {
       {"main view", {}, "MainMenuPanel"},
       {"settings", {"SettingsButton"}, "settingPanel"},
+      {"controls", {"SettingsButton", "ControlsButton"}, "ControlsPanel"},
       {"drivers", {"DriversButton"}, "CharacterPanel"},
       {"mode selection", {"PlayBTN"}, "modeSelectionCarer"},
       {"race levels", {"PlayBTN", "RaceButton"}, "RaceLevelsPanel"},

@@ -3,6 +3,7 @@
 #include "bike_test_support.h"
 #include "engine/core/time.h"
 #include "engine/input/key_code.h"
+#include "engine/ui/ui_system.h"
 
 namespace {
 
@@ -27,9 +28,15 @@ TEST(PauseKey, PTogglesThePauseOfEveryRide) {
       EXPECT_EQ(engine::Time::timeScale(), 1);
       ASSERT_TRUE(game.Press("SkipButton").ok);
     }
+    // Riding, the arrows and Enter bring up no focus over the HUD.
+    for (auto k : {engine::KeyCode::UpArrow, engine::KeyCode::LeftArrow, engine::KeyCode::Return})
+      game.Key(k);
+    EXPECT_EQ(game.engine().Get<engine::UiSystem>().Focused(), nullptr);
     game.Key(engine::kPauseKey);
     EXPECT_TRUE(s.Active(c.panel));
     EXPECT_EQ(engine::Time::timeScale(), 0);
+    game.Key(engine::KeyCode::Tab);  // the paused panel takes the keys
+    EXPECT_NE(game.engine().Get<engine::UiSystem>().Focused(), nullptr);
     game.Key(engine::kPauseKey);
     EXPECT_FALSE(s.Active(c.panel));
     EXPECT_EQ(engine::Time::timeScale(), 1);
