@@ -6,36 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "app/harness/game_host.h"
-#include "render/frontend/frontend.h"
+#include "drawn_game.h"
 
 namespace {
 
-class ComfortPanelRender : public ::testing::Test {
+class ComfortPanelRender : public DrawnGame {
  protected:
-  ComfortPanelRender() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    render::LaunchOptions o;
-    o.width = 1280;
-    o.height = 720;
-    o.mute = true;
-    o.vsync = false;
-    frontend = std::make_unique<render::Frontend>(o);
-    opened = frontend->Open("comfort");
-    host = std::make_unique<app::GameHost>();
-    frontend->Attach(host->engine());
-  }
-  void Shot(const std::string& name) {
-    frontend->Draw();
-    pixels = frontend->ReadFrame(width, height);
-    if (const char* dir = std::getenv("COMFORT_SHOTS"))
-      frontend->SaveScreenshot(std::string(dir) + "/" + name + ".png");
-  }
-  void Press(const char* name) {
-    const app::HostResult r = host->Press(name);
-    ASSERT_TRUE(r.ok) << r.error;
-  }
+  ComfortPanelRender() : DrawnGame("comfort", "COMFORT_SHOTS") {}
   // Light pixels (text) in a band of rows, counted from the top.
   int LightPixels(int top, int bottom) const {
     int n = 0;
@@ -46,12 +23,6 @@ class ComfortPanelRender : public ::testing::Test {
       }
     return n;
   }
-
-  std::unique_ptr<render::Frontend> frontend;
-  std::unique_ptr<app::GameHost> host;
-  bool opened = false;
-  std::vector<uint8_t> pixels;
-  int width = 0, height = 0;
 };
 
 // A larger text size draws the panel's words larger: more of the screen is

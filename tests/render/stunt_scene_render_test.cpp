@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "app/harness/game_host.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/colors.h"
 #include "game/modes/stunt/ingame_manager.h"
-#include "render/frontend/frontend.h"
+
+#include "drawn_game.h"
 
 namespace {
 
@@ -18,41 +18,13 @@ struct Pixel {
   int r, g, b;
 };
 
-class StuntSceneRender : public ::testing::Test {
+class StuntSceneRender : public DrawnGame {
  protected:
-  StuntSceneRender() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    render::LaunchOptions o;
-    o.width = 1280;
-    o.height = 720;
-    o.mute = true;
-    o.vsync = false;
-    frontend = std::make_unique<render::Frontend>(o);
-    opened = frontend->Open("stunt");
-    host = std::make_unique<app::GameHost>();
-    frontend->Attach(host->engine());
-  }
-  void Shot(const std::string& name) {
-    frontend->Draw();
-    pixels = frontend->ReadFrame(width, height);
-    if (const char* dir = std::getenv("STUNT_SHOTS"))
-      frontend->SaveScreenshot(std::string(dir) + "/" + name + ".png");
-  }
+  StuntSceneRender() : DrawnGame("stunt", "STUNT_SHOTS") {}
   Pixel At(int x, int yFromTop) const {
     const size_t i = (static_cast<size_t>(yFromTop) * width + x) * 4;
     return {pixels[i], pixels[i + 1], pixels[i + 2]};
   }
-  void Press(const char* name) {
-    const app::HostResult r = host->Press(name);
-    EXPECT_TRUE(r.ok) << r.error;
-  }
-
-  std::unique_ptr<render::Frontend> frontend;
-  std::unique_ptr<app::GameHost> host;
-  bool opened = false;
-  std::vector<uint8_t> pixels;
-  int width = 0, height = 0;
 };
 
 TEST_F(StuntSceneRender, IntroOnFootDrivingAndResultShowWhatTheyShould) {
