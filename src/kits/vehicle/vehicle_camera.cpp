@@ -69,7 +69,8 @@ void VehicleCamera::Place(float yawBlend) {
   const engine::Quaternion heading = engine::Euler(0, yaw_, 0);
   const Vector3 focus = t.Position();
   const float back = distance * engine::ComfortSettings::Current().cameraDistance;
-  transform().SetPosition(focus + heading * Vector3{0, 0, -back} + Vector3{0, height, 0});
+  transform().SetPosition(focus + heading * Vector3{0, 0, -back} + Vector3{0, height, 0} +
+                          shakeOffset);
   transform().SetRotation(engine::Euler(pitch, yaw_, 0));
 }
 

@@ -26,6 +26,8 @@ class VehicleCamera : public engine::Component {
   engine::Ref<engine::GameObject> target;
   float distance = 6;
   float height = 2;
+  // Added to the chase position, so a shake shows while the camera follows.
+  engine::Vector3 shakeOffset{0, 0, 0};
   float pitch = 7;  // degrees down
   float rotationDamping = 3;
   float minFieldOfView = 55;

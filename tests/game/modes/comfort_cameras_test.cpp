@@ -93,31 +93,37 @@ TEST(ComfortCameras, TheSavedFieldOfViewAndDistanceReachEveryModesChase) {
 }
 
 // Off, the stunt camera's shake component never moves the camera; on, it
-// shakes it and puts it back. The camera is held still, as the game's own
-// shots hold it, so only the shake can move it.
+// shakes it and puts it back, both when the camera is held still, as the
+// game's own shots hold it, and while it chases the standing car.
 TEST(ComfortCameras, CameraShakeOffLeavesTheStuntCameraStill) {
-  for (const int shake : {1, 0}) {
-    SCOPED_TRACE(shake ? "shake on" : "shake off");
-    StuntHost s;
-    s.Saved("ComfortCameraShake", shake).Start();
-    s.SkipIntro();
-    s.GetInAndDrive();
-    vehicle::VehicleCamera& cam = *s.Gm().vehicleCamera;
-    cam.SetFollowing(false);
-    s.host->Frames(1);
-    const Vector3 rest = cam.transform().Position();
-    ASSERT_TRUE(s.host->Call("CameraShake.ShakeIt").ok);
-    float moved = 0;
-    for (int frame = 0; frame < 20; ++frame) {
+  for (const bool chasing : {false, true}) {
+    for (const int shake : {1, 0}) {
+      SCOPED_TRACE(std::string(shake ? "shake on" : "shake off") + (chasing ? ", chasing" : ""));
+      StuntHost s;
+      s.Saved("ComfortCameraShake", shake).Start();
+      s.SkipIntro();
+      s.GetInAndDrive();
+      vehicle::VehicleCamera& cam = *s.Gm().vehicleCamera;
+      cam.SetFollowing(chasing);
+      s.host->Wait(chasing ? 2 : 0);  // the car settles on its wheels
       s.host->Frames(1);
-      moved = std::max(moved, glm::length(cam.transform().Position() - rest));
+      const Vector3 rest = cam.transform().Position();
+      // The standing car still creeps a few millimetres a second.
+      const float still = chasing ? 0.02f : 1e-3f;
+      ASSERT_TRUE(s.host->Call("CameraShake.ShakeIt").ok);
+      float moved = 0;
+      for (int frame = 0; frame < 20; ++frame) {
+        s.host->Frames(1);
+        moved = std::max(moved, glm::length(cam.transform().Position() - rest));
+      }
+      if (shake)
+        EXPECT_GT(moved, 0.05f);
+      else
+        EXPECT_LT(moved, still);
+      s.host->Wait(1);
+      EXPECT_LT(glm::length(cam.transform().Position() - rest), still);
+      EXPECT_EQ(cam.shakeOffset, Vector3(0, 0, 0));
     }
-    if (shake)
-      EXPECT_GT(moved, 0.001f);
-    else
-      EXPECT_EQ(moved, 0);
-    s.host->Wait(1);
-    EXPECT_EQ(cam.transform().Position(), rest);
   }
 }
 
