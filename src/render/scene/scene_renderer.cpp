@@ -53,6 +53,9 @@ bool IsSoftwareRaster() {
 }
 
 constexpr int kSpriteFloats = 9;  // position 3, corner 2, colour 4
+// The sky grid: rows matter most (the gradient runs up the view), and the
+// band just under the horizon is a few rows deep even at a narrow view.
+constexpr int kSkyColumns = 16, kSkyRows = 64;
 
 }  // namespace
 
@@ -97,9 +100,8 @@ bool SceneRenderer::Init() {
   softwareRaster_ = IsSoftwareRaster();
   // The common one now, so a broken driver shows at start-up, not mid-game.
   ok &= Build(programs_[0], Look::Lit, false, 0);
-  const std::string skyFragment = WithSky(shaders::kSkyFragment);
-  ok &= sky_.Build("sky", shaders::kSkyVertex, skyFragment);
-  ok &= skyTextured_.Build("sky", shaders::kSkyVertex, skyFragment, "#define TEXTURED\n");
+  ok &= skyGrid_.Build("sky", WithSky(shaders::kSkyGridVertex), shaders::kSkyGridFragment);
+  ok &= skyTextured_.Build("panorama sky", shaders::kSkyVertex, shaders::kSkyFragment);
   ok &= sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment);
   ok &= spriteTextured_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment,
                               "#define TEXTURED\n");
@@ -114,8 +116,36 @@ bool SceneRenderer::Init() {
   glBindBuffer(GL_ARRAY_BUFFER, spriteBuffer_.id());
   DescribePackedFloatVertex({3, 2, 4});  // position, corner, colour
   static_assert(kSpriteFloats == 3 + 2 + 4);
+  BuildSkyGrid();
   glBindVertexArray(0);
   return ok;
+}
+
+void SceneRenderer::BuildSkyGrid() {
+  std::vector<float> corners;
+  for (int r = 0; r <= kSkyRows; ++r)
+    for (int c = 0; c <= kSkyColumns; ++c)
+      corners.insert(corners.end(), {-1.0f + 2.0f * static_cast<float>(c) / kSkyColumns,
+                                     -1.0f + 2.0f * static_cast<float>(r) / kSkyRows});
+  std::vector<uint32_t> indices;
+  const auto at = [](int c, int r) { return static_cast<uint32_t>(r * (kSkyColumns + 1) + c); };
+  for (int r = 0; r < kSkyRows; ++r)
+    for (int c = 0; c < kSkyColumns; ++c)
+      indices.insert(indices.end(), {at(c, r), at(c, r + 1), at(c + 1, r + 1), at(c, r),
+                                     at(c + 1, r + 1), at(c + 1, r)});
+  skyGridArray_ = GlObject(GlKind::VertexArray);
+  skyGridVertices_ = GlObject(GlKind::Buffer);
+  skyGridIndices_ = GlObject(GlKind::Buffer);
+  glBindVertexArray(skyGridArray_.id());
+  glBindBuffer(GL_ARRAY_BUFFER, skyGridVertices_.id());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)),
+               corners.data(), GL_STATIC_DRAW);
+  DescribePackedFloatVertex({2});
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyGridIndices_.id());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+               indices.data(), GL_STATIC_DRAW);
+  skyGridIndexCount_ = static_cast<GLsizei>(indices.size());
+  glBindVertexArray(0);
 }
 
 void SceneRenderer::Draw(const PixelRect& frame) {
@@ -201,7 +231,7 @@ void SceneRenderer::Clear(const engine::Camera& camera, const PixelRect& /*area*
     case engine::CameraClearFlags::Skybox:
       // The sky, drawn after the opaque scene, paints every pixel left; the
       // colour needs clearing only when there is no sky program.
-      if (sky_ && skyTextured_) {
+      if (skyGrid_ && skyTextured_) {
         glClear(GL_DEPTH_BUFFER_BIT);
       } else {
         glClearColor(settings_->skyHorizonColor.r, settings_->skyHorizonColor.g,
@@ -407,7 +437,7 @@ void SceneRenderer::DrawBlended() {
 void SceneRenderer::DrawSky(const engine::Camera& camera, const View& view) {
   const engine::Material* skybox = settings_->skybox.get();
   const auto texture = skybox ? skybox->mainTexture() : nullptr;
-  GlProgram& p = texture ? skyTextured_ : sky_;
+  GlProgram& p = texture ? skyTextured_ : skyGrid_;
   if (!p) return;
   p.Use();
   const float tanY =
@@ -419,20 +449,23 @@ void SceneRenderer::DrawSky(const engine::Camera& camera, const View& view) {
   glUniform3f(p.Uniform("uForward"), view.forward.x, view.forward.y, view.forward.z);
   glUniform3f(p.Uniform("uRightSpan"), right.x, right.y, right.z);
   glUniform3f(p.Uniform("uUpSpan"), up.x, up.y, up.z);
-  const auto sky = settings_->ResolveSky();
-  SetColor3(p.Uniform("uSkyTop"), sky.top);
-  SetColor3(p.Uniform("uSkyHorizon"), sky.horizon);
-  SetColor3(p.Uniform("uSkyGround"), sky.ground);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
   if (texture) {
     SetColor3(p.Uniform("uTint"), skybox->color());
     glUniform1i(p.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_.Get(texture));
+    glBindVertexArray(emptyArray_.id());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  } else {
+    const auto sky = settings_->ResolveSky();
+    SetColor3(p.Uniform("uSkyTop"), sky.top);
+    SetColor3(p.Uniform("uSkyHorizon"), sky.horizon);
+    SetColor3(p.Uniform("uSkyGround"), sky.ground);
+    glBindVertexArray(skyGridArray_.id());
+    glDrawElements(GL_TRIANGLES, skyGridIndexCount_, GL_UNSIGNED_INT, nullptr);
   }
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  glBindVertexArray(emptyArray_.id());
-  glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.drawCalls;
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);

@@ -102,13 +102,16 @@ class SceneRenderer {
   void DrawInstances(const GpuMesh& mesh, const engine::SubMesh& sub, uint32_t first,
                      uint32_t count);
   void UploadInstances();
+  void BuildSkyGrid();
 
   TextureCache& textures_;
   MeshCache& meshes_;
   // By look (3), texture (2) and fog mode (4), built when first needed.
   std::array<Program, 24> programs_;
-  GlProgram sky_, skyTextured_, sprite_, spriteTextured_, radialBlur_, tint_;
+  GlProgram skyGrid_, skyTextured_, sprite_, spriteTextured_, radialBlur_, tint_;
   GlObject instanceBuffer_, spriteArray_, spriteBuffer_, emptyArray_, frameCopy_;
+  GlObject skyGridArray_, skyGridVertices_, skyGridIndices_;
+  GLsizei skyGridIndexCount_ = 0;
   int frameCopyWidth_ = 0, frameCopyHeight_ = 0;
   GLsizeiptr instanceCapacity_ = 0;
   std::unique_ptr<engine::Material> fallback_;

@@ -118,10 +118,10 @@ void main() {
 }
 )";
 
-// A triangle over the whole view at the far plane: drawn after the opaque
-// scene, it only colours pixels nothing else covered. The view direction is
-// an affine function of the screen position, so it is worked out at the
-// corners and interpolated.
+// A panorama sky: a triangle over the whole view at the far plane; drawn
+// after the opaque scene, it only colours pixels nothing else covered. The
+// view direction is an affine function of the screen position, so it is
+// worked out at the corners and interpolated.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
 uniform vec3 uForward;
 uniform vec3 uRightSpan;  // right x tan(half horizontal view)
@@ -134,22 +134,40 @@ void main() {
 }
 )";
 
+// The gradient sky as a grid over the view: the colour is worked out at each
+// grid point and interpolated, so a pixel costs no more than a flat fill (per
+// pixel, the gradient was a quarter of a software-rendered frame). The grid is
+// fine enough that the interpolation cannot be told from the curve.
+inline constexpr const char* kSkyGridVertex = R"(#version 330 core
+layout(location = 0) in vec2 aScreen;
+uniform vec3 uForward;
+uniform vec3 uRightSpan;
+uniform vec3 uUpSpan;
+out vec3 vColor;
+SKY_FUNCTION
+void main() {
+  vColor = SkyGradient(normalize(uForward + aScreen.x * uRightSpan + aScreen.y * uUpSpan));
+  gl_Position = vec4(aScreen, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyGridFragment = R"(#version 330 core
+in vec3 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
+)";
+
 inline constexpr const char* kSkyFragment = R"(#version 330 core
 in vec3 vDirection;
 uniform sampler2D uTexture;
 uniform vec3 uTint;
 out vec4 fragColor;
-SKY_FUNCTION
 void main() {
   vec3 d = normalize(vDirection);
-#ifdef TEXTURED
-  // A panorama: its left edge straight ahead (+Z), turning right.
+  // Its left edge straight ahead (+Z), turning right.
   float u = fract(atan(d.x, d.z) / 6.2831853);
   float v = asin(clamp(d.y, -1.0, 1.0)) / 3.14159265 + 0.5;
   fragColor = vec4(texture(uTexture, vec2(u, v)).rgb * uTint, 1.0);
-#else
-  fragColor = vec4(SkyGradient(d), 1.0);
-#endif
 }
 )";
 
