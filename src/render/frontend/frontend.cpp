@@ -499,10 +499,11 @@ int Frontend::BenchRun(engine::Engine& engine) {
   const double p99 = sorted[std::min(sorted.size() - 1, static_cast<size_t>(sorted.size() * 0.99))];
   const SceneRenderer::Stats& s = scene_->stats();
   std::printf(
-      "bench-frames: %zu frames at %dx%d: average %.2f ms (%.1f fps), 99th percentile %.2f ms; "
+      "bench-frames: %zu frames at %dx%d: average %.2f ms (%.1f fps), median %.2f ms, "
+      "99th percentile %.2f ms; "
       "%d draw calls, %d instances, %d culled; peak memory %.1f MB; processor %.2f ms a frame\n",
-      times.size(), gameWidth_, gameHeight_, average, 1000.0 / average, p99, s.drawCalls,
-      s.instances, s.culled, PeakMemoryMb(), processorMs);
+      times.size(), gameWidth_, gameHeight_, average, 1000.0 / average, sorted[sorted.size() / 2],
+      p99, s.drawCalls, s.instances, s.culled, PeakMemoryMb(), processorMs);
   std::fflush(stdout);
   engine.Quit();
   return 0;

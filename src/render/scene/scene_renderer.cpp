@@ -11,6 +11,7 @@
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/mesh_detail.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_renderer.h"
 #include "engine/graphics/render_settings.h"
@@ -204,6 +205,13 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, const PixelRect& fr
   view_.up = camera.transform().Up();
   view_.forward = camera.transform().Forward();
   view_.aspect = aspect;
+  // Pixels a metre spans at one metre away (orthographic: at any distance).
+  view_.orthographic = camera.orthographic;
+  view_.pixelsPerMetre =
+      camera.orthographic
+          ? static_cast<float>(area.height) / (2 * std::max(camera.orthographicSize, 1e-3f))
+          : static_cast<float>(area.height) /
+                (2 * std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f));
 
   Clear(camera, area);
   glEnable(GL_DEPTH_TEST);
@@ -267,20 +275,29 @@ void SceneRenderer::Collect(const engine::Camera& camera, const View& view) {
       ++stats_.culled;
       continue;
     }
-    const GpuMesh* gpu = meshes_.Get(r->mesh);
+    const float distance = glm::length(box.center - view.position);
+    const float reach = std::max({box.extents.x, box.extents.y, box.extents.z});
+    const float pixelRadius = view.orthographic
+                                  ? reach * view.pixelsPerMetre
+                                  : engine::MeshDetail::PixelRadius(
+                                        reach, distance, view.pixelsPerMetre, camera.nearClipPlane);
+    if (pixelRadius < engine::MeshDetail::kVisiblePixelRadius) {
+      ++stats_.culled;
+      continue;
+    }
+    const std::shared_ptr<engine::Mesh>& shown = engine::MeshDetail::For(r->mesh, pixelRadius);
+    const GpuMesh* gpu = meshes_.Get(shown);
     if (!gpu) continue;
-    const size_t subCount = r->mesh->SubMeshCount();
+    const size_t subCount = shown->SubMeshCount();
     for (size_t s = 0; s < subCount; ++s) {
-      const engine::SubMesh sub = r->mesh->GetSubMesh(s);
+      const engine::SubMesh sub = shown->GetSubMesh(s);
       if (sub.indexCount == 0) continue;
       const engine::Material* m = r->MaterialFor(s);
       if (!m) m = fallback_.get();
       if (Blends(m->shader().kind)) {
-        blended_.push_back({gpu, sub, m, model, glm::length(box.center - view.position)});
+        blended_.push_back({gpu, sub, m, model, distance});
         continue;
       }
-      const float distance = glm::length(box.center - view.position);
-      const float reach = std::max({box.extents.x, box.extents.y, box.extents.z});
       auto [it, added] = batchIndex_.try_emplace(BatchKey{gpu, m, sub.indexStart}, batchesUsed_);
       if (added) {
         if (batchesUsed_ == batches_.size()) batches_.push_back({});
@@ -375,9 +392,10 @@ void SceneRenderer::SetFrameUniforms(Program& p) {
   glUniform1i(p.texture, 0);
 }
 
-void SceneRenderer::SetMaterialUniforms(Program& p, const engine::Material& m, GLuint texture) {
+void SceneRenderer::SetMaterialUniforms(Program& p, const engine::Material& m, GLuint texture,
+                                        const engine::Vector4& tint) {
   const Color c = m.color();
-  glUniform4f(p.color, c.r, c.g, c.b, c.a);
+  glUniform4f(p.color, c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a);
   const Color e = m.HasColor("_EmissionColor") ? m.GetColor("_EmissionColor") : engine::kBlack;
   SetColor3(p.emission, e);
   const engine::Vector2 scale = m.mainTextureScale();
@@ -409,8 +427,13 @@ void SceneRenderer::DrawBatches() {
     const Batch& b = batches_[i];
     const uint32_t count = static_cast<uint32_t>(b.instances.size());
     const auto texture = b.material->mainTexture();
-    if (Program* p = UseFor(*b.material, texture != nullptr)) {
-      SetMaterialUniforms(*p, *b.material, textures_.Get(texture));
+    // Sampling is dear on a software rasteriser; faint noise is drawn as its
+    // mean colour there.
+    const TexelAverage* plain = softwareRaster_ ? textures_.Average(texture) : nullptr;
+    if (plain && !plain->Plain()) plain = nullptr;
+    if (Program* p = UseFor(*b.material, texture != nullptr && !plain)) {
+      SetMaterialUniforms(*p, *b.material, plain ? textures_.White() : textures_.Get(texture),
+                          plain ? plain->mean : engine::Vector4(1));
       DrawInstances(*b.mesh, b.sub, first, count);
     }
     first += count;

@@ -84,6 +84,8 @@ class SceneRenderer {
     engine::Vector3 position;
     engine::Vector3 right, up, forward;
     float aspect;
+    float pixelsPerMetre;
+    bool orthographic;
   };
 
   void DrawCamera(const engine::Camera& camera, const PixelRect& frame);
@@ -98,7 +100,8 @@ class SceneRenderer {
   Program* UseFor(const engine::Material& material, bool textured);
   bool Build(Program& p, Look look, bool textured, int fog);
   void SetFrameUniforms(Program& p);
-  void SetMaterialUniforms(Program& p, const engine::Material& m, GLuint texture);
+  void SetMaterialUniforms(Program& p, const engine::Material& m, GLuint texture,
+                           const engine::Vector4& tint = engine::Vector4(1));
   void DrawInstances(const GpuMesh& mesh, const engine::SubMesh& sub, uint32_t first,
                      uint32_t count);
   void UploadInstances();
