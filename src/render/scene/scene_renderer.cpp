@@ -266,6 +266,7 @@ void SceneRenderer::Collect(const engine::Camera& camera, const View& view) {
   batchesUsed_ = 0;
   blended_.clear();
   const engine::Frustum frustum = engine::Frustum::FromMatrix(view.viewProjection);
+  const bool clearOfFog = settings_->fog && settings_->fogMode == engine::FogMode::Linear;
   for (const auto& ref : engine::Graphics::Current().renderers.Items()) {
     const engine::MeshRenderer* r = ref.Get();
     if (!r || !r->mesh || !camera.DrawsLayer(r->gameObject().layer)) continue;
@@ -288,6 +289,9 @@ void SceneRenderer::Collect(const engine::Camera& camera, const View& view) {
     const std::shared_ptr<engine::Mesh>& shown = engine::MeshDetail::For(r->mesh, pixelRadius);
     const GpuMesh* gpu = meshes_.Get(shown);
     if (!gpu) continue;
+    // Linear fog starts at a distance: what lies wholly nearer needs none.
+    const bool fogged =
+        !clearOfFog || distance + glm::length(box.extents) >= settings_->fogStartDistance;
     const size_t subCount = shown->SubMeshCount();
     for (size_t s = 0; s < subCount; ++s) {
       const engine::SubMesh sub = shown->GetSubMesh(s);
@@ -298,13 +302,15 @@ void SceneRenderer::Collect(const engine::Camera& camera, const View& view) {
         blended_.push_back({gpu, sub, m, model, distance});
         continue;
       }
-      auto [it, added] = batchIndex_.try_emplace(BatchKey{gpu, m, sub.indexStart}, batchesUsed_);
+      auto [it, added] =
+          batchIndex_.try_emplace(BatchKey{gpu, m, sub.indexStart, fogged}, batchesUsed_);
       if (added) {
         if (batchesUsed_ == batches_.size()) batches_.push_back({});
         Batch& b = batches_[batchesUsed_++];
         b.mesh = gpu;
         b.sub = sub;
         b.material = m;
+        b.fogged = fogged;
         b.nearest = distance;
         b.reach = reach;
       }
@@ -353,7 +359,8 @@ void SceneRenderer::UploadInstances() {
   if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instanceData_.data());
 }
 
-SceneRenderer::Program* SceneRenderer::UseFor(const engine::Material& material, bool textured) {
+SceneRenderer::Program* SceneRenderer::UseFor(const engine::Material& material, bool textured,
+                                              bool fogged) {
   Look look = Look::Lit;
   if (material.shader().unlit)
     look = Look::Unlit;
@@ -361,7 +368,7 @@ SceneRenderer::Program* SceneRenderer::UseFor(const engine::Material& material, 
            engine::Graphics::Current().quality.CurrentLevel().reflections)
     look = Look::Reflective;
   const engine::RenderSettings& rs = *settings_;
-  const int fog = !rs.fog                                      ? 0
+  const int fog = !rs.fog || !fogged                           ? 0
                   : rs.fogMode == engine::FogMode::Linear      ? 1
                   : rs.fogMode == engine::FogMode::Exponential ? 2
                                                                : 3;
@@ -431,7 +438,7 @@ void SceneRenderer::DrawBatches() {
     // mean colour there.
     const TexelAverage* plain = softwareRaster_ ? textures_.Average(texture) : nullptr;
     if (plain && !plain->Plain()) plain = nullptr;
-    if (Program* p = UseFor(*b.material, texture != nullptr && !plain)) {
+    if (Program* p = UseFor(*b.material, texture != nullptr && !plain, b.fogged)) {
       SetMaterialUniforms(*p, *b.material, plain ? textures_.White() : textures_.Get(texture),
                           plain ? plain->mean : engine::Vector4(1));
       DrawInstances(*b.mesh, b.sub, first, count);

@@ -70,6 +70,7 @@ class SceneRenderer {
     std::vector<Instance> instances;
     float nearest;  // distance of its nearest instance
     float reach;    // half size of its largest instance
+    bool fogged;    // false when every instance lies nearer than the fog
   };
   struct Blended {
     const GpuMesh* mesh;
@@ -97,7 +98,7 @@ class SceneRenderer {
   void DrawShadows(const View& view);
   void DrawParticles(const View& view);
   void DrawScreenEffects(const engine::Camera& camera, const PixelRect& area);
-  Program* UseFor(const engine::Material& material, bool textured);
+  Program* UseFor(const engine::Material& material, bool textured, bool fogged = true);
   bool Build(Program& p, Look look, bool textured, int fog);
   void SetFrameUniforms(Program& p);
   void SetMaterialUniforms(Program& p, const engine::Material& m, GLuint texture,
@@ -123,12 +124,13 @@ class SceneRenderer {
     const GpuMesh* mesh;
     const engine::Material* material;
     uint32_t indexStart;
+    bool fogged;
     bool operator==(const BatchKey&) const = default;
   };
   struct BatchKeyHash {
     size_t operator()(const BatchKey& k) const {
       return std::hash<const void*>()(k.mesh) * 31 + std::hash<const void*>()(k.material) * 7 +
-             k.indexStart;
+             k.indexStart * 2 + (k.fogged ? 1 : 0);
     }
   };
 
