@@ -72,10 +72,15 @@ SceneRenderer::~SceneRenderer() = default;
 bool SceneRenderer::Build(Program& p, Look look, bool textured, int fog) {
   p.tried = true;
   const char* looks[] = {"", "#define REFLECTIVE\n", "#define UNLIT\n"};
+  // Per pixel, the paint's reflection costs a software rasteriser several
+  // times a plain surface; per corner it is all but the same on a car's panels.
+  const bool perVertex = look == Look::Reflective && softwareRaster_;
   const std::string defines = std::string(looks[static_cast<int>(look)]) +
+                              (perVertex ? "#define REFLECT_PER_VERTEX\n" : "") +
                               (textured ? "#define TEXTURED\n" : "") + "#define FOG " +
                               std::to_string(fog) + "\n";
-  if (!p.gl.Build("scene", shaders::kSceneVertex, WithSky(shaders::kSceneFragment), defines))
+  if (!p.gl.Build("scene", WithSky(shaders::kSceneVertex), WithSky(shaders::kSceneFragment),
+                  defines))
     return false;
   p.viewProjection = p.gl.Uniform("uViewProjection");
   p.toSun = p.gl.Uniform("uToSun");

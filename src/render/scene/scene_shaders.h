@@ -43,7 +43,13 @@ out float vFog;
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
-#ifdef REFLECTIVE
+#if defined(REFLECTIVE) && defined(REFLECT_PER_VERTEX)
+// A software rasteriser's paint: the sky's reflection and its share are
+// worked out at the corners and interpolated.
+uniform float uReflectivity;
+out vec4 vReflection;
+SKY_FUNCTION
+#elif defined(REFLECTIVE)
 out vec3 vWorld;
 out vec3 vNormal;
 #endif
@@ -70,7 +76,11 @@ void main() {
 #else
   vFog = depth * uFog.x;
 #endif
-#ifdef REFLECTIVE
+#if defined(REFLECTIVE) && defined(REFLECT_PER_VERTEX)
+  vec3 view = normalize(world.xyz - uCameraPosition);
+  float fresnel = pow(1.0 - max(dot(-view, n), 0.0), 3.0);
+  vReflection = vec4(SkyGradient(reflect(view, n)), uReflectivity * (0.35 + 0.65 * fresnel));
+#elif defined(REFLECTIVE)
   vWorld = world.xyz;
   vNormal = n;
 #endif
@@ -85,7 +95,9 @@ in float vFog;
 in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
-#ifdef REFLECTIVE
+#if defined(REFLECTIVE) && defined(REFLECT_PER_VERTEX)
+in vec4 vReflection;
+#elif defined(REFLECTIVE)
 in vec3 vWorld;
 in vec3 vNormal;
 uniform vec3 uCameraPosition;
@@ -101,7 +113,9 @@ void main() {
   shade *= texture(uTexture, vUv);
 #endif
   vec3 c = shade.rgb + uEmission;
-#ifdef REFLECTIVE
+#if defined(REFLECTIVE) && defined(REFLECT_PER_VERTEX)
+  c = mix(c, vReflection.rgb, vReflection.a);
+#elif defined(REFLECTIVE)
   vec3 view = normalize(vWorld - uCameraPosition);
   vec3 n = normalize(vNormal);
   float fresnel = pow(1.0 - max(dot(-view, n), 0.0), 3.0);
