@@ -21,7 +21,8 @@ class TexelAverageTest : public ::testing::TestWithParam<PictureCase> {};
 INSTANTIATE_TEST_SUITE_P(
     Pictures, TexelAverageTest,
     ::testing::Values(
-        // The ground noises the levels use are faint; windows and stripes are not.
+        // The asphalt and soft grain the levels use are faint; grass, windows
+        // and stripes are not.
         PictureCase{"Asphalt",
                     [] {
                       return engine::Texture::Noise("a", 64, {1, 1, 1, 1}, 0.07f, 11);
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [] {
                       return engine::Texture::Noise("g", 64, {0.9f, 0.9f, 0.9f, 1}, 0.1f, 7);
                     },
-                    true},
+                    false},
         PictureCase{"Windows",
                     [] {
                       return engine::Texture::Checker("w", 32, 8, engine::Rgb(255, 255, 255),

@@ -19,9 +19,10 @@ struct TexelAverage {
   // Faint enough that its mean stands for it.
   bool Plain() const { return spread < kPlainSpread; }
 
-  // The road's asphalt and the soft ground noises sit under it; window
-  // checkers and stripes far above.
-  static constexpr float kPlainSpread = 0.08f;
+  // The road's asphalt and the soft grain of concrete or sand sit under it;
+  // grass, whose blotches read as a lawn, and window checkers and stripes
+  // above.
+  static constexpr float kPlainSpread = 0.045f;
 };
 
 }  // namespace render
