@@ -41,6 +41,17 @@ double PeakMemoryMb() {
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
+
+// The process's processor time, the rasteriser's threads included: on a
+// shared machine it varies less than the wall clock.
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 }  // namespace
 
 Frontend::Frontend(LaunchOptions options) : options_(std::move(options)) {}
@@ -486,6 +497,7 @@ int Frontend::BenchRun(engine::Engine& engine) {
     Present();
   }
   glFinish();
+  const double processorStart = ProcessorSeconds();
   for (int i = 0; i < options_.benchFrames && running_; ++i) {
     const double start = Seconds();
     Tick(engine, kStep);
@@ -494,16 +506,18 @@ int Frontend::BenchRun(engine::Engine& engine) {
     times.push_back((Seconds() - start) * 1000.0);
   }
   if (times.empty()) return 1;
+  const double processorMs = (ProcessorSeconds() - processorStart) * 1000.0 / times.size();
   const double average = std::accumulate(times.begin(), times.end(), 0.0) / times.size();
   std::vector<double> sorted = times;
   std::sort(sorted.begin(), sorted.end());
   const double p99 = sorted[std::min(sorted.size() - 1, static_cast<size_t>(sorted.size() * 0.99))];
   const SceneRenderer::Stats& s = scene_->stats();
   std::printf(
-      "bench-frames: %zu frames at %dx%d: average %.2f ms (%.1f fps), 99th percentile %.2f ms; "
-      "%d draw calls, %d instances, %d culled; peak memory %.1f MB\n",
-      times.size(), gameWidth_, gameHeight_, average, 1000.0 / average, p99, s.drawCalls,
-      s.instances, s.culled, PeakMemoryMb());
+      "bench-frames: %zu frames at %dx%d: average %.2f ms (%.1f fps), median %.2f ms, "
+      "99th percentile %.2f ms; "
+      "%d draw calls, %d instances, %d culled; peak memory %.1f MB; processor %.2f ms a frame\n",
+      times.size(), gameWidth_, gameHeight_, average, 1000.0 / average, sorted[sorted.size() / 2],
+      p99, s.drawCalls, s.instances, s.culled, PeakMemoryMb(), processorMs);
   std::fflush(stdout);
   engine.Quit();
   return 0;

@@ -21,9 +21,16 @@ TextureCache::TextureCache(std::filesystem::path assetsDir)
 GLuint TextureCache::Get(const std::shared_ptr<engine::Texture>& texture) {
   if (!texture) return white_.id();
   Entry& e = entries_[texture.get()];
-  if (e.source.lock() != texture) e = Entry{texture, 0, false, GlObject{}};
+  if (e.source.lock() != texture) e = Entry{texture, 0, false, GlObject{}, std::nullopt};
   if (e.version != texture->version() || e.trilinear != trilinear_) Upload(e, *texture);
   return e.gl ? e.gl.id() : white_.id();
+}
+
+const TexelAverage* TextureCache::Average(const std::shared_ptr<engine::Texture>& texture) {
+  if (!texture) return nullptr;
+  Get(texture);
+  const auto it = entries_.find(texture.get());
+  return it != entries_.end() && it->second.average ? &*it->second.average : nullptr;
 }
 
 GLuint TextureCache::Named(const std::string& name) {
@@ -63,6 +70,7 @@ void Fill(GLuint id, int w, int h, const uint8_t* rows, bool trilinear, const en
 void TextureCache::Upload(Entry& e, const engine::Texture& t) {
   e.version = t.version();
   e.trilinear = trilinear_;
+  e.average.reset();
   if (!e.gl) e.gl = GlObject(GlKind::Texture);
   if (!t.file().empty()) {
     const std::filesystem::path path = assetsDir_ / t.file();
@@ -78,6 +86,7 @@ void TextureCache::Upload(Entry& e, const engine::Texture& t) {
       return;
     }
     Fill(e.gl.id(), w, h, data, trilinear_, t);
+    e.average = TexelAverage::Of(data, w, h);
     stbi_image_free(data);
     return;
   }
@@ -92,6 +101,7 @@ void TextureCache::Upload(Entry& e, const engine::Texture& t) {
     std::copy_n(t.pixels().begin() + static_cast<long>(row * y), row,
                 flipped.begin() + static_cast<long>(row * (h - 1 - y)));
   Fill(e.gl.id(), w, h, flipped.data(), trilinear_, t);
+  e.average = TexelAverage::Of(flipped.data(), w, h);
 }
 
 void TextureCache::Sweep() {

@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "engine/graphics/texture.h"
 #include "render/gl/gl_object.h"
+#include "render/gl/texel_average.h"
 
 namespace render {
 
@@ -24,6 +26,9 @@ class TextureCache {
   // assets/textures/NAME.png, else nothing (0).
   GLuint Named(const std::string& name);
   GLuint White() const { return white_.id(); }
+  // The texture's mean colour and spread, uploading it first if need be;
+  // null for null or unreadable ones.
+  const TexelAverage* Average(const std::shared_ptr<engine::Texture>& texture);
   // Trilinear filtering blends two mipmap levels; without it the nearer
   // level is taken, which is cheaper on software renderers.
   void SetTrilinear(bool on) { trilinear_ = on; }
@@ -36,6 +41,7 @@ class TextureCache {
     uint64_t version = 0;
     bool trilinear = false;
     GlObject gl;
+    std::optional<TexelAverage> average;
   };
   void Upload(Entry& e, const engine::Texture& t);
 

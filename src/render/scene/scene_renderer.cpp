@@ -11,6 +11,7 @@
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/mesh_detail.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_renderer.h"
 #include "engine/graphics/render_settings.h"
@@ -53,6 +54,9 @@ bool IsSoftwareRaster() {
 }
 
 constexpr int kSpriteFloats = 9;  // position 3, corner 2, colour 4
+// The sky grid: rows matter most (the gradient runs up the view), and the
+// band just under the horizon is a few rows deep even at a narrow view.
+constexpr int kSkyColumns = 16, kSkyRows = 64;
 
 }  // namespace
 
@@ -68,10 +72,15 @@ SceneRenderer::~SceneRenderer() = default;
 bool SceneRenderer::Build(Program& p, Look look, bool textured, int fog) {
   p.tried = true;
   const char* looks[] = {"", "#define REFLECTIVE\n", "#define UNLIT\n"};
+  // Per pixel, the paint's reflection costs a software rasteriser several
+  // times a plain surface; per corner it is all but the same on a car's panels.
+  const bool perVertex = look == Look::Reflective && softwareRaster_;
   const std::string defines = std::string(looks[static_cast<int>(look)]) +
+                              (perVertex ? "#define REFLECT_PER_VERTEX\n" : "") +
                               (textured ? "#define TEXTURED\n" : "") + "#define FOG " +
                               std::to_string(fog) + "\n";
-  if (!p.gl.Build("scene", shaders::kSceneVertex, WithSky(shaders::kSceneFragment), defines))
+  if (!p.gl.Build("scene", WithSky(shaders::kSceneVertex), WithSky(shaders::kSceneFragment),
+                  defines))
     return false;
   p.viewProjection = p.gl.Uniform("uViewProjection");
   p.toSun = p.gl.Uniform("uToSun");
@@ -97,9 +106,8 @@ bool SceneRenderer::Init() {
   softwareRaster_ = IsSoftwareRaster();
   // The common one now, so a broken driver shows at start-up, not mid-game.
   ok &= Build(programs_[0], Look::Lit, false, 0);
-  const std::string skyFragment = WithSky(shaders::kSkyFragment);
-  ok &= sky_.Build("sky", shaders::kSkyVertex, skyFragment);
-  ok &= skyTextured_.Build("sky", shaders::kSkyVertex, skyFragment, "#define TEXTURED\n");
+  ok &= skyGrid_.Build("sky", WithSky(shaders::kSkyGridVertex), shaders::kSkyGridFragment);
+  ok &= skyTextured_.Build("panorama sky", shaders::kSkyVertex, shaders::kSkyFragment);
   ok &= sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment);
   ok &= spriteTextured_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment,
                               "#define TEXTURED\n");
@@ -114,8 +122,36 @@ bool SceneRenderer::Init() {
   glBindBuffer(GL_ARRAY_BUFFER, spriteBuffer_.id());
   DescribePackedFloatVertex({3, 2, 4});  // position, corner, colour
   static_assert(kSpriteFloats == 3 + 2 + 4);
+  BuildSkyGrid();
   glBindVertexArray(0);
   return ok;
+}
+
+void SceneRenderer::BuildSkyGrid() {
+  std::vector<float> corners;
+  for (int r = 0; r <= kSkyRows; ++r)
+    for (int c = 0; c <= kSkyColumns; ++c)
+      corners.insert(corners.end(), {-1.0f + 2.0f * static_cast<float>(c) / kSkyColumns,
+                                     -1.0f + 2.0f * static_cast<float>(r) / kSkyRows});
+  std::vector<uint32_t> indices;
+  const auto at = [](int c, int r) { return static_cast<uint32_t>(r * (kSkyColumns + 1) + c); };
+  for (int r = 0; r < kSkyRows; ++r)
+    for (int c = 0; c < kSkyColumns; ++c)
+      indices.insert(indices.end(), {at(c, r), at(c, r + 1), at(c + 1, r + 1), at(c, r),
+                                     at(c + 1, r + 1), at(c + 1, r)});
+  skyGridArray_ = GlObject(GlKind::VertexArray);
+  skyGridVertices_ = GlObject(GlKind::Buffer);
+  skyGridIndices_ = GlObject(GlKind::Buffer);
+  glBindVertexArray(skyGridArray_.id());
+  glBindBuffer(GL_ARRAY_BUFFER, skyGridVertices_.id());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)),
+               corners.data(), GL_STATIC_DRAW);
+  DescribePackedFloatVertex({2});
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyGridIndices_.id());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+               indices.data(), GL_STATIC_DRAW);
+  skyGridIndexCount_ = static_cast<GLsizei>(indices.size());
+  glBindVertexArray(0);
 }
 
 void SceneRenderer::Draw(const PixelRect& frame) {
@@ -174,6 +210,13 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, const PixelRect& fr
   view_.up = camera.transform().Up();
   view_.forward = camera.transform().Forward();
   view_.aspect = aspect;
+  // Pixels a metre spans at one metre away (orthographic: at any distance).
+  view_.orthographic = camera.orthographic;
+  view_.pixelsPerMetre =
+      camera.orthographic
+          ? static_cast<float>(area.height) / (2 * std::max(camera.orthographicSize, 1e-3f))
+          : static_cast<float>(area.height) /
+                (2 * std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f));
 
   Clear(camera, area);
   glEnable(GL_DEPTH_TEST);
@@ -201,7 +244,7 @@ void SceneRenderer::Clear(const engine::Camera& camera, const PixelRect& /*area*
     case engine::CameraClearFlags::Skybox:
       // The sky, drawn after the opaque scene, paints every pixel left; the
       // colour needs clearing only when there is no sky program.
-      if (sky_ && skyTextured_) {
+      if (skyGrid_ && skyTextured_) {
         glClear(GL_DEPTH_BUFFER_BIT);
       } else {
         glClearColor(settings_->skyHorizonColor.r, settings_->skyHorizonColor.g,
@@ -228,6 +271,7 @@ void SceneRenderer::Collect(const engine::Camera& camera, const View& view) {
   batchesUsed_ = 0;
   blended_.clear();
   const engine::Frustum frustum = engine::Frustum::FromMatrix(view.viewProjection);
+  const bool clearOfFog = settings_->fog && settings_->fogMode == engine::FogMode::Linear;
   for (const auto& ref : engine::Graphics::Current().renderers.Items()) {
     const engine::MeshRenderer* r = ref.Get();
     if (!r || !r->mesh || !camera.DrawsLayer(r->gameObject().layer)) continue;
@@ -237,27 +281,41 @@ void SceneRenderer::Collect(const engine::Camera& camera, const View& view) {
       ++stats_.culled;
       continue;
     }
-    const GpuMesh* gpu = meshes_.Get(r->mesh);
+    const float distance = glm::length(box.center - view.position);
+    const float reach = std::max({box.extents.x, box.extents.y, box.extents.z});
+    const float pixelRadius = view.orthographic
+                                  ? reach * view.pixelsPerMetre
+                                  : engine::MeshDetail::PixelRadius(
+                                        reach, distance, view.pixelsPerMetre, camera.nearClipPlane);
+    if (pixelRadius < engine::MeshDetail::kVisiblePixelRadius) {
+      ++stats_.culled;
+      continue;
+    }
+    const std::shared_ptr<engine::Mesh>& shown = engine::MeshDetail::For(r->mesh, pixelRadius);
+    const GpuMesh* gpu = meshes_.Get(shown);
     if (!gpu) continue;
-    const size_t subCount = r->mesh->SubMeshCount();
+    // Linear fog starts at a distance: what lies wholly nearer needs none.
+    const bool fogged =
+        !clearOfFog || distance + glm::length(box.extents) >= settings_->fogStartDistance;
+    const size_t subCount = shown->SubMeshCount();
     for (size_t s = 0; s < subCount; ++s) {
-      const engine::SubMesh sub = r->mesh->GetSubMesh(s);
+      const engine::SubMesh sub = shown->GetSubMesh(s);
       if (sub.indexCount == 0) continue;
       const engine::Material* m = r->MaterialFor(s);
       if (!m) m = fallback_.get();
       if (Blends(m->shader().kind)) {
-        blended_.push_back({gpu, sub, m, model, glm::length(box.center - view.position)});
+        blended_.push_back({gpu, sub, m, model, distance});
         continue;
       }
-      const float distance = glm::length(box.center - view.position);
-      const float reach = std::max({box.extents.x, box.extents.y, box.extents.z});
-      auto [it, added] = batchIndex_.try_emplace(BatchKey{gpu, m, sub.indexStart}, batchesUsed_);
+      auto [it, added] =
+          batchIndex_.try_emplace(BatchKey{gpu, m, sub.indexStart, fogged}, batchesUsed_);
       if (added) {
         if (batchesUsed_ == batches_.size()) batches_.push_back({});
         Batch& b = batches_[batchesUsed_++];
         b.mesh = gpu;
         b.sub = sub;
         b.material = m;
+        b.fogged = fogged;
         b.nearest = distance;
         b.reach = reach;
       }
@@ -306,7 +364,8 @@ void SceneRenderer::UploadInstances() {
   if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instanceData_.data());
 }
 
-SceneRenderer::Program* SceneRenderer::UseFor(const engine::Material& material, bool textured) {
+SceneRenderer::Program* SceneRenderer::UseFor(const engine::Material& material, bool textured,
+                                              bool fogged) {
   Look look = Look::Lit;
   if (material.shader().unlit)
     look = Look::Unlit;
@@ -314,7 +373,7 @@ SceneRenderer::Program* SceneRenderer::UseFor(const engine::Material& material, 
            engine::Graphics::Current().quality.CurrentLevel().reflections)
     look = Look::Reflective;
   const engine::RenderSettings& rs = *settings_;
-  const int fog = !rs.fog                                      ? 0
+  const int fog = !rs.fog || !fogged                           ? 0
                   : rs.fogMode == engine::FogMode::Linear      ? 1
                   : rs.fogMode == engine::FogMode::Exponential ? 2
                                                                : 3;
@@ -345,9 +404,10 @@ void SceneRenderer::SetFrameUniforms(Program& p) {
   glUniform1i(p.texture, 0);
 }
 
-void SceneRenderer::SetMaterialUniforms(Program& p, const engine::Material& m, GLuint texture) {
+void SceneRenderer::SetMaterialUniforms(Program& p, const engine::Material& m, GLuint texture,
+                                        const engine::Vector4& tint) {
   const Color c = m.color();
-  glUniform4f(p.color, c.r, c.g, c.b, c.a);
+  glUniform4f(p.color, c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a);
   const Color e = m.HasColor("_EmissionColor") ? m.GetColor("_EmissionColor") : engine::kBlack;
   SetColor3(p.emission, e);
   const engine::Vector2 scale = m.mainTextureScale();
@@ -379,8 +439,13 @@ void SceneRenderer::DrawBatches() {
     const Batch& b = batches_[i];
     const uint32_t count = static_cast<uint32_t>(b.instances.size());
     const auto texture = b.material->mainTexture();
-    if (Program* p = UseFor(*b.material, texture != nullptr)) {
-      SetMaterialUniforms(*p, *b.material, textures_.Get(texture));
+    // Sampling is dear on a software rasteriser; faint noise is drawn as its
+    // mean colour there.
+    const TexelAverage* plain = softwareRaster_ ? textures_.Average(texture) : nullptr;
+    if (plain && !plain->Plain()) plain = nullptr;
+    if (Program* p = UseFor(*b.material, texture != nullptr && !plain, b.fogged)) {
+      SetMaterialUniforms(*p, *b.material, plain ? textures_.White() : textures_.Get(texture),
+                          plain ? plain->mean : engine::Vector4(1));
       DrawInstances(*b.mesh, b.sub, first, count);
     }
     first += count;
@@ -407,7 +472,7 @@ void SceneRenderer::DrawBlended() {
 void SceneRenderer::DrawSky(const engine::Camera& camera, const View& view) {
   const engine::Material* skybox = settings_->skybox.get();
   const auto texture = skybox ? skybox->mainTexture() : nullptr;
-  GlProgram& p = texture ? skyTextured_ : sky_;
+  GlProgram& p = texture ? skyTextured_ : skyGrid_;
   if (!p) return;
   p.Use();
   const float tanY =
@@ -419,20 +484,23 @@ void SceneRenderer::DrawSky(const engine::Camera& camera, const View& view) {
   glUniform3f(p.Uniform("uForward"), view.forward.x, view.forward.y, view.forward.z);
   glUniform3f(p.Uniform("uRightSpan"), right.x, right.y, right.z);
   glUniform3f(p.Uniform("uUpSpan"), up.x, up.y, up.z);
-  const auto sky = settings_->ResolveSky();
-  SetColor3(p.Uniform("uSkyTop"), sky.top);
-  SetColor3(p.Uniform("uSkyHorizon"), sky.horizon);
-  SetColor3(p.Uniform("uSkyGround"), sky.ground);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
   if (texture) {
     SetColor3(p.Uniform("uTint"), skybox->color());
     glUniform1i(p.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_.Get(texture));
+    glBindVertexArray(emptyArray_.id());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  } else {
+    const auto sky = settings_->ResolveSky();
+    SetColor3(p.Uniform("uSkyTop"), sky.top);
+    SetColor3(p.Uniform("uSkyHorizon"), sky.horizon);
+    SetColor3(p.Uniform("uSkyGround"), sky.ground);
+    glBindVertexArray(skyGridArray_.id());
+    glDrawElements(GL_TRIANGLES, skyGridIndexCount_, GL_UNSIGNED_INT, nullptr);
   }
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  glBindVertexArray(emptyArray_.id());
-  glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.drawCalls;
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);

@@ -70,6 +70,7 @@ class SceneRenderer {
     std::vector<Instance> instances;
     float nearest;  // distance of its nearest instance
     float reach;    // half size of its largest instance
+    bool fogged;    // false when every instance lies nearer than the fog
   };
   struct Blended {
     const GpuMesh* mesh;
@@ -84,6 +85,8 @@ class SceneRenderer {
     engine::Vector3 position;
     engine::Vector3 right, up, forward;
     float aspect;
+    float pixelsPerMetre;
+    bool orthographic;
   };
 
   void DrawCamera(const engine::Camera& camera, const PixelRect& frame);
@@ -95,20 +98,24 @@ class SceneRenderer {
   void DrawShadows(const View& view);
   void DrawParticles(const View& view);
   void DrawScreenEffects(const engine::Camera& camera, const PixelRect& area);
-  Program* UseFor(const engine::Material& material, bool textured);
+  Program* UseFor(const engine::Material& material, bool textured, bool fogged = true);
   bool Build(Program& p, Look look, bool textured, int fog);
   void SetFrameUniforms(Program& p);
-  void SetMaterialUniforms(Program& p, const engine::Material& m, GLuint texture);
+  void SetMaterialUniforms(Program& p, const engine::Material& m, GLuint texture,
+                           const engine::Vector4& tint = engine::Vector4(1));
   void DrawInstances(const GpuMesh& mesh, const engine::SubMesh& sub, uint32_t first,
                      uint32_t count);
   void UploadInstances();
+  void BuildSkyGrid();
 
   TextureCache& textures_;
   MeshCache& meshes_;
   // By look (3), texture (2) and fog mode (4), built when first needed.
   std::array<Program, 24> programs_;
-  GlProgram sky_, skyTextured_, sprite_, spriteTextured_, radialBlur_, tint_;
+  GlProgram skyGrid_, skyTextured_, sprite_, spriteTextured_, radialBlur_, tint_;
   GlObject instanceBuffer_, spriteArray_, spriteBuffer_, emptyArray_, frameCopy_;
+  GlObject skyGridArray_, skyGridVertices_, skyGridIndices_;
+  GLsizei skyGridIndexCount_ = 0;
   int frameCopyWidth_ = 0, frameCopyHeight_ = 0;
   GLsizeiptr instanceCapacity_ = 0;
   std::unique_ptr<engine::Material> fallback_;
@@ -117,12 +124,13 @@ class SceneRenderer {
     const GpuMesh* mesh;
     const engine::Material* material;
     uint32_t indexStart;
+    bool fogged;
     bool operator==(const BatchKey&) const = default;
   };
   struct BatchKeyHash {
     size_t operator()(const BatchKey& k) const {
       return std::hash<const void*>()(k.mesh) * 31 + std::hash<const void*>()(k.material) * 7 +
-             k.indexStart;
+             k.indexStart * 2 + (k.fogged ? 1 : 0);
     }
   };
 

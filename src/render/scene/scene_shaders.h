@@ -43,7 +43,13 @@ out float vFog;
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
-#ifdef REFLECTIVE
+#if defined(REFLECTIVE) && defined(REFLECT_PER_VERTEX)
+// A software rasteriser's paint: the sky's reflection and its share are
+// worked out at the corners and interpolated.
+uniform float uReflectivity;
+out vec4 vReflection;
+SKY_FUNCTION
+#elif defined(REFLECTIVE)
 out vec3 vWorld;
 out vec3 vNormal;
 #endif
@@ -70,7 +76,11 @@ void main() {
 #else
   vFog = depth * uFog.x;
 #endif
-#ifdef REFLECTIVE
+#if defined(REFLECTIVE) && defined(REFLECT_PER_VERTEX)
+  vec3 view = normalize(world.xyz - uCameraPosition);
+  float fresnel = pow(1.0 - max(dot(-view, n), 0.0), 3.0);
+  vReflection = vec4(SkyGradient(reflect(view, n)), uReflectivity * (0.35 + 0.65 * fresnel));
+#elif defined(REFLECTIVE)
   vWorld = world.xyz;
   vNormal = n;
 #endif
@@ -85,7 +95,9 @@ in float vFog;
 in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
-#ifdef REFLECTIVE
+#if defined(REFLECTIVE) && defined(REFLECT_PER_VERTEX)
+in vec4 vReflection;
+#elif defined(REFLECTIVE)
 in vec3 vWorld;
 in vec3 vNormal;
 uniform vec3 uCameraPosition;
@@ -101,7 +113,9 @@ void main() {
   shade *= texture(uTexture, vUv);
 #endif
   vec3 c = shade.rgb + uEmission;
-#ifdef REFLECTIVE
+#if defined(REFLECTIVE) && defined(REFLECT_PER_VERTEX)
+  c = mix(c, vReflection.rgb, vReflection.a);
+#elif defined(REFLECTIVE)
   vec3 view = normalize(vWorld - uCameraPosition);
   vec3 n = normalize(vNormal);
   float fresnel = pow(1.0 - max(dot(-view, n), 0.0), 3.0);
@@ -118,10 +132,10 @@ void main() {
 }
 )";
 
-// A triangle over the whole view at the far plane: drawn after the opaque
-// scene, it only colours pixels nothing else covered. The view direction is
-// an affine function of the screen position, so it is worked out at the
-// corners and interpolated.
+// A panorama sky: a triangle over the whole view at the far plane; drawn
+// after the opaque scene, it only colours pixels nothing else covered. The
+// view direction is an affine function of the screen position, so it is
+// worked out at the corners and interpolated.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
 uniform vec3 uForward;
 uniform vec3 uRightSpan;  // right x tan(half horizontal view)
@@ -134,22 +148,40 @@ void main() {
 }
 )";
 
+// The gradient sky as a grid over the view: the colour is worked out at each
+// grid point and interpolated, so a pixel costs no more than a flat fill (per
+// pixel, the gradient was a quarter of a software-rendered frame). The grid is
+// fine enough that the interpolation cannot be told from the curve.
+inline constexpr const char* kSkyGridVertex = R"(#version 330 core
+layout(location = 0) in vec2 aScreen;
+uniform vec3 uForward;
+uniform vec3 uRightSpan;
+uniform vec3 uUpSpan;
+out vec3 vColor;
+SKY_FUNCTION
+void main() {
+  vColor = SkyGradient(normalize(uForward + aScreen.x * uRightSpan + aScreen.y * uUpSpan));
+  gl_Position = vec4(aScreen, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyGridFragment = R"(#version 330 core
+in vec3 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
+)";
+
 inline constexpr const char* kSkyFragment = R"(#version 330 core
 in vec3 vDirection;
 uniform sampler2D uTexture;
 uniform vec3 uTint;
 out vec4 fragColor;
-SKY_FUNCTION
 void main() {
   vec3 d = normalize(vDirection);
-#ifdef TEXTURED
-  // A panorama: its left edge straight ahead (+Z), turning right.
+  // Its left edge straight ahead (+Z), turning right.
   float u = fract(atan(d.x, d.z) / 6.2831853);
   float v = asin(clamp(d.y, -1.0, 1.0)) / 3.14159265 + 0.5;
   fragColor = vec4(texture(uTexture, vec2(u, v)).rgb * uTint, 1.0);
-#else
-  fragColor = vec4(SkyGradient(d), 1.0);
-#endif
 }
 )";
 
