@@ -1,5 +1,5 @@
 // The controls panel through the real scenes: rebinding from a pause panel
-// drives the bike, bindings survive a restart, conflicts are refused with a
+// drives the bike and the car, bindings survive a restart, conflicts are refused with a
 // message, a pad that goes away leaves the keys driving, and saved values that
 // make no sense fall back to the defaults.
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/shell/controls_panel.h"
 #include "kits/bike/bike_controller.h"
+#include "kits/vehicle/car_controller.h"
 #include "kits/vehicle/driving_assists.h"
 #include "shell_host.h"
 
@@ -77,10 +78,15 @@ struct ControlsHost : ShellHost {
     EXPECT_NE(b, nullptr);
     return *b;
   }
-  // The free ride, paused, the controls panel open.
-  void OpenFromPause() {
+  // The player's speed, km/h, on the bike or in the car.
+  float Speed() {
+    if (auto* car = host->engine().FindObjectOfType<vehicle::CarController>()) return car->speed();
+    return Bike().speed();
+  }
+  // A free ride, paused, the controls panel open.
+  void OpenFromPause(const char* scene = "BikeFreeMode") {
     Make();
-    ASSERT_TRUE(host->Start("BikeFreeMode").ok);
+    ASSERT_TRUE(host->Start(scene).ok);
     host->Frames(2);
     ASSERT_TRUE(host->Press("PauseButton").ok);
     ASSERT_TRUE(host->Press("ControlsButton").ok);
@@ -97,7 +103,7 @@ struct ControlsHost : ShellHost {
     float top = 0;
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
       host->Frames(1);
-      top = std::max(top, Bike().speed());
+      top = std::max(top, Speed());
     }
     In().KeyUp(key);
     host->Frames(1);
@@ -105,9 +111,9 @@ struct ControlsHost : ShellHost {
   }
 };
 
-TEST(ControlsPanel, AKeyReboundFromThePausePanelDrivesAndTheOldOneNoLonger) {
+void ReboundThrottleDrives(const char* scene) {
   ControlsHost s;
-  s.OpenFromPause();
+  s.OpenFromPause(scene);
   EXPECT_EQ(s.Label("ThrottleKey"), "Up arrow");
   ASSERT_TRUE(s.host->Press("ThrottleKey").ok);
   EXPECT_TRUE(s.Panel().listening());
@@ -120,6 +126,13 @@ TEST(ControlsPanel, AKeyReboundFromThePausePanelDrivesAndTheOldOneNoLonger) {
   s.host->Wait(1);
   EXPECT_LT(s.SpeedHolding(KeyCode::UpArrow, 2), 3);
   EXPECT_GT(s.SpeedHolding(KeyCode::I, 3), 15);
+}
+
+TEST(ControlsPanel, AKeyReboundFromThePausePanelDrivesAndTheOldOneNoLonger) {
+  for (const char* scene : {"BikeFreeMode", "CarFreeMode"}) {
+    SCOPED_TRACE(scene);
+    ReboundThrottleDrives(scene);
+  }
 }
 
 TEST(ControlsPanel, ConflictsAndMenuKeysAreRefusedWithAMessageAndChangeNothing) {
