@@ -53,6 +53,9 @@ bool IsSoftwareRaster() {
   return false;
 }
 
+// Flushes an opaque scene is split into on a software rasteriser; more pay
+// for the hand-over more often than they gain.
+constexpr uint64_t kRasterParts = 4;
 constexpr int kSpriteFloats = 9;  // position 3, corner 2, colour 4
 // The sky grid: rows matter most (the gradient runs up the view), and the
 // band just under the horizon is a few rows deep even at a narrow view.
@@ -462,6 +465,10 @@ void SceneRenderer::DrawInstances(const GpuMesh& mesh, const engine::SubMesh& su
 
 void SceneRenderer::DrawBatches(const Pass& pass) {
   uint32_t first = 0;
+  uint64_t total = 0, done = 0, flushes = 0;
+  for (size_t i : pass.batchOrder)
+    total +=
+        static_cast<uint64_t>(pass.batches[i].sub.indexCount) * pass.batches[i].instances.size();
   for (size_t i : pass.batchOrder) {
     const Batch& b = pass.batches[i];
     const uint32_t count = static_cast<uint32_t>(b.instances.size());
@@ -479,6 +486,13 @@ void SceneRenderer::DrawBatches(const Pass& pass) {
       SetMaterialUniforms(*p, *b.material, plain ? textures_.White() : textures_.Get(texture),
                           plain ? plain->mean : engine::Vector4(1));
       DrawInstances(*gpu, b.sub, first, count);
+      // A software rasteriser starts on what is flushed: the nearest part of
+      // the scene is shaded while the rest is still being set up.
+      done += static_cast<uint64_t>(b.sub.indexCount) * count;
+      if (softwareRaster_ && done * kRasterParts >= total * (flushes + 1)) {
+        ++flushes;
+        glFlush();
+      }
     }
     first += count;
   }
