@@ -209,6 +209,15 @@ TEST_F(FrontendTest, APreparedFrameDrawsTheSceneAsItWasGathered) {
   renderer.Draw(frame);
   drawn();
   ExpectNear(At(right), {0, 1, 0, 1}, 2, "moved box in the full frame");
+
+  // So is one the game has stepped since.
+  renderer.Prepare(frame);
+  box.transform.localPosition = {-3, 0, 0};
+  engine.Step(1.0f / 60.0f);
+  renderer.Draw(frame);
+  drawn();
+  ExpectNear(At(left), {0, 1, 0, 1}, 2, "stepped after the prepare");
+  EXPECT_FALSE(isGreen(At(right))) << "stepped after the prepare";
 }
 
 TEST_F(FrontendTest, TransparentBlendsAndTheDeepestFullScreenCameraWins) {

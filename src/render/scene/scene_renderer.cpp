@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
 #include "engine/graphics/blob_shadow.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/colors.h"
@@ -182,11 +183,16 @@ void SceneRenderer::Prepare(const PixelRect& frame) {
   stats_.cameras = static_cast<int>(cameras.size() - first);
   prepared_ = true;
   preparedFrame_ = frame;
+  preparedFor_ = &graphics;
+  preparedStep_ = engine::Time::frameCount();
 }
 
 void SceneRenderer::Draw(const PixelRect& frame) {
+  // What was gathered points into the scene: after a step it may be gone.
   const bool same = frame.x == preparedFrame_.x && frame.y == preparedFrame_.y &&
-                    frame.width == preparedFrame_.width && frame.height == preparedFrame_.height;
+                    frame.width == preparedFrame_.width && frame.height == preparedFrame_.height &&
+                    preparedFor_ == &engine::Graphics::Current() &&
+                    preparedStep_ == engine::Time::frameCount();
   if (!prepared_ || !same) Prepare(frame);
   prepared_ = false;
   textures_.SetTrilinear(engine::Graphics::Current().quality.CurrentLevel().textureFiltering &&
@@ -198,7 +204,13 @@ void SceneRenderer::Draw(const PixelRect& frame) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  for (size_t i = 0; i < passesUsed_; ++i) DrawPass(passes_[i]);
+  for (size_t i = 0; i < passesUsed_; ++i) {
+    DrawPass(passes_[i]);
+    // Meshes of an unloaded scene should not outlive it here.
+    Pass& pass = passes_[i];
+    for (size_t b = 0; b < pass.batchesUsed; ++b) pass.batches[b].mesh.reset();
+    pass.blended.clear();
+  }
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
 }

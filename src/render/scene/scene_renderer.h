@@ -14,6 +14,7 @@
 
 namespace engine {
 class Camera;
+class Graphics;
 class Material;
 struct RenderSettings;
 }  // namespace engine
@@ -156,6 +157,8 @@ class SceneRenderer {
   size_t passesUsed_ = 0;
   bool prepared_ = false;
   PixelRect preparedFrame_;
+  const engine::Graphics* preparedFor_ = nullptr;
+  uint64_t preparedStep_ = 0;
   std::vector<engine::Matrix4> instanceData_;
   std::vector<float> spriteData_;
 
