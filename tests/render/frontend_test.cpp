@@ -164,6 +164,62 @@ TEST_F(FrontendTest, ChangingASharedMaterialRecoloursEveryRendererNextFrame) {
   EXPECT_GT(blues, 3);
 }
 
+// The play loop gathers a frame while the one before is still being drawn:
+// what is drawn is the scene as it was gathered, and the next frame gathers
+// afresh.
+TEST_F(FrontendTest, APreparedFrameDrawsTheSceneAsItWasGathered) {
+  AddCamera({0, 0, -12});
+  RenderSettings::Current().ambientLight = {1, 1, 1, 1};
+  auto green = Material::Create("Green", {0, 1, 0, 1}, Shader::Find("Unlit/Color"));
+  GameObject& box = AddBox("Box", {-3, 0, 0}, green);
+  render::TextureCache textures(Frontend::AssetsDir());
+  render::MeshCache meshes;
+  render::SceneRenderer renderer(textures, meshes);
+  ASSERT_TRUE(renderer.Init());
+  const render::PixelRect frame = frontend_->Frame();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  const auto drawn = [&] {
+    glFinish();
+    pixels_ = frontend_->ReadFrame(width_, height_);
+  };
+  const Camera& cam = *Camera::main();
+  const Vector2 screen{static_cast<float>(frame.width), static_cast<float>(frame.height)};
+  const Vector3 left = cam.WorldToScreenPoint({-3, 0, -1}, screen);
+  const Vector3 right = cam.WorldToScreenPoint({3, 0, -1}, screen);
+
+  renderer.Prepare(frame);
+  box.transform.localPosition = {3, 0, 0};
+  renderer.Draw(frame);
+  drawn();
+  ExpectNear(At(left), {0, 1, 0, 1}, 2, "where it was gathered");
+  const auto isGreen = [](const Pixel& p) { return p.g > 240 && p.r < 15 && p.b < 15; };
+  EXPECT_FALSE(isGreen(At(right))) << "not where it moved after";
+  EXPECT_EQ(renderer.stats().instances, 1);
+
+  box.transform.localPosition = {30, 0, 0};  // out of view
+  renderer.Draw(frame);
+  drawn();
+  EXPECT_FALSE(isGreen(At(left))) << "a draw without a prepare gathers afresh";
+  EXPECT_EQ(renderer.stats().instances, 0);
+  EXPECT_EQ(renderer.stats().culled, 1);
+
+  // A frame prepared for another rectangle is gathered again for this one.
+  box.transform.localPosition = {3, 0, 0};
+  renderer.Prepare({0, 0, frame.width / 2, frame.height / 2});
+  renderer.Draw(frame);
+  drawn();
+  ExpectNear(At(right), {0, 1, 0, 1}, 2, "moved box in the full frame");
+
+  // So is one the game has stepped since.
+  renderer.Prepare(frame);
+  box.transform.localPosition = {-3, 0, 0};
+  engine.Step(1.0f / 60.0f);
+  renderer.Draw(frame);
+  drawn();
+  ExpectNear(At(left), {0, 1, 0, 1}, 2, "stepped after the prepare");
+  EXPECT_FALSE(isGreen(At(right))) << "stepped after the prepare";
+}
+
 TEST_F(FrontendTest, TransparentBlendsAndTheDeepestFullScreenCameraWins) {
   Camera& back = AddCamera({0, 0, -10}, 0);
   back.clearFlags = CameraClearFlags::SolidColor;

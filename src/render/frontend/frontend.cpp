@@ -66,6 +66,7 @@ Frontend::~Frontend() {
   scene_.reset();
   meshes_.reset();
   textures_.reset();
+  submitted_.reset();
   target_ = RenderTarget();
   context_.reset();
   window_.reset();
@@ -195,11 +196,8 @@ void Frontend::Draw() {
     glClearColor(0.02f, 0.02f, 0.03f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  PixelRect area = frame_;
-  if (useTarget_) {
-    target_.Bind();
-    area = {0, 0, gameWidth_, gameHeight_};
-  }
+  if (useTarget_) target_.Bind();
+  const PixelRect area = SceneArea();
   scene_->Draw(area);
   glViewport(area.x, area.y, area.width, area.height);
   DrawOverlays();
@@ -209,6 +207,10 @@ void Frontend::Draw() {
     meshes_->Sweep();
     textures_->Sweep();
   }
+}
+
+PixelRect Frontend::SceneArea() const {
+  return useTarget_ ? PixelRect{0, 0, gameWidth_, gameHeight_} : frame_;
 }
 
 void Frontend::DrawOverlays() {
@@ -419,12 +421,33 @@ void Frontend::AfterStep(engine::Engine& engine) {
   if (input_) input_->PlayRumble(engine.Get<engine::Input>());
 }
 
-void Frontend::Tick(engine::Engine& engine, float dt) {
+void Frontend::Advance(engine::Engine& engine, float dt) {
   Pump(engine);
   BeforeStep(engine);
   engine.Step(dt);
   AfterStep(engine);
+}
+
+void Frontend::Tick(engine::Engine& engine, float dt) {
+  Advance(engine, dt);
   Draw();
+}
+
+void Frontend::Submit() {
+  Draw();
+  // The rasteriser starts on the flush and works while the game steps the
+  // next frame; the fence tells when this frame is done.
+  submitted_ = GlFence(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+  glFlush();
+}
+
+void Frontend::ShowSubmitted() {
+  if (!submitted_) return;
+  Present();
+  // A window's swap waits for the frame; an off-screen one may not, and a
+  // frame drawn before the last one is shown would queue up latency.
+  glClientWaitSync(submitted_.get(), GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);
+  submitted_.reset();
 }
 
 int Frontend::Run(engine::Engine& engine) {
@@ -446,18 +469,22 @@ int Frontend::PlayLoop(engine::Engine& engine) {
     float dt = static_cast<float>(now - last);
     last = now;
     if (engine.applicationPaused()) {
+      ShowSubmitted();
       SDL_Delay(50);
       continue;
     }
     // Vsync jitter would shake the camera: near the display's period, use it.
     if (std::abs(dt - refresh) < refresh * 0.15f) dt = refresh;
+    // Events were pumped above; the step is the rest of Advance.
     BeforeStep(engine);
     engine.Step(std::clamp(dt, 0.0f, 0.1f));
     AfterStep(engine);
-    Draw();
-    Present();
+    scene_->Prepare(SceneArea());
+    ShowSubmitted();
+    Submit();
     if (const int ms = pacer.DelayMs(now, Seconds()); ms > 0) SDL_Delay(static_cast<Uint32>(ms));
   }
+  ShowSubmitted();
   engine.Quit();
   return 0;
 }
@@ -497,15 +524,25 @@ int Frontend::BenchRun(engine::Engine& engine) {
     Present();
   }
   glFinish();
+  // The play loop's order, so the figures are what a player gets: a frame's
+  // time runs from one frame shown to the next.
   const double processorStart = ProcessorSeconds();
+  double shown = Seconds();
   for (int i = 0; i < options_.benchFrames && running_; ++i) {
-    const double start = Seconds();
-    Tick(engine, kStep);
-    Present();
-    glFinish();
-    times.push_back((Seconds() - start) * 1000.0);
+    Advance(engine, kStep);
+    scene_->Prepare(SceneArea());
+    if (i > 0) {
+      ShowSubmitted();
+      const double now = Seconds();
+      times.push_back((now - shown) * 1000.0);
+      shown = now;
+    }
+    Submit();
   }
-  if (times.empty()) return 1;
+  ShowSubmitted();
+  glFinish();
+  times.push_back((Seconds() - shown) * 1000.0);
+  if (times.size() < 2) return 1;
   const double processorMs = (ProcessorSeconds() - processorStart) * 1000.0 / times.size();
   const double average = std::accumulate(times.begin(), times.end(), 0.0) / times.size();
   std::vector<double> sorted = times;

@@ -96,8 +96,16 @@ class Frontend {
   void BeforeStep(engine::Engine& engine);
   void AfterStep(engine::Engine& engine);
   void DrawOverlays();
+  // Where the scene is drawn: the frame, or the whole off-screen target.
+  PixelRect SceneArea() const;
   void DrawActivityIndicator(QuadBatch& batch);
   void Present();
+  // Window events and one engine step, without drawing.
+  void Advance(engine::Engine& engine, float dt);
+  // Draws the frame and hands it to the driver without waiting for it.
+  void Submit();
+  // Shows the frame last submitted once the driver has finished it.
+  void ShowSubmitted();
   int PlayLoop(engine::Engine& engine);
   int ScreenshotRun(engine::Engine& engine);
   // The --key presses whose time has come, each once.
@@ -127,6 +135,7 @@ class Frontend {
   std::vector<std::pair<engine::KeyCode, std::function<void()>>> keyActions_;
   bool overlayHasPointer_ = false;
   uint64_t framesDrawn_ = 0;
+  GlFence submitted_;  // the frame drawn and not yet shown
 };
 
 }  // namespace render

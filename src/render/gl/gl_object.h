@@ -32,6 +32,33 @@ class GlObject {
   GLuint id_ = 0;
 };
 
+// A fence in the command stream that deletes itself; move-only.
+class GlFence {
+ public:
+  GlFence() = default;
+  explicit GlFence(GLsync sync) : sync_(sync) {}
+  GlFence(GlFence&& o) noexcept : sync_(std::exchange(o.sync_, nullptr)) {}
+  GlFence& operator=(GlFence&& o) noexcept {
+    if (this != &o) {
+      reset();
+      sync_ = std::exchange(o.sync_, nullptr);
+    }
+    return *this;
+  }
+  GlFence(const GlFence&) = delete;
+  GlFence& operator=(const GlFence&) = delete;
+  ~GlFence() { reset(); }
+
+  GLsync get() const { return sync_; }
+  explicit operator bool() const { return sync_ != nullptr; }
+  void reset() {
+    if (sync_) glDeleteSync(std::exchange(sync_, nullptr));
+  }
+
+ private:
+  GLsync sync_ = nullptr;
+};
+
 // For the bound vertex array and buffer: attributes 0, 1, 2... of the given
 // float counts, packed one after another in each vertex.
 void DescribePackedFloatVertex(std::initializer_list<GLint> componentCounts);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
 #include "engine/graphics/blob_shadow.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/colors.h"
@@ -53,6 +54,9 @@ bool IsSoftwareRaster() {
   return false;
 }
 
+// Flushes an opaque scene is split into on a software rasteriser; more pay
+// for the hand-over more often than they gain.
+constexpr uint64_t kRasterParts = 4;
 constexpr int kSpriteFloats = 9;  // position 3, corner 2, colour 4
 // The sky grid: rows matter most (the gradient runs up the view), and the
 // band just under the horizon is a few rows deep even at a narrow view.
@@ -154,17 +158,17 @@ void SceneRenderer::BuildSkyGrid() {
   glBindVertexArray(0);
 }
 
-void SceneRenderer::Draw(const PixelRect& frame) {
+void SceneRenderer::Prepare(const PixelRect& frame) {
   stats_ = {};
   engine::Graphics& graphics = engine::Graphics::Current();
   settings_ = &graphics.renderSettings;
-  textures_.SetTrilinear(graphics.quality.CurrentLevel().textureFiltering && !softwareRaster_);
   if (const engine::Light* sun = graphics.Sun()) {
     toSun_ = -glm::normalize(sun->Direction());
     sunColor_ = Vector3{sun->color.r, sun->color.g, sun->color.b} * sun->intensity;
   } else {
     sunColor_ = {0, 0, 0};
   }
+  passesUsed_ = 0;
   std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
   // Cameras under a full-screen one that paints every pixel would be hidden.
   size_t first = 0;
@@ -175,21 +179,43 @@ void SceneRenderer::Draw(const PixelRect& frame) {
       first = i;
       break;
     }
+  for (size_t i = first; i < cameras.size(); ++i) PrepareCamera(*cameras[i], frame);
+  stats_.cameras = static_cast<int>(cameras.size() - first);
+  prepared_ = true;
+  preparedFrame_ = frame;
+  preparedFor_ = &graphics;
+  preparedStep_ = engine::Time::frameCount();
+}
+
+void SceneRenderer::Draw(const PixelRect& frame) {
+  // What was gathered points into the scene: after a step it may be gone.
+  const bool same = frame.x == preparedFrame_.x && frame.y == preparedFrame_.y &&
+                    frame.width == preparedFrame_.width && frame.height == preparedFrame_.height &&
+                    preparedFor_ == &engine::Graphics::Current() &&
+                    preparedStep_ == engine::Time::frameCount();
+  if (!prepared_ || !same) Prepare(frame);
+  prepared_ = false;
+  textures_.SetTrilinear(engine::Graphics::Current().quality.CurrentLevel().textureFiltering &&
+                         !softwareRaster_);
   glViewport(frame.x, frame.y, frame.width, frame.height);
   glEnable(GL_SCISSOR_TEST);
   glScissor(frame.x, frame.y, frame.width, frame.height);
-  if (cameras.empty()) {
+  if (stats_.cameras == 0) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  for (size_t i = first; i < cameras.size(); ++i) DrawCamera(*cameras[i], frame);
+  for (size_t i = 0; i < passesUsed_; ++i) {
+    DrawPass(passes_[i]);
+    // Meshes of an unloaded scene should not outlive it here.
+    Pass& pass = passes_[i];
+    for (size_t b = 0; b < pass.batchesUsed; ++b) pass.batches[b].mesh.reset();
+    pass.blended.clear();
+  }
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
 }
 
-void SceneRenderer::DrawCamera(const engine::Camera& camera, const PixelRect& frame) {
-  ++stats_.cameras;
-  ++pass_;
+void SceneRenderer::PrepareCamera(const engine::Camera& camera, const PixelRect& frame) {
   const engine::ViewportRect& r = camera.rect;
   const int x0 = frame.x + static_cast<int>(std::lround(r.x * frame.width));
   const int y0 = frame.y + static_cast<int>(std::lround(r.y * frame.height));
@@ -197,26 +223,39 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, const PixelRect& fr
   const int y1 = frame.y + static_cast<int>(std::lround((r.y + r.height) * frame.height));
   const PixelRect area{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
   if (area.width == 0 || area.height == 0) return;
-  glViewport(area.x, area.y, area.width, area.height);
-  glScissor(area.x, area.y, area.width, area.height);
+  if (passesUsed_ == passes_.size()) passes_.emplace_back();
+  Pass& pass = passes_[passesUsed_++];
+  pass.camera = &camera;
+  pass.area = area;
 
+  View& view = pass.view;
   const float farClip = std::max(
       camera.farClipPlane * engine::Graphics::Current().quality.CurrentLevel().drawDistanceScale,
       camera.nearClipPlane + 0.01f);
   const float aspect = static_cast<float>(area.width) / static_cast<float>(area.height);
-  view_.viewProjection = camera.ProjectionMatrix(aspect, farClip) * camera.ViewMatrix();
-  view_.position = camera.transform().Position();
-  view_.right = camera.transform().Right();
-  view_.up = camera.transform().Up();
-  view_.forward = camera.transform().Forward();
-  view_.aspect = aspect;
+  view.viewProjection = camera.ProjectionMatrix(aspect, farClip) * camera.ViewMatrix();
+  view.position = camera.transform().Position();
+  view.right = camera.transform().Right();
+  view.up = camera.transform().Up();
+  view.forward = camera.transform().Forward();
+  view.aspect = aspect;
   // Pixels a metre spans at one metre away (orthographic: at any distance).
-  view_.orthographic = camera.orthographic;
-  view_.pixelsPerMetre =
+  view.orthographic = camera.orthographic;
+  view.pixelsPerMetre =
       camera.orthographic
           ? static_cast<float>(area.height) / (2 * std::max(camera.orthographicSize, 1e-3f))
           : static_cast<float>(area.height) /
                 (2 * std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f));
+  Collect(pass);
+}
+
+void SceneRenderer::DrawPass(Pass& pass) {
+  const engine::Camera& camera = *pass.camera;
+  const PixelRect& area = pass.area;
+  ++pass_;
+  view_ = pass.view;
+  glViewport(area.x, area.y, area.width, area.height);
+  glScissor(area.x, area.y, area.width, area.height);
 
   Clear(camera, area);
   glEnable(GL_DEPTH_TEST);
@@ -228,12 +267,11 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, const PixelRect& fr
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
 
-  Collect(camera, view_);
-  UploadInstances();
-  DrawBatches();
+  UploadInstances(pass);
+  DrawBatches(pass);
   if (camera.clearFlags == engine::CameraClearFlags::Skybox) DrawSky(camera, view_);
   DrawShadows(view_);
-  DrawBlended();
+  DrawBlended(pass);
   DrawParticles(view_);
   DrawScreenEffects(camera, area);
 }
@@ -265,11 +303,16 @@ void SceneRenderer::Clear(const engine::Camera& camera, const PixelRect& /*area*
   }
 }
 
-void SceneRenderer::Collect(const engine::Camera& camera, const View& view) {
-  batchIndex_.clear();
-  for (size_t i = 0; i < batchesUsed_; ++i) batches_[i].instances.clear();
-  batchesUsed_ = 0;
-  blended_.clear();
+void SceneRenderer::Collect(Pass& pass) {
+  const engine::Camera& camera = *pass.camera;
+  const View& view = pass.view;
+  auto& batchIndex = pass.batchIndex;
+  auto& batches = pass.batches;
+  size_t& batchesUsed = pass.batchesUsed;
+  batchIndex.clear();
+  for (size_t i = 0; i < batchesUsed; ++i) batches[i].instances.clear();
+  batchesUsed = 0;
+  pass.blended.clear();
   const engine::Frustum frustum = engine::Frustum::FromMatrix(view.viewProjection);
   const bool clearOfFog = settings_->fog && settings_->fogMode == engine::FogMode::Linear;
   for (const auto& ref : engine::Graphics::Current().renderers.Items()) {
@@ -292,8 +335,6 @@ void SceneRenderer::Collect(const engine::Camera& camera, const View& view) {
       continue;
     }
     const std::shared_ptr<engine::Mesh>& shown = engine::MeshDetail::For(r->mesh, pixelRadius);
-    const GpuMesh* gpu = meshes_.Get(shown);
-    if (!gpu) continue;
     // Linear fog starts at a distance: what lies wholly nearer needs none.
     const bool fogged =
         !clearOfFog || distance + glm::length(box.extents) >= settings_->fogStartDistance;
@@ -304,22 +345,22 @@ void SceneRenderer::Collect(const engine::Camera& camera, const View& view) {
       const engine::Material* m = r->MaterialFor(s);
       if (!m) m = fallback_.get();
       if (Blends(m->shader().kind)) {
-        blended_.push_back({gpu, sub, m, model, distance});
+        pass.blended.push_back({shown, sub, m, model, distance});
         continue;
       }
       auto [it, added] =
-          batchIndex_.try_emplace(BatchKey{gpu, m, sub.indexStart, fogged}, batchesUsed_);
+          batchIndex.try_emplace(BatchKey{shown.get(), m, sub.indexStart, fogged}, batchesUsed);
       if (added) {
-        if (batchesUsed_ == batches_.size()) batches_.push_back({});
-        Batch& b = batches_[batchesUsed_++];
-        b.mesh = gpu;
+        if (batchesUsed == batches.size()) batches.push_back({});
+        Batch& b = batches[batchesUsed++];
+        b.mesh = shown;
         b.sub = sub;
         b.material = m;
         b.fogged = fogged;
         b.nearest = distance;
         b.reach = reach;
       }
-      Batch& b = batches_[it->second];
+      Batch& b = batches[it->second];
       b.instances.push_back({model, distance});
       b.nearest = std::min(b.nearest, distance);
       b.reach = std::max(b.reach, reach);
@@ -327,28 +368,29 @@ void SceneRenderer::Collect(const engine::Camera& camera, const View& view) {
   }
   // Near things first, so the depth test spares the shading of what they hide;
   // of two equally near, the smaller first (a road before the ground it lies on).
-  batchOrder_.resize(batchesUsed_);
-  for (size_t i = 0; i < batchesUsed_; ++i) {
-    batchOrder_[i] = i;
-    auto& list = batches_[i].instances;
+  pass.batchOrder.resize(batchesUsed);
+  for (size_t i = 0; i < batchesUsed; ++i) {
+    pass.batchOrder[i] = i;
+    auto& list = batches[i].instances;
     std::sort(list.begin(), list.end(),
               [](const Instance& a, const Instance& b) { return a.distance < b.distance; });
   }
-  std::sort(batchOrder_.begin(), batchOrder_.end(), [this](size_t a, size_t b) {
-    const Batch& x = batches_[a];
-    const Batch& y = batches_[b];
+  std::sort(pass.batchOrder.begin(), pass.batchOrder.end(), [&batches](size_t a, size_t b) {
+    const Batch& x = batches[a];
+    const Batch& y = batches[b];
     const float nearX = x.nearest + x.reach * 0.5f, nearY = y.nearest + y.reach * 0.5f;
     return nearX < nearY;
   });
-  std::sort(blended_.begin(), blended_.end(),
+  std::sort(pass.blended.begin(), pass.blended.end(),
             [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
 }
 
-void SceneRenderer::UploadInstances() {
+void SceneRenderer::UploadInstances(Pass& pass) {
   instanceData_.clear();
-  for (size_t i : batchOrder_)
-    for (const Instance& instance : batches_[i].instances) instanceData_.push_back(instance.model);
-  for (Blended& b : blended_) {
+  for (size_t i : pass.batchOrder)
+    for (const Instance& instance : pass.batches[i].instances)
+      instanceData_.push_back(instance.model);
+  for (Blended& b : pass.blended) {
     b.instance = static_cast<uint32_t>(instanceData_.size());
     instanceData_.push_back(b.model);
   }
@@ -433,11 +475,20 @@ void SceneRenderer::DrawInstances(const GpuMesh& mesh, const engine::SubMesh& su
   stats_.instances += static_cast<int>(count);
 }
 
-void SceneRenderer::DrawBatches() {
+void SceneRenderer::DrawBatches(const Pass& pass) {
   uint32_t first = 0;
-  for (size_t i : batchOrder_) {
-    const Batch& b = batches_[i];
+  uint64_t total = 0, done = 0, flushes = 0;
+  for (size_t i : pass.batchOrder)
+    total +=
+        static_cast<uint64_t>(pass.batches[i].sub.indexCount) * pass.batches[i].instances.size();
+  for (size_t i : pass.batchOrder) {
+    const Batch& b = pass.batches[i];
     const uint32_t count = static_cast<uint32_t>(b.instances.size());
+    const GpuMesh* gpu = meshes_.Get(b.mesh);
+    if (!gpu) {
+      first += count;
+      continue;
+    }
     const auto texture = b.material->mainTexture();
     // Sampling is dear on a software rasteriser; faint noise is drawn as its
     // mean colour there.
@@ -446,23 +497,32 @@ void SceneRenderer::DrawBatches() {
     if (Program* p = UseFor(*b.material, texture != nullptr && !plain, b.fogged)) {
       SetMaterialUniforms(*p, *b.material, plain ? textures_.White() : textures_.Get(texture),
                           plain ? plain->mean : engine::Vector4(1));
-      DrawInstances(*b.mesh, b.sub, first, count);
+      DrawInstances(*gpu, b.sub, first, count);
+      // A software rasteriser starts on what is flushed: the nearest part of
+      // the scene is shaded while the rest is still being set up.
+      done += static_cast<uint64_t>(b.sub.indexCount) * count;
+      if (softwareRaster_ && done * kRasterParts >= total * (flushes + 1)) {
+        ++flushes;
+        glFlush();
+      }
     }
     first += count;
   }
 }
 
-void SceneRenderer::DrawBlended() {
-  if (blended_.empty()) return;
+void SceneRenderer::DrawBlended(const Pass& pass) {
+  if (pass.blended.empty()) return;
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  for (const Blended& b : blended_) {
+  for (const Blended& b : pass.blended) {
+    const GpuMesh* gpu = meshes_.Get(b.mesh);
+    if (!gpu) continue;
     const bool additive = b.material->shader().kind == ShaderKind::Additive;
     glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     const auto texture = b.material->mainTexture();
     if (Program* p = UseFor(*b.material, texture != nullptr)) {
       SetMaterialUniforms(*p, *b.material, textures_.Get(texture));
-      DrawInstances(*b.mesh, b.sub, b.instance, 1);
+      DrawInstances(*gpu, b.sub, b.instance, 1);
     }
   }
   glDepthMask(GL_TRUE);

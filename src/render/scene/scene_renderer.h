@@ -14,6 +14,7 @@
 
 namespace engine {
 class Camera;
+class Graphics;
 class Material;
 struct RenderSettings;
 }  // namespace engine
@@ -38,6 +39,10 @@ class SceneRenderer {
   ~SceneRenderer();
   // Compiles the programs; false (and logged errors) when the driver refuses.
   bool Init();
+  // Culls and batches what each camera sees into `frame`, touching no GL, so
+  // it can run while the driver still draws the frame before.
+  void Prepare(const PixelRect& frame);
+  // Draws what Prepare gathered for this frame, preparing first if it has not.
   void Draw(const PixelRect& frame);
 
   struct Stats {
@@ -64,7 +69,7 @@ class SceneRenderer {
     float distance;
   };
   struct Batch {
-    const GpuMesh* mesh;
+    std::shared_ptr<engine::Mesh> mesh;
     engine::SubMesh sub;
     const engine::Material* material;
     std::vector<Instance> instances;
@@ -73,7 +78,7 @@ class SceneRenderer {
     bool fogged;    // false when every instance lies nearer than the fog
   };
   struct Blended {
-    const GpuMesh* mesh;
+    std::shared_ptr<engine::Mesh> mesh;
     engine::SubMesh sub;
     const engine::Material* material;
     engine::Matrix4 model;
@@ -89,11 +94,39 @@ class SceneRenderer {
     bool orthographic;
   };
 
-  void DrawCamera(const engine::Camera& camera, const PixelRect& frame);
-  void Collect(const engine::Camera& camera, const View& view);
+  struct BatchKey {
+    const engine::Mesh* mesh;
+    const engine::Material* material;
+    uint32_t indexStart;
+    bool fogged;
+    bool operator==(const BatchKey&) const = default;
+  };
+  struct BatchKeyHash {
+    size_t operator()(const BatchKey& k) const {
+      return std::hash<const void*>()(k.mesh) * 31 + std::hash<const void*>()(k.material) * 7 +
+             k.indexStart * 2 + (k.fogged ? 1 : 0);
+    }
+  };
+  // One camera's share of a frame, gathered by Prepare; only valid until the
+  // frame is drawn, as it points at the scene's cameras and materials.
+  struct Pass {
+    const engine::Camera* camera = nullptr;
+    PixelRect area;
+    View view{};
+    // Reused every frame so drawing allocates little once warmed up.
+    std::unordered_map<BatchKey, size_t, BatchKeyHash> batchIndex;
+    std::vector<Batch> batches;
+    std::vector<size_t> batchOrder;
+    size_t batchesUsed = 0;
+    std::vector<Blended> blended;
+  };
+
+  void PrepareCamera(const engine::Camera& camera, const PixelRect& frame);
+  void DrawPass(Pass& pass);
+  void Collect(Pass& pass);
   void Clear(const engine::Camera& camera, const PixelRect& area);
-  void DrawBatches();
-  void DrawBlended();
+  void DrawBatches(const Pass& pass);
+  void DrawBlended(const Pass& pass);
   void DrawSky(const engine::Camera& camera, const View& view);
   void DrawShadows(const View& view);
   void DrawParticles(const View& view);
@@ -105,7 +138,7 @@ class SceneRenderer {
                            const engine::Vector4& tint = engine::Vector4(1));
   void DrawInstances(const GpuMesh& mesh, const engine::SubMesh& sub, uint32_t first,
                      uint32_t count);
-  void UploadInstances();
+  void UploadInstances(Pass& pass);
   void BuildSkyGrid();
 
   TextureCache& textures_;
@@ -120,26 +153,12 @@ class SceneRenderer {
   GLsizeiptr instanceCapacity_ = 0;
   std::unique_ptr<engine::Material> fallback_;
 
-  struct BatchKey {
-    const GpuMesh* mesh;
-    const engine::Material* material;
-    uint32_t indexStart;
-    bool fogged;
-    bool operator==(const BatchKey&) const = default;
-  };
-  struct BatchKeyHash {
-    size_t operator()(const BatchKey& k) const {
-      return std::hash<const void*>()(k.mesh) * 31 + std::hash<const void*>()(k.material) * 7 +
-             k.indexStart * 2 + (k.fogged ? 1 : 0);
-    }
-  };
-
-  // Reused every frame so drawing allocates little once warmed up.
-  std::unordered_map<BatchKey, size_t, BatchKeyHash> batchIndex_;
-  std::vector<Batch> batches_;
-  std::vector<size_t> batchOrder_;
-  size_t batchesUsed_ = 0;
-  std::vector<Blended> blended_;
+  std::vector<Pass> passes_;
+  size_t passesUsed_ = 0;
+  bool prepared_ = false;
+  PixelRect preparedFrame_;
+  const engine::Graphics* preparedFor_ = nullptr;
+  uint64_t preparedStep_ = 0;
   std::vector<engine::Matrix4> instanceData_;
   std::vector<float> spriteData_;
 
