@@ -50,7 +50,7 @@ Color RenderSettings::SkyColor(const Vector3& direction) const {
   const float y = len > 0 ? direction.y / len : 0;
   // Keep in step with the sky function of the scene shaders.
   if (y >= 0) return LerpColor(c.horizon, c.top, SmoothStep(0.0f, 0.45f, y));
-  return LerpColor(c.horizon, c.ground, SmoothStep(0.0f, 0.08f, -y));
+  return LerpColor(c.horizon, c.ground, SmoothStep(0.0f, kSkyGroundDepth, -y));
 }
 
 RenderSettings& RenderSettings::Current() {

@@ -50,6 +50,9 @@ struct RenderSettings {
   SkyColors ResolveSky() const;
   // The gradient sky seen along a direction (the front end draws the same).
   Color SkyColor(const Vector3& direction) const;
+  // How far below the horizon (in the view direction's height) the gradient
+  // has reached the ground colour; beneath it the sky is that colour alone.
+  static constexpr float kSkyGroundDepth = 0.08f;
 
   static RenderSettings& Current();
   static void Reset();

@@ -58,9 +58,6 @@ bool IsSoftwareRaster() {
 // for the hand-over more often than they gain.
 constexpr uint64_t kRasterParts = 4;
 constexpr int kSpriteFloats = 9;  // position 3, corner 2, colour 4
-// The sky grid: rows matter most (the gradient runs up the view), and the
-// band just under the horizon is a few rows deep even at a narrow view.
-constexpr int kSkyColumns = 16, kSkyRows = 64;
 
 }  // namespace
 
@@ -110,7 +107,8 @@ bool SceneRenderer::Init() {
   softwareRaster_ = IsSoftwareRaster();
   // The common one now, so a broken driver shows at start-up, not mid-game.
   ok &= Build(programs_[0], Look::Lit, false, 0);
-  ok &= skyGrid_.Build("sky", WithSky(shaders::kSkyGridVertex), shaders::kSkyGridFragment);
+  ok &= gradientSky_.Build("sky", WithSky(shaders::kSkyGridVertex), shaders::kSkyGridFragment);
+  ok &= exactSky_.Build("sky", shaders::kSkyPixelVertex, WithSky(shaders::kSkyPixelFragment));
   ok &= skyTextured_.Build("panorama sky", shaders::kSkyVertex, shaders::kSkyFragment);
   ok &= sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment);
   ok &= spriteTextured_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment,
@@ -132,30 +130,49 @@ bool SceneRenderer::Init() {
 }
 
 void SceneRenderer::BuildSkyGrid() {
-  std::vector<float> corners;
-  for (int r = 0; r <= kSkyRows; ++r)
-    for (int c = 0; c <= kSkyColumns; ++c)
-      corners.insert(corners.end(), {-1.0f + 2.0f * static_cast<float>(c) / kSkyColumns,
-                                     -1.0f + 2.0f * static_cast<float>(r) / kSkyRows});
-  std::vector<uint32_t> indices;
-  const auto at = [](int c, int r) { return static_cast<uint32_t>(r * (kSkyColumns + 1) + c); };
-  for (int r = 0; r < kSkyRows; ++r)
-    for (int c = 0; c < kSkyColumns; ++c)
-      indices.insert(indices.end(), {at(c, r), at(c, r + 1), at(c + 1, r + 1), at(c, r),
-                                     at(c + 1, r + 1), at(c + 1, r)});
   skyGridArray_ = GlObject(GlKind::VertexArray);
   skyGridVertices_ = GlObject(GlKind::Buffer);
   skyGridIndices_ = GlObject(GlKind::Buffer);
   glBindVertexArray(skyGridArray_.id());
   glBindBuffer(GL_ARRAY_BUFFER, skyGridVertices_.id());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)),
-               corners.data(), GL_STATIC_DRAW);
   DescribePackedFloatVertex({2});
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyGridIndices_.id());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
-               indices.data(), GL_STATIC_DRAW);
-  skyGridIndexCount_ = static_cast<GLsizei>(indices.size());
   glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawSkyGrid(const View& view, const Vector3& right, const Vector3& up,
+                                int height) {
+  glBindVertexArray(skyGridArray_.id());
+  if (skyGrid_.Layout(height)) {
+    const auto& corners = skyGrid_.Corners();
+    glBindBuffer(GL_ARRAY_BUFFER, skyGridVertices_.id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(corners[0])),
+                 corners.data(), GL_STATIC_DRAW);
+  }
+  skyGrid_.Sort(*settings_, view.forward, right, up);
+  skyIndices_ = skyGrid_.Interpolated();
+  skyIndices_.insert(skyIndices_.end(), skyGrid_.PerPixel().begin(), skyGrid_.PerPixel().end());
+  if (skyIndices_.empty()) return;
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(skyIndices_.size() * sizeof(skyIndices_[0])),
+               skyIndices_.data(), GL_STREAM_DRAW);
+  const auto sky = settings_->ResolveSky();
+  const auto draw = [&](GlProgram& p, size_t first, size_t count) {
+    if (count == 0 || !p) return;
+    p.Use();
+    glUniform3f(p.Uniform("uForward"), view.forward.x, view.forward.y, view.forward.z);
+    glUniform3f(p.Uniform("uRightSpan"), right.x, right.y, right.z);
+    glUniform3f(p.Uniform("uUpSpan"), up.x, up.y, up.z);
+    SetColor3(p.Uniform("uSkyTop"), sky.top);
+    SetColor3(p.Uniform("uSkyHorizon"), sky.horizon);
+    SetColor3(p.Uniform("uSkyGround"), sky.ground);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(first * sizeof(uint32_t)));
+    ++stats_.drawCalls;
+  };
+  const size_t smooth = skyGrid_.Interpolated().size();
+  draw(gradientSky_, 0, smooth);
+  draw(exactSky_, smooth, skyIndices_.size() - smooth);
 }
 
 void SceneRenderer::Prepare(const PixelRect& frame) {
@@ -269,7 +286,7 @@ void SceneRenderer::DrawPass(Pass& pass) {
 
   UploadInstances(pass);
   DrawBatches(pass);
-  if (camera.clearFlags == engine::CameraClearFlags::Skybox) DrawSky(camera, view_);
+  if (camera.clearFlags == engine::CameraClearFlags::Skybox) DrawSky(camera, view_, area.height);
   DrawShadows(view_);
   DrawBlended(pass);
   DrawParticles(view_);
@@ -279,17 +296,20 @@ void SceneRenderer::DrawPass(Pass& pass) {
 void SceneRenderer::Clear(const engine::Camera& camera, const PixelRect& /*area*/) {
   glDepthMask(GL_TRUE);
   switch (camera.clearFlags) {
-    case engine::CameraClearFlags::Skybox:
-      // The sky, drawn after the opaque scene, paints every pixel left; the
-      // colour needs clearing only when there is no sky program.
-      if (skyGrid_ && skyTextured_) {
+    case engine::CameraClearFlags::Skybox: {
+      // A panorama, drawn after the opaque scene, paints every pixel left. The
+      // gradient leaves what lies wholly in its ground colour to the clear.
+      const bool panorama = settings_->skybox && settings_->skybox->mainTexture();
+      if (panorama && skyTextured_) {
         glClear(GL_DEPTH_BUFFER_BIT);
       } else {
-        glClearColor(settings_->skyHorizonColor.r, settings_->skyHorizonColor.g,
-                     settings_->skyHorizonColor.b, 1);
+        const Color under =
+            !panorama && gradientSky_ ? settings_->ResolveSky().ground : settings_->skyHorizonColor;
+        glClearColor(under.r, under.g, under.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       }
       break;
+    }
     case engine::CameraClearFlags::SolidColor:
       glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b,
                    camera.backgroundColor.a);
@@ -529,39 +549,32 @@ void SceneRenderer::DrawBlended(const Pass& pass) {
   glDisable(GL_BLEND);
 }
 
-void SceneRenderer::DrawSky(const engine::Camera& camera, const View& view) {
+void SceneRenderer::DrawSky(const engine::Camera& camera, const View& view, int height) {
   const engine::Material* skybox = settings_->skybox.get();
   const auto texture = skybox ? skybox->mainTexture() : nullptr;
-  GlProgram& p = texture ? skyTextured_ : skyGrid_;
-  if (!p) return;
-  p.Use();
   const float tanY =
       camera.orthographic
           ? 0.0f
           : std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f);
   const Vector3 right = view.right * (tanY * view.aspect);
   const Vector3 up = view.up * tanY;
-  glUniform3f(p.Uniform("uForward"), view.forward.x, view.forward.y, view.forward.z);
-  glUniform3f(p.Uniform("uRightSpan"), right.x, right.y, right.z);
-  glUniform3f(p.Uniform("uUpSpan"), up.x, up.y, up.z);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  if (texture) {
-    SetColor3(p.Uniform("uTint"), skybox->color());
-    glUniform1i(p.Uniform("uTexture"), 0);
+  if (!texture) {
+    DrawSkyGrid(view, right, up, height);
+  } else if (skyTextured_) {
+    skyTextured_.Use();
+    glUniform3f(skyTextured_.Uniform("uForward"), view.forward.x, view.forward.y, view.forward.z);
+    glUniform3f(skyTextured_.Uniform("uRightSpan"), right.x, right.y, right.z);
+    glUniform3f(skyTextured_.Uniform("uUpSpan"), up.x, up.y, up.z);
+    SetColor3(skyTextured_.Uniform("uTint"), skybox->color());
+    glUniform1i(skyTextured_.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_.Get(texture));
     glBindVertexArray(emptyArray_.id());
     glDrawArrays(GL_TRIANGLES, 0, 3);
-  } else {
-    const auto sky = settings_->ResolveSky();
-    SetColor3(p.Uniform("uSkyTop"), sky.top);
-    SetColor3(p.Uniform("uSkyHorizon"), sky.horizon);
-    SetColor3(p.Uniform("uSkyGround"), sky.ground);
-    glBindVertexArray(skyGridArray_.id());
-    glDrawElements(GL_TRIANGLES, skyGridIndexCount_, GL_UNSIGNED_INT, nullptr);
+    ++stats_.drawCalls;
   }
-  ++stats_.drawCalls;
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
 }

@@ -11,6 +11,7 @@
 #include "render/gl/gl_object.h"
 #include "render/gl/mesh_cache.h"
 #include "render/gl/texture_cache.h"
+#include "render/scene/sky_grid.h"
 
 namespace engine {
 class Camera;
@@ -127,7 +128,9 @@ class SceneRenderer {
   void Clear(const engine::Camera& camera, const PixelRect& area);
   void DrawBatches(const Pass& pass);
   void DrawBlended(const Pass& pass);
-  void DrawSky(const engine::Camera& camera, const View& view);
+  void DrawSky(const engine::Camera& camera, const View& view, int height);
+  void DrawSkyGrid(const View& view, const engine::Vector3& right, const engine::Vector3& up,
+                   int height);
   void DrawShadows(const View& view);
   void DrawParticles(const View& view);
   void DrawScreenEffects(const engine::Camera& camera, const PixelRect& area);
@@ -145,10 +148,11 @@ class SceneRenderer {
   MeshCache& meshes_;
   // By look (3), texture (2) and fog mode (4), built when first needed.
   std::array<Program, 24> programs_;
-  GlProgram skyGrid_, skyTextured_, sprite_, spriteTextured_, radialBlur_, tint_;
+  GlProgram gradientSky_, exactSky_, skyTextured_, sprite_, spriteTextured_, radialBlur_, tint_;
   GlObject instanceBuffer_, spriteArray_, spriteBuffer_, emptyArray_, frameCopy_;
   GlObject skyGridArray_, skyGridVertices_, skyGridIndices_;
-  GLsizei skyGridIndexCount_ = 0;
+  SkyGrid skyGrid_;
+  std::vector<uint32_t> skyIndices_;
   int frameCopyWidth_ = 0, frameCopyHeight_ = 0;
   GLsizeiptr instanceCapacity_ = 0;
   std::unique_ptr<engine::Material> fallback_;

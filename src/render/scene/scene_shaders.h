@@ -3,7 +3,7 @@
 namespace render::shaders {
 
 // The sky gradient, shared by the sky and by reflections; keep it in step
-// with engine::RenderSettings::SkyColor.
+// with engine::RenderSettings::SkyColor and its kSkyGroundDepth.
 inline constexpr const char* kSkyFunction = R"(
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
@@ -150,14 +150,14 @@ void main() {
 
 // The gradient sky as a grid over the view: the colour is worked out at each
 // grid point and interpolated, so a pixel costs no more than a flat fill (per
-// pixel, the gradient was a quarter of a software-rendered frame). The grid is
-// fine enough that the interpolation cannot be told from the curve.
+// pixel, the gradient was a quarter of a software-rendered frame). The grid
+// lies flat on the screen, so nothing needs a perspective divide.
 inline constexpr const char* kSkyGridVertex = R"(#version 330 core
 layout(location = 0) in vec2 aScreen;
 uniform vec3 uForward;
 uniform vec3 uRightSpan;
 uniform vec3 uUpSpan;
-out vec3 vColor;
+noperspective out vec3 vColor;
 SKY_FUNCTION
 void main() {
   vColor = SkyGradient(normalize(uForward + aScreen.x * uRightSpan + aScreen.y * uUpSpan));
@@ -166,9 +166,30 @@ void main() {
 )";
 
 inline constexpr const char* kSkyGridFragment = R"(#version 330 core
-in vec3 vColor;
+noperspective in vec3 vColor;
 out vec4 fragColor;
 void main() { fragColor = vec4(vColor, 1.0); }
+)";
+
+// The same grid's cells where corner colours would show: the gradient at
+// every pixel.
+inline constexpr const char* kSkyPixelVertex = R"(#version 330 core
+layout(location = 0) in vec2 aScreen;
+uniform vec3 uForward;
+uniform vec3 uRightSpan;
+uniform vec3 uUpSpan;
+noperspective out vec3 vDirection;
+void main() {
+  vDirection = uForward + aScreen.x * uRightSpan + aScreen.y * uUpSpan;
+  gl_Position = vec4(aScreen, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyPixelFragment = R"(#version 330 core
+noperspective in vec3 vDirection;
+out vec4 fragColor;
+SKY_FUNCTION
+void main() { fragColor = vec4(SkyGradient(normalize(vDirection)), 1.0); }
 )";
 
 inline constexpr const char* kSkyFragment = R"(#version 330 core
