@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -87,15 +88,40 @@ bool Bridged(int streetIndex) {
   return streetIndex % 2 == 0;
 }
 
+// A collider without a look: for what is always hidden under something drawn.
+void Solid(GameObject& parent, const std::string& name, const Vector3& centre,
+           const Vector3& size) {
+  GameObject& g = parent.AddChild(name);
+  g.isStatic = true;
+  g.transform.localPosition = centre;
+  g.transform.localScale = size;
+  g.AddComponent<engine::BoxCollider>();
+}
+
+// The ground's surface between z0 and z1, drawn only outside the streets and
+// blocks: under them it would be drawn and hidden again in every frame.
+void GroundSurface(GameObject& city, float west, float east, float z0, float z1) {
+  const float edge = kCityHalf + kStreetWidth / 2;
+  const auto piece = [&city](float x0, float x1, float za, float zb) {
+    if (x1 <= x0 || zb <= za) return;
+    Box(city, "Ground", LevelLook("concrete"), {(x0 + x1) / 2, -0.05f, (za + zb) / 2},
+        {x1 - x0, 0.1f, zb - za}, false);
+  };
+  piece(west, -edge, z0, z1);
+  piece(edge, east, z0, z1);
+  piece(-edge, edge, z0, std::min(z1, -edge));
+  piece(-edge, edge, std::max(z0, edge), z1);
+}
+
 void BuildGround(GameObject& city, const CityLooks&) {
   const float west = -kCityHalf - 60, east = kGroundsEast + 60, south = -kCityHalf - 60,
               north = kCityHalf + 60;
   const float riverS = RiverSouth(), riverN = riverS + kBlockSize;
   const float width = east - west, midX = (east + west) / 2;
-  Box(city, "GroundSouth", LevelLook("concrete"), {midX, -0.5f, (south + riverS) / 2},
-      {width, 1, riverS - south}, true);
-  Box(city, "GroundNorth", LevelLook("concrete"), {midX, -0.5f, (riverN + north) / 2},
-      {width, 1, north - riverN}, true);
+  Solid(city, "GroundSouth", {midX, -0.5f, (south + riverS) / 2}, {width, 1, riverS - south});
+  Solid(city, "GroundNorth", {midX, -0.5f, (riverN + north) / 2}, {width, 1, north - riverN});
+  GroundSurface(city, west, east, south, riverS);
+  GroundSurface(city, west, east, riverN, north);
   Box(city, "RiverBed", LevelLook("dirt"), {midX, -7, (riverS + riverN) / 2},
       {width, 2, kBlockSize}, true);
   Box(city, "River", LevelLook("water"), {midX, -1.6f, (riverS + riverN) / 2},
