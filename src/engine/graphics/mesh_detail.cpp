@@ -12,22 +12,28 @@ struct Level {
   std::shared_ptr<Mesh> mesh;
 };
 
-// Finest first. An n-sided outline of radius r pixels strays r(1 - cos(pi/n))
-// from the circle: under a pixel for 12 sides up to 20 px, 6 sides up to 5 px.
+// Finest first. Each coarser copy is used while its outline stays within
+// 0.9 px of the true shape (an n-sided circle of r pixels strays r(1 - cos(pi/n));
+// a sphere's facets stray both ways at once, a torus's by its ring and its tube).
 struct Ladder {
   const std::shared_ptr<Mesh>* full = nullptr;
-  std::array<Level, 2> levels;
+  std::array<Level, 4> levels;
 };
 
 const std::array<Ladder, 3>& Ladders() {
   static const std::array<Ladder, 3> kLadders = {
       Ladder{&Mesh::Shared(PrimitiveType::Sphere),
-             {Level{20, Mesh::Sphere(0.5f, 12, 8)}, Level{5, Mesh::Sphere(0.5f, 6, 4)}}},
-      Ladder{&Mesh::Shared(PrimitiveType::Cylinder),
-             {Level{20, Mesh::Cylinder(0.5f, 1.0f, 12)}, Level{5, Mesh::Cylinder(0.5f, 1.0f, 6)}}},
+             {Level{30, Mesh::Sphere(0.5f, 16, 10)}, Level{18, Mesh::Sphere(0.5f, 12, 8)},
+              Level{4.9f, Mesh::Sphere(0.5f, 6, 4)}, Level{2.3f, Mesh::Sphere(0.5f, 4, 3)}}},
+      Ladder{
+          &Mesh::Shared(PrimitiveType::Cylinder),
+          {Level{46, Mesh::Cylinder(0.5f, 1.0f, 16)}, Level{26, Mesh::Cylinder(0.5f, 1.0f, 12)},
+           Level{6.7f, Mesh::Cylinder(0.5f, 1.0f, 6)}, Level{3.1f, Mesh::Cylinder(0.5f, 1.0f, 4)}}},
       Ladder{&Mesh::Shared(PrimitiveType::Torus),
-             {Level{20, Mesh::Torus(0.5f, 0.1f, 360, 16, 6)},
-              Level{5, Mesh::Torus(0.5f, 0.1f, 360, 8, 4)}}},
+             {Level{58, Mesh::Torus(0.5f, 0.1f, 360, 24, 10)},
+              Level{30, Mesh::Torus(0.5f, 0.1f, 360, 16, 8)},
+              Level{24, Mesh::Torus(0.5f, 0.1f, 360, 16, 6)},
+              Level{9, Mesh::Torus(0.5f, 0.1f, 360, 8, 4)}}},
   };
   return kLadders;
 }
@@ -43,6 +49,15 @@ const std::shared_ptr<Mesh>& MeshDetail::For(const std::shared_ptr<Mesh>& mesh, 
     return *pick;
   }
   return mesh;
+}
+
+float MeshDetail::RoundReach(const std::shared_ptr<Mesh>& mesh, const Vector3& extents) {
+  const float largest = std::max({extents.x, extents.y, extents.z});
+  if (mesh != Mesh::Shared(PrimitiveType::Cylinder)) return largest;
+  // A cylinder's facets go round its axis, whichever way it lies: the middle
+  // of its three half sizes is its radius (a pole's, a pipe's, a disc's).
+  return std::max(std::min(extents.x, extents.y),
+                  std::min(std::max(extents.x, extents.y), extents.z));
 }
 
 float MeshDetail::PixelRadius(float reach, float distance, float pixelsPerMetre, float nearPlane) {

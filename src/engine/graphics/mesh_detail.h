@@ -16,6 +16,9 @@ class MeshDetail {
   // pixels on screen: a coarser copy of a shared primitive when small enough,
   // otherwise `mesh` itself.
   static const std::shared_ptr<Mesh>& For(const std::shared_ptr<Mesh>& mesh, float pixelRadius);
+  // The half size that rounds `mesh`'s facets, from the half sizes of its
+  // bounds: a tall thin pole is round only across its width.
+  static float RoundReach(const std::shared_ptr<Mesh>& mesh, const Vector3& extents);
   // How many pixels a bound of half size `reach` spans at `distance` (centre
   // to eye) at the least, with `pixelsPerMetre` the pixels a metre spans one
   // metre from the eye; an eye within the bound gets the near plane's figure.

@@ -354,7 +354,13 @@ void SceneRenderer::Collect(Pass& pass) {
       ++stats_.culled;
       continue;
     }
-    const std::shared_ptr<engine::Mesh>& shown = engine::MeshDetail::For(r->mesh, pixelRadius);
+    const float roundReach = engine::MeshDetail::RoundReach(r->mesh, box.extents);
+    const float roundPixels =
+        roundReach == reach ? pixelRadius
+        : view.orthographic ? roundReach * view.pixelsPerMetre
+                            : engine::MeshDetail::PixelRadius(
+                                  roundReach, distance, view.pixelsPerMetre, camera.nearClipPlane);
+    const std::shared_ptr<engine::Mesh>& shown = engine::MeshDetail::For(r->mesh, roundPixels);
     // Linear fog starts at a distance: what lies wholly nearer needs none.
     const bool fogged =
         !clearOfFog || distance + glm::length(box.extents) >= settings_->fogStartDistance;

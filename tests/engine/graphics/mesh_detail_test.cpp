@@ -57,8 +57,9 @@ TEST_P(MeshDetailTest, SmallerOnScreenDrawsFewerTrianglesWithTheOutlineWithinAPi
   const auto& full = Mesh::Shared(GetParam().type);
   EXPECT_EQ(MeshDetail::For(full, 400).get(), full.get()) << "close up, the mesh itself";
   size_t triangles = full->indices.size() / 3;
-  // Walking down in half-pixel steps meets every switch at its largest size.
-  for (float pixels = 60; pixels > 0.5f; pixels -= 0.5f) {
+  // Walking down in half-pixel steps meets every switch at its largest size;
+  // from where the full mesh itself is within a pixel.
+  for (float pixels = 70; pixels > 0.5f; pixels -= 0.5f) {
     const auto& shown = MeshDetail::For(full, pixels);
     ASSERT_TRUE(shown->Validate());
     const size_t now = shown->indices.size() / 3;
@@ -68,6 +69,24 @@ TEST_P(MeshDetailTest, SmallerOnScreenDrawsFewerTrianglesWithTheOutlineWithinAPi
     EXPECT_LT(shortfall, 1.0f) << "at " << pixels << " px";
   }
   EXPECT_LE(triangles * 4, full->indices.size() / 3) << "at the smallest, a quarter at most";
+}
+
+TEST(MeshDetailTest, ACylinderIsRoundAcrossItsAxisWhicheverWayItLies) {
+  const auto& cylinder = Mesh::Shared(PrimitiveType::Cylinder);
+  struct Case {
+    const char* name;
+    Vector3 extents;
+    float round;
+  };
+  for (const Case& c :
+       {Case{"pole", {0.125f, 4, 0.125f}, 0.125f}, Case{"pipe", {6, 0.3f, 0.3f}, 0.3f},
+        Case{"disc", {0.4f, 0.4f, 0.02f}, 0.4f}})
+    EXPECT_FLOAT_EQ(MeshDetail::RoundReach(cylinder, c.extents), c.round) << c.name;
+  // Spheres and tori are round along their largest side.
+  EXPECT_FLOAT_EQ(MeshDetail::RoundReach(Mesh::Shared(PrimitiveType::Sphere), {0.4f, 0.25f, 0.4f}),
+                  0.4f);
+  EXPECT_FLOAT_EQ(MeshDetail::RoundReach(Mesh::Shared(PrimitiveType::Torus), {0.6f, 0.1f, 0.6f}),
+                  0.6f);
 }
 
 TEST(MeshDetailTest, BoxesAndMeshesOfTheirOwnAreNeverSwapped) {
