@@ -552,9 +552,10 @@ int Frontend::BenchRun(engine::Engine& engine) {
   std::printf(
       "bench-frames: %zu frames at %dx%d: average %.2f ms (%.1f fps), median %.2f ms, "
       "99th percentile %.2f ms; "
-      "%d draw calls, %d instances, %d culled; peak memory %.1f MB; processor %.2f ms a frame\n",
+      "%d draw calls, %d instances, %d culled, %d occluded; peak memory %.1f MB; processor %.2f "
+      "ms a frame\n",
       times.size(), gameWidth_, gameHeight_, average, 1000.0 / average, sorted[sorted.size() / 2],
-      p99, s.drawCalls, s.instances, s.culled, PeakMemoryMb(), processorMs);
+      p99, s.drawCalls, s.instances, s.culled, s.occluded, PeakMemoryMb(), processorMs);
   std::fflush(stdout);
   engine.Quit();
   return 0;

@@ -74,6 +74,9 @@ class Frontend {
   int GameWidth() const { return gameWidth_; }
   int GameHeight() const { return gameHeight_; }
   const SceneRenderer::Stats& SceneStats() const { return scene_->stats(); }
+  void SetOcclusionCulling(bool on) {
+    if (scene_) scene_->SetOcclusionCulling(on);
+  }
   int UiElementsDrawn() const;
   static std::filesystem::path AssetsDir();
 

@@ -22,6 +22,7 @@ namespace render {
 
 using engine::Color;
 using engine::Matrix4;
+using engine::PrimitiveType;
 using engine::ShaderKind;
 using engine::Vector3;
 
@@ -57,6 +58,9 @@ bool IsSoftwareRaster() {
 // Flushes an opaque scene is split into on a software rasteriser; more pay
 // for the hand-over more often than they gain.
 constexpr uint64_t kRasterParts = 4;
+// Boxes smaller than this on screen hide too little to be worth drawing into
+// the occlusion picture.
+constexpr float kOccluderPixelRadius = 24;
 constexpr int kSpriteFloats = 9;  // position 3, corner 2, colour 4
 
 }  // namespace
@@ -335,6 +339,10 @@ void SceneRenderer::Collect(Pass& pass) {
   pass.blended.clear();
   const engine::Frustum frustum = engine::Frustum::FromMatrix(view.viewProjection);
   const bool clearOfFog = settings_->fog && settings_->fogMode == engine::FogMode::Linear;
+  // First what is in view, with the big boxes drawn into the occlusion
+  // picture; then what they leave in sight goes into batches.
+  seen_.clear();
+  occlusion_.Begin(view.viewProjection);
   for (const auto& ref : engine::Graphics::Current().renderers.Items()) {
     const engine::MeshRenderer* r = ref.Get();
     if (!r || !r->mesh || !camera.DrawsLayer(r->gameObject().layer)) continue;
@@ -354,6 +362,19 @@ void SceneRenderer::Collect(Pass& pass) {
       ++stats_.culled;
       continue;
     }
+    seen_.push_back({r, model, box, distance, reach, pixelRadius});
+    if (occlusionCulling_ && !view.orthographic && Occludes(*r, pixelRadius))
+      occlusion_.AddBox(model);
+  }
+  for (const Seen& seen : seen_) {
+    if (occlusionCulling_ && occlusion_.Hidden(seen.box)) {
+      ++stats_.occluded;
+      continue;
+    }
+    const engine::MeshRenderer* r = seen.renderer;
+    const Matrix4& model = seen.model;
+    const engine::Bounds& box = seen.box;
+    const float distance = seen.distance, reach = seen.reach, pixelRadius = seen.pixelRadius;
     const float roundReach = engine::MeshDetail::RoundReach(r->mesh, box.extents);
     const float roundPixels =
         roundReach == reach ? pixelRadius
@@ -392,6 +413,7 @@ void SceneRenderer::Collect(Pass& pass) {
       b.reach = std::max(b.reach, reach);
     }
   }
+  seen_.clear();  // it points into the scene
   // Near things first, so the depth test spares the shading of what they hide;
   // of two equally near, the smaller first (a road before the ground it lies on).
   pass.batchOrder.resize(batchesUsed);
@@ -409,6 +431,14 @@ void SceneRenderer::Collect(Pass& pass) {
   });
   std::sort(pass.blended.begin(), pass.blended.end(),
             [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
+}
+
+// A solid box big on screen hides what lies behind it.
+bool SceneRenderer::Occludes(const engine::MeshRenderer& r, float pixelRadius) const {
+  if (pixelRadius < kOccluderPixelRadius || r.mesh != engine::Mesh::Shared(PrimitiveType::Cube))
+    return false;
+  const engine::Material* m = r.MaterialFor(0);
+  return !m || !Blends(m->shader().kind);
 }
 
 void SceneRenderer::UploadInstances(Pass& pass) {

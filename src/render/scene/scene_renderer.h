@@ -11,12 +11,14 @@
 #include "render/gl/gl_object.h"
 #include "render/gl/mesh_cache.h"
 #include "render/gl/texture_cache.h"
+#include "render/scene/occlusion_buffer.h"
 #include "render/scene/sky_grid.h"
 
 namespace engine {
 class Camera;
 class Graphics;
 class Material;
+class MeshRenderer;
 struct RenderSettings;
 }  // namespace engine
 
@@ -51,10 +53,13 @@ class SceneRenderer {
     int drawCalls = 0;
     int instances = 0;
     int culled = 0;
+    int occluded = 0;  // in view but wholly behind big boxes
     int shadows = 0;
     int particles = 0;
   };
   const Stats& stats() const { return stats_; }
+  // Leaving out what lies wholly behind big boxes; on unless turned off.
+  void SetOcclusionCulling(bool on) { occlusionCulling_ = on; }
 
  private:
   enum class Look { Lit, Reflective, Unlit };
@@ -142,6 +147,7 @@ class SceneRenderer {
   void DrawInstances(const GpuMesh& mesh, const engine::SubMesh& sub, uint32_t first,
                      uint32_t count);
   void UploadInstances(Pass& pass);
+  bool Occludes(const engine::MeshRenderer& r, float pixelRadius) const;
   void BuildSkyGrid();
 
   TextureCache& textures_;
@@ -156,6 +162,17 @@ class SceneRenderer {
   int frameCopyWidth_ = 0, frameCopyHeight_ = 0;
   GLsizeiptr instanceCapacity_ = 0;
   std::unique_ptr<engine::Material> fallback_;
+
+  // What a camera has in view before occlusion, reused every frame.
+  struct Seen {
+    const engine::MeshRenderer* renderer;
+    engine::Matrix4 model;
+    engine::Bounds box;
+    float distance, reach, pixelRadius;
+  };
+  std::vector<Seen> seen_;
+  OcclusionBuffer occlusion_;
+  bool occlusionCulling_ = true;
 
   std::vector<Pass> passes_;
   size_t passesUsed_ = 0;
