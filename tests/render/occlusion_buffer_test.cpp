@@ -32,7 +32,7 @@ Bounds Around(const Vector3& centre, const Vector3& size) {
 
 TEST(OcclusionBuffer, AWallHidesWhatIsWhollyBehindIt) {
   render::OcclusionBuffer buffer;
-  buffer.Begin(View());
+  buffer.Begin(View(), {0, 0, 0});
   buffer.AddBox(BoxAt({0, 0, 20}, {30, 20, 1}));
   ASSERT_EQ(buffer.Occluders(), 1);
   struct Case {
@@ -57,7 +57,7 @@ TEST(OcclusionBuffer, AWallHidesWhatIsWhollyBehindIt) {
 
 TEST(OcclusionBuffer, AWallSeenEdgeOnHidesOnlyWhatLiesBeyondItsNearestPart) {
   render::OcclusionBuffer buffer;
-  buffer.Begin(View());
+  buffer.Begin(View(), {0, 0, 0});
   // A street front along the right, running from 5 m to 200 m ahead.
   buffer.AddBox(BoxAt({12, 10, 102}, {1, 30, 195}));
   EXPECT_TRUE(buffer.Hidden(Around({30, 5, 40}, {6, 6, 6}))) << "a block behind the front";
@@ -67,7 +67,7 @@ TEST(OcclusionBuffer, AWallSeenEdgeOnHidesOnlyWhatLiesBeyondItsNearestPart) {
 
 TEST(OcclusionBuffer, BoxesReachingBehindTheEyeHideNothing) {
   render::OcclusionBuffer buffer;
-  buffer.Begin(View());
+  buffer.Begin(View(), {0, 0, 0});
   // The eye stands inside this box: it cannot be placed on the screen.
   buffer.AddBox(BoxAt({0, 0, 5}, {20, 20, 20}));
   EXPECT_EQ(buffer.Occluders(), 0);
@@ -76,7 +76,7 @@ TEST(OcclusionBuffer, BoxesReachingBehindTheEyeHideNothing) {
   buffer.AddBox(BoxAt({0, 0, 30}, {25, 20, 25}, 45));
   EXPECT_TRUE(buffer.Hidden(Around({0, 0, 80}, {4, 4, 4})));
   // A fresh view forgets the old boxes.
-  buffer.Begin(View());
+  buffer.Begin(View(), {0, 0, 0});
   EXPECT_FALSE(buffer.Hidden(Around({0, 0, 80}, {4, 4, 4})));
 }
 

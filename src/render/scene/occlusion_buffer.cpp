@@ -26,14 +26,24 @@ constexpr std::array<engine::Vector3, 8> kCorners = {{{-0.5f, -0.5f, -0.5f},
                                                       {0.5f, -0.5f, 0.5f},
                                                       {0.5f, 0.5f, 0.5f},
                                                       {-0.5f, 0.5f, 0.5f}}};
-// Its faces, corners in order round each.
-constexpr std::array<std::array<int, 4>, 6> kFaces = {
-    {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 1, 5, 4}, {3, 2, 6, 7}, {0, 3, 7, 4}, {1, 2, 6, 5}}};
+// Its faces, corners in order round each, with the axis and side each faces.
+struct Face {
+  std::array<int, 4> corners;
+  int axis;
+  float side;
+};
+constexpr std::array<Face, 6> kFaces = {{{{0, 1, 2, 3}, 2, -1},
+                                         {{4, 5, 6, 7}, 2, 1},
+                                         {{0, 1, 5, 4}, 1, -1},
+                                         {{3, 2, 6, 7}, 1, 1},
+                                         {{0, 3, 7, 4}, 0, -1},
+                                         {{1, 2, 6, 5}, 0, 1}}};
 
 }  // namespace
 
-void OcclusionBuffer::Begin(const engine::Matrix4& viewProjection) {
+void OcclusionBuffer::Begin(const engine::Matrix4& viewProjection, const engine::Vector3& eye) {
   viewProjection_ = viewProjection;
+  eye_ = eye;
   depth_.assign(static_cast<size_t>(kWidth) * kHeight, kNothing);
   occluders_ = 0;
 }
@@ -48,10 +58,13 @@ void OcclusionBuffer::AddBox(const engine::Matrix4& model) {
     p[i] = {(c.x / c.w * 0.5f + 0.5f) * kWidth, (c.y / c.w * 0.5f + 0.5f) * kHeight, c.z / c.w};
   }
   ++occluders_;
-  // Whole faces, not triangles: a pixel across a face's diagonal lies wholly
-  // in neither half. Every face, far ones too: they are hidden by the near,
-  // and the winding of a mirrored box needs no thought.
-  for (const auto& f : kFaces) AddFace({p[f[0]], p[f[1]], p[f[2]], p[f[3]]});
+  // Only the faces turned to the eye (it lies beyond their plane, seen from
+  // inside the box), and whole faces, not triangles: a pixel across a face's
+  // diagonal lies wholly in neither half.
+  const engine::Vector3 eye = engine::Vector3(glm::inverse(model) * engine::Vector4(eye_, 1));
+  for (const Face& f : kFaces)
+    if (eye[f.axis] * f.side > 0.5f)
+      AddFace({p[f.corners[0]], p[f.corners[1]], p[f.corners[2]], p[f.corners[3]]});
 }
 
 void OcclusionBuffer::AddFace(const Point (&p)[4]) {

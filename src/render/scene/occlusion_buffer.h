@@ -16,8 +16,8 @@ class OcclusionBuffer {
  public:
   static constexpr int kWidth = 160, kHeight = 90;
 
-  // Empties the picture for a view.
-  void Begin(const engine::Matrix4& viewProjection);
+  // Empties the picture for a view from `eye`.
+  void Begin(const engine::Matrix4& viewProjection, const engine::Vector3& eye);
   // Draws a box: the unit cube around the origin moved by `model`.
   void AddBox(const engine::Matrix4& model);
   // True when every pixel `box` could cover has a box nearer than all of it.
@@ -31,6 +31,7 @@ class OcclusionBuffer {
   void AddFace(const Point (&p)[4]);
 
   engine::Matrix4 viewProjection_{1};
+  engine::Vector3 eye_{0, 0, 0};
   std::vector<float> depth_;  // per coarse pixel: nearest box, at its farthest
   std::vector<float> cornerDepth_;
   std::vector<unsigned char> cornerInside_;

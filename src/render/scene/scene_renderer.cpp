@@ -342,7 +342,7 @@ void SceneRenderer::Collect(Pass& pass) {
   // First what is in view, with the big boxes drawn into the occlusion
   // picture; then what they leave in sight goes into batches.
   seen_.clear();
-  occlusion_.Begin(view.viewProjection);
+  occlusion_.Begin(view.viewProjection, view.position);
   for (const auto& ref : engine::Graphics::Current().renderers.Items()) {
     const engine::MeshRenderer* r = ref.Get();
     if (!r || !r->mesh || !camera.DrawsLayer(r->gameObject().layer)) continue;
