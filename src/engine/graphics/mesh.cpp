@@ -51,6 +51,15 @@ void Mesh::MarkModified() {
   ++version_;
 }
 
+bool Mesh::FlatFaces() const {
+  for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+    const uint32_t a = indices[t], b = indices[t + 1], c = indices[t + 2];
+    if (normals[a] != normals[b] || normals[a] != normals[c]) return false;
+    if (!colors.empty() && !(colors[a] == colors[b] && colors[a] == colors[c])) return false;
+  }
+  return true;
+}
+
 bool Mesh::Validate() const {
   const size_t n = vertices.size();
   if (normals.size() != n || uv.size() != n || (!colors.empty() && colors.size() != n)) {

@@ -48,6 +48,10 @@ class Mesh {
   // True when every index names a vertex and the arrays agree in length;
   // otherwise logs what is wrong (the front end then skips the mesh).
   bool Validate() const;
+  // True when every triangle's corners share one normal and one colour, as a
+  // box's faces do: its lighting can then be taken from any one corner.
+  // Only for a mesh that validates.
+  bool FlatFaces() const;
 
   // Unit primitives, centred on the origin and built on every call:
   // Cube 1x1x1; Wedge a ramp 1 wide, 1 long and 1 high rising toward +Z;

@@ -31,6 +31,7 @@ void MeshCache::Upload(GpuMesh& gpu, const engine::Mesh& mesh) {
   gpu.version = mesh.version();
   gpu.valid = mesh.Validate() && !mesh.indices.empty();
   if (!gpu.valid) return;
+  gpu.flatFaces = mesh.FlatFaces();
   std::vector<PackedVertex> packed(mesh.vertices.size());
   const bool colored = !mesh.colors.empty();
   for (size_t i = 0; i < packed.size(); ++i) {

@@ -24,6 +24,7 @@ struct GpuMesh {
   GlObject indices;
   uint64_t version = 0;
   bool valid = false;
+  bool flatFaces = false;  // see engine::Mesh::FlatFaces
 };
 
 // GPU copies of engine meshes, uploaded on first use and when a mesh's

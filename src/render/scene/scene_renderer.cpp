@@ -74,16 +74,16 @@ SceneRenderer::SceneRenderer(TextureCache& textures, MeshCache& meshes)
 
 SceneRenderer::~SceneRenderer() = default;
 
-bool SceneRenderer::Build(Program& p, Look look, bool textured, int fog) {
+bool SceneRenderer::Build(Program& p, Look look, bool textured, int fog, bool flatFaces) {
   p.tried = true;
   const char* looks[] = {"", "#define REFLECTIVE\n", "#define UNLIT\n"};
   // Per pixel, the paint's reflection costs a software rasteriser several
   // times a plain surface; per corner it is all but the same on a car's panels.
   const bool perVertex = look == Look::Reflective && softwareRaster_;
-  const std::string defines = std::string(looks[static_cast<int>(look)]) +
-                              (perVertex ? "#define REFLECT_PER_VERTEX\n" : "") +
-                              (textured ? "#define TEXTURED\n" : "") + "#define FOG " +
-                              std::to_string(fog) + "\n";
+  const std::string defines =
+      std::string(looks[static_cast<int>(look)]) +
+      (perVertex ? "#define REFLECT_PER_VERTEX\n" : "") + (textured ? "#define TEXTURED\n" : "") +
+      (flatFaces ? "#define FLAT_FACES\n" : "") + "#define FOG " + std::to_string(fog) + "\n";
   if (!p.gl.Build("scene", WithSky(shaders::kSceneVertex), WithSky(shaders::kSceneFragment),
                   defines))
     return false;
@@ -110,7 +110,7 @@ bool SceneRenderer::Init() {
   bool ok = true;
   softwareRaster_ = IsSoftwareRaster();
   // The common one now, so a broken driver shows at start-up, not mid-game.
-  ok &= Build(programs_[0], Look::Lit, false, 0);
+  ok &= Build(programs_[0], Look::Lit, false, 0, false);
   ok &= gradientSky_.Build("sky", WithSky(shaders::kSkyGridVertex), shaders::kSkyGridFragment);
   ok &= exactSky_.Build("sky", shaders::kSkyPixelVertex, WithSky(shaders::kSkyPixelFragment));
   ok &= skyTextured_.Build("panorama sky", shaders::kSkyVertex, shaders::kSkyFragment);
@@ -463,7 +463,7 @@ void SceneRenderer::UploadInstances(Pass& pass) {
 }
 
 SceneRenderer::Program* SceneRenderer::UseFor(const engine::Material& material, bool textured,
-                                              bool fogged) {
+                                              bool fogged, bool flatFaces) {
   Look look = Look::Lit;
   if (material.shader().unlit)
     look = Look::Unlit;
@@ -475,9 +475,10 @@ SceneRenderer::Program* SceneRenderer::UseFor(const engine::Material& material, 
                   : rs.fogMode == engine::FogMode::Linear      ? 1
                   : rs.fogMode == engine::FogMode::Exponential ? 2
                                                                : 3;
-  Program& p =
-      programs_[static_cast<size_t>((static_cast<int>(look) * 2 + (textured ? 1 : 0)) * 4 + fog)];
-  if (!p.tried) Build(p, look, textured, fog);
+  const int variant =
+      ((static_cast<int>(look) * 2 + (textured ? 1 : 0)) * 4 + fog) * 2 + (flatFaces ? 1 : 0);
+  Program& p = programs_[static_cast<size_t>(variant)];
+  if (!p.tried) Build(p, look, textured, fog, flatFaces);
   if (!p.gl) return nullptr;
   p.gl.Use();
   if (p.pass != pass_) SetFrameUniforms(p);
@@ -550,7 +551,7 @@ void SceneRenderer::DrawBatches(const Pass& pass) {
     // mean colour there.
     const TexelAverage* plain = softwareRaster_ ? textures_.Average(texture) : nullptr;
     if (plain && !plain->Plain()) plain = nullptr;
-    if (Program* p = UseFor(*b.material, texture != nullptr && !plain, b.fogged)) {
+    if (Program* p = UseFor(*b.material, texture != nullptr && !plain, b.fogged, gpu->flatFaces)) {
       SetMaterialUniforms(*p, *b.material, plain ? textures_.White() : textures_.Get(texture),
                           plain ? plain->mean : engine::Vector4(1));
       DrawInstances(*gpu, b.sub, first, count);
@@ -576,7 +577,7 @@ void SceneRenderer::DrawBlended(const Pass& pass) {
     const bool additive = b.material->shader().kind == ShaderKind::Additive;
     glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     const auto texture = b.material->mainTexture();
-    if (Program* p = UseFor(*b.material, texture != nullptr)) {
+    if (Program* p = UseFor(*b.material, texture != nullptr, true, gpu->flatFaces)) {
       SetMaterialUniforms(*p, *b.material, textures_.Get(texture));
       DrawInstances(*gpu, b.sub, b.instance, 1);
     }

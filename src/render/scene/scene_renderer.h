@@ -139,8 +139,8 @@ class SceneRenderer {
   void DrawShadows(const View& view);
   void DrawParticles(const View& view);
   void DrawScreenEffects(const engine::Camera& camera, const PixelRect& area);
-  Program* UseFor(const engine::Material& material, bool textured, bool fogged = true);
-  bool Build(Program& p, Look look, bool textured, int fog);
+  Program* UseFor(const engine::Material& material, bool textured, bool fogged, bool flatFaces);
+  bool Build(Program& p, Look look, bool textured, int fog, bool flatFaces);
   void SetFrameUniforms(Program& p);
   void SetMaterialUniforms(Program& p, const engine::Material& m, GLuint texture,
                            const engine::Vector4& tint = engine::Vector4(1));
@@ -152,8 +152,9 @@ class SceneRenderer {
 
   TextureCache& textures_;
   MeshCache& meshes_;
-  // By look (3), texture (2) and fog mode (4), built when first needed.
-  std::array<Program, 24> programs_;
+  // By look (3), texture (2), fog mode (4) and flat faces (2), built when
+  // first needed.
+  std::array<Program, 48> programs_;
   GlProgram gradientSky_, exactSky_, skyTextured_, sprite_, spriteTextured_, radialBlur_, tint_;
   GlObject instanceBuffer_, spriteArray_, spriteBuffer_, emptyArray_, frameCopy_;
   GlObject skyGridArray_, skyGridVertices_, skyGridIndices_;

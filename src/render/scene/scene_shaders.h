@@ -37,8 +37,13 @@ uniform vec3 uCameraPosition;
 uniform vec3 uCameraForward;
 uniform vec4 uFog;  // density, start, end, unused
 // A software rasterizer pays for every varying at every pixel: the material
-// colour, the vertex colour and the light arrive as one.
+// colour, the vertex colour and the light arrive as one, and on faces that
+// are flat (a box's) it is not interpolated at all.
+#ifdef FLAT_FACES
+flat out vec4 vShade;
+#else
 out vec4 vShade;
+#endif
 out float vFog;
 #ifdef TEXTURED
 out vec2 vUv;
@@ -89,7 +94,11 @@ void main() {
 )";
 
 inline constexpr const char* kSceneFragment = R"(#version 330 core
+#ifdef FLAT_FACES
+flat in vec4 vShade;
+#else
 in vec4 vShade;
+#endif
 in float vFog;
 #ifdef TEXTURED
 in vec2 vUv;

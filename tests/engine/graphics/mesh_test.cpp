@@ -141,3 +141,26 @@ TEST(MeshTest, RecalculateNormalsPointOutOfACube) {
 }
 
 }  // namespace
+
+// Flat faces let the renderer take a triangle's shading from one corner, so a
+// mesh with any rounded or two-coloured triangle must not claim them.
+TEST(MeshFlatFaces, BoxesAreFlatAndRoundOrBlendedMeshesAreNot) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<Mesh> mesh;
+    bool flat;
+  };
+  auto blended = Mesh::Create(PrimitiveType::Cube);
+  blended->colors.assign(blended->vertices.size(), Color{1, 1, 1, 1});
+  blended->colors[blended->indices[0]] = Color{1, 0, 0, 1};
+  auto painted = Mesh::Create(PrimitiveType::Cube);
+  painted->colors.assign(painted->vertices.size(), Color{0.2f, 0.4f, 0.6f, 1});
+  for (const Case& c : {Case{"cube", Mesh::Create(PrimitiveType::Cube), true},
+                        Case{"wedge", Mesh::Create(PrimitiveType::Wedge), true},
+                        Case{"plane", Mesh::Create(PrimitiveType::Plane), true},
+                        Case{"one-colour cube", painted, true},
+                        Case{"sphere", Mesh::Create(PrimitiveType::Sphere), false},
+                        Case{"cylinder", Mesh::Create(PrimitiveType::Cylinder), false},
+                        Case{"cube with a red corner", blended, false}})
+    EXPECT_EQ(c.mesh->FlatFaces(), c.flat) << c.name;
+}
