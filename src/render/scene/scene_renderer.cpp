@@ -137,6 +137,7 @@ void SceneRenderer::BuildSkyGrid() {
   skyGridArray_ = GlObject(GlKind::VertexArray);
   skyGridVertices_ = GlObject(GlKind::Buffer);
   skyGridIndices_ = GlObject(GlKind::Buffer);
+  skyPixelIndices_ = GlObject(GlKind::Buffer);
   glBindVertexArray(skyGridArray_.id());
   glBindBuffer(GL_ARRAY_BUFFER, skyGridVertices_.id());
   DescribePackedFloatVertex({2});
@@ -154,15 +155,13 @@ void SceneRenderer::DrawSkyGrid(const View& view, const Vector3& right, const Ve
                  corners.data(), GL_STATIC_DRAW);
   }
   skyGrid_.Sort(*settings_, view.forward, right, up);
-  skyIndices_ = skyGrid_.Interpolated();
-  skyIndices_.insert(skyIndices_.end(), skyGrid_.PerPixel().begin(), skyGrid_.PerPixel().end());
-  if (skyIndices_.empty()) return;
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(skyIndices_.size() * sizeof(skyIndices_[0])),
-               skyIndices_.data(), GL_STREAM_DRAW);
   const auto sky = settings_->ResolveSky();
-  const auto draw = [&](GlProgram& p, size_t first, size_t count) {
-    if (count == 0 || !p) return;
+  // Each kind of cell from an index buffer of its own.
+  const auto draw = [&](GlProgram& p, const GlObject& indices, const std::vector<uint32_t>& cells) {
+    if (cells.empty() || !p) return;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(cells.size() * sizeof(cells[0])),
+                 cells.data(), GL_STREAM_DRAW);
     p.Use();
     glUniform3f(p.Uniform("uForward"), view.forward.x, view.forward.y, view.forward.z);
     glUniform3f(p.Uniform("uRightSpan"), right.x, right.y, right.z);
@@ -170,13 +169,11 @@ void SceneRenderer::DrawSkyGrid(const View& view, const Vector3& right, const Ve
     SetColor3(p.Uniform("uSkyTop"), sky.top);
     SetColor3(p.Uniform("uSkyHorizon"), sky.horizon);
     SetColor3(p.Uniform("uSkyGround"), sky.ground);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(first * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cells.size()), GL_UNSIGNED_INT, nullptr);
     ++stats_.drawCalls;
   };
-  const size_t smooth = skyGrid_.Interpolated().size();
-  draw(gradientSky_, 0, smooth);
-  draw(exactSky_, smooth, skyIndices_.size() - smooth);
+  draw(gradientSky_, skyGridIndices_, skyGrid_.Interpolated());
+  draw(exactSky_, skyPixelIndices_, skyGrid_.PerPixel());
 }
 
 void SceneRenderer::Prepare(const PixelRect& frame) {

@@ -157,9 +157,8 @@ class SceneRenderer {
   std::array<Program, 48> programs_;
   GlProgram gradientSky_, exactSky_, skyTextured_, sprite_, spriteTextured_, radialBlur_, tint_;
   GlObject instanceBuffer_, spriteArray_, spriteBuffer_, emptyArray_, frameCopy_;
-  GlObject skyGridArray_, skyGridVertices_, skyGridIndices_;
+  GlObject skyGridArray_, skyGridVertices_, skyGridIndices_, skyPixelIndices_;
   SkyGrid skyGrid_;
-  std::vector<uint32_t> skyIndices_;
   int frameCopyWidth_ = 0, frameCopyHeight_ = 0;
   GLsizeiptr instanceCapacity_ = 0;
   std::unique_ptr<engine::Material> fallback_;
