@@ -47,7 +47,7 @@ TEST(SkyGrid, RowsFallOnWholeSixteenPixelLines) {
 TEST(SkyGrid, GroundCellsAreLeftOutAndOnlyTheHorizonBandIsPerPixel) {
   render::SkyGrid grid;
   grid.Layout(720);
-  const engine::RenderSettings sky;
+  const auto sky = engine::RenderSettings{}.ResolveSky();
   const size_t all = static_cast<size_t>(render::SkyGrid::kColumns) * 45 * 6;
   const auto drawn = [&grid] { return grid.Interpolated().size() + grid.PerPixel().size(); };
   const LevelView level;

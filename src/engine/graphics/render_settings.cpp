@@ -45,12 +45,15 @@ float SmoothStep(float edge0, float edge1, float x) {
 }  // namespace
 
 Color RenderSettings::SkyColor(const Vector3& direction) const {
-  const SkyColors c = ResolveSky();
+  return ResolveSky().Along(direction);
+}
+
+Color RenderSettings::SkyColors::Along(const Vector3& direction) const {
   const float len = glm::length(direction);
   const float y = len > 0 ? direction.y / len : 0;
   // Keep in step with the sky function of the scene shaders.
-  if (y >= 0) return LerpColor(c.horizon, c.top, SmoothStep(0.0f, 0.45f, y));
-  return LerpColor(c.horizon, c.ground, SmoothStep(0.0f, kSkyGroundDepth, -y));
+  if (y >= 0) return LerpColor(horizon, top, SmoothStep(0.0f, 0.45f, y));
+  return LerpColor(horizon, ground, SmoothStep(0.0f, kSkyGroundDepth, -y));
 }
 
 RenderSettings& RenderSettings::Current() {

@@ -46,6 +46,8 @@ struct RenderSettings {
   // The sky's three colours after the skybox material's own have their say.
   struct SkyColors {
     Color top, horizon, ground;
+    // The gradient along a direction.
+    Color Along(const Vector3& direction) const;
   };
   SkyColors ResolveSky() const;
   // The gradient sky seen along a direction (the front end draws the same).

@@ -112,7 +112,8 @@ bool SceneRenderer::Init() {
   // The common one now, so a broken driver shows at start-up, not mid-game.
   ok &= Build(programs_[0], Look::Lit, false, 0, false);
   ok &= gradientSky_.Build("sky", WithSky(shaders::kSkyGridVertex), shaders::kSkyGridFragment);
-  ok &= exactSky_.Build("sky", shaders::kSkyPixelVertex, WithSky(shaders::kSkyPixelFragment));
+  ok &= exactSky_.Build("sky", WithSky(shaders::kSkyGridVertex),
+                        WithSky(shaders::kSkyPixelFragment), "#define PER_PIXEL\n");
   ok &= skyTextured_.Build("panorama sky", shaders::kSkyVertex, shaders::kSkyFragment);
   ok &= sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment);
   ok &= spriteTextured_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment,
@@ -154,8 +155,8 @@ void SceneRenderer::DrawSkyGrid(const View& view, const Vector3& right, const Ve
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(corners[0])),
                  corners.data(), GL_STATIC_DRAW);
   }
-  skyGrid_.Sort(*settings_, view.forward, right, up);
   const auto sky = settings_->ResolveSky();
+  skyGrid_.Sort(sky, view.forward, right, up);
   // Each kind of cell from an index buffer of its own.
   const auto draw = [&](GlProgram& p, const GlObject& indices, const std::vector<uint32_t>& cells) {
     if (cells.empty() || !p) return;

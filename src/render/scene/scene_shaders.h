@@ -159,17 +159,27 @@ void main() {
 
 // The gradient sky as a grid over the view: the colour is worked out at each
 // grid point and interpolated, so a pixel costs no more than a flat fill (per
-// pixel, the gradient was a quarter of a software-rendered frame). The grid
-// lies flat on the screen, so nothing needs a perspective divide.
+// pixel, the gradient was a quarter of a software-rendered frame). PER_PIXEL
+// hands the direction on instead, for the cells where corner colours would
+// show. The grid lies flat on the screen, so nothing needs a perspective divide.
 inline constexpr const char* kSkyGridVertex = R"(#version 330 core
 layout(location = 0) in vec2 aScreen;
 uniform vec3 uForward;
 uniform vec3 uRightSpan;
 uniform vec3 uUpSpan;
+#ifdef PER_PIXEL
+noperspective out vec3 vDirection;
+#else
 noperspective out vec3 vColor;
 SKY_FUNCTION
+#endif
 void main() {
-  vColor = SkyGradient(normalize(uForward + aScreen.x * uRightSpan + aScreen.y * uUpSpan));
+  vec3 direction = uForward + aScreen.x * uRightSpan + aScreen.y * uUpSpan;
+#ifdef PER_PIXEL
+  vDirection = direction;
+#else
+  vColor = SkyGradient(normalize(direction));
+#endif
   gl_Position = vec4(aScreen, 1.0, 1.0);
 }
 )";
@@ -178,20 +188,6 @@ inline constexpr const char* kSkyGridFragment = R"(#version 330 core
 noperspective in vec3 vColor;
 out vec4 fragColor;
 void main() { fragColor = vec4(vColor, 1.0); }
-)";
-
-// The same grid's cells where corner colours would show: the gradient at
-// every pixel.
-inline constexpr const char* kSkyPixelVertex = R"(#version 330 core
-layout(location = 0) in vec2 aScreen;
-uniform vec3 uForward;
-uniform vec3 uRightSpan;
-uniform vec3 uUpSpan;
-noperspective out vec3 vDirection;
-void main() {
-  vDirection = uForward + aScreen.x * uRightSpan + aScreen.y * uUpSpan;
-  gl_Position = vec4(aScreen, 1.0, 1.0);
-}
 )";
 
 inline constexpr const char* kSkyPixelFragment = R"(#version 330 core

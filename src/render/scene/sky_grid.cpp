@@ -45,9 +45,9 @@ engine::Vector3 SkyGrid::Direction(float x, float y) const {
   return forward_ + x * right_ + y * up_;
 }
 
-void SkyGrid::Sort(const engine::RenderSettings& sky, const engine::Vector3& forward,
+void SkyGrid::Sort(const engine::RenderSettings::SkyColors& sky, const engine::Vector3& forward,
                    const engine::Vector3& right, const engine::Vector3& up) {
-  sky_ = &sky;
+  sky_ = sky;
   forward_ = forward;
   right_ = right;
   up_ = up;
@@ -57,7 +57,7 @@ void SkyGrid::Sort(const engine::RenderSettings& sky, const engine::Vector3& for
     const engine::Vector3 d = Direction(corners_[i].x, corners_[i].y);
     const float length = glm::length(d);
     ground_[i] = length > 0 && d.y < -engine::RenderSettings::kSkyGroundDepth * length;
-    colours_[i] = sky.SkyColor(d);
+    colours_[i] = sky.Along(d);
   }
   interpolated_.clear();
   perPixel_.clear();
@@ -76,7 +76,9 @@ void SkyGrid::Sort(const engine::RenderSettings& sky, const engine::Vector3& for
 // Compares the true colour with the two triangles' interpolation at points
 // spread over the cell.
 bool SkyGrid::InterpolatesWell(int column, int row) const {
-  const auto at = [](int c, int r) { return static_cast<size_t>(r * (kColumns + 1) + c); };
+  const auto at = [](int c, int r) {
+    return static_cast<size_t>(r) * (kColumns + 1) + static_cast<size_t>(c);
+  };
   const engine::Color& ca = colours_[at(column, row)];
   const engine::Color& cb = colours_[at(column, row + 1)];
   const engine::Color& ce = colours_[at(column + 1, row + 1)];
@@ -89,7 +91,7 @@ bool SkyGrid::InterpolatesWell(int column, int row) const {
       const engine::Color drawn = v >= u ? Blend(ca, Minus(ce, cb), u, Minus(cb, ca), v)
                                          : Blend(ca, Minus(cf, ca), u, Minus(ce, cf), v);
       const engine::Color truth =
-          sky_->SkyColor(Direction(low.x + u * (high.x - low.x), low.y + v * (high.y - low.y)));
+          sky_.Along(Direction(low.x + u * (high.x - low.x), low.y + v * (high.y - low.y)));
       if (Difference(drawn, truth) > kLargestError) return false;
     }
   return true;

@@ -5,10 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/graphics/colors.h"
-
-namespace engine {
-struct RenderSettings;
-}
+#include "engine/graphics/render_settings.h"
 
 namespace render {
 
@@ -32,7 +29,7 @@ class SkyGrid {
 
   // Sorts the cells for a view whose direction through clip point (x, y) is
   // forward + x right + y up.
-  void Sort(const engine::RenderSettings& sky, const engine::Vector3& forward,
+  void Sort(const engine::RenderSettings::SkyColors& sky, const engine::Vector3& forward,
             const engine::Vector3& right, const engine::Vector3& up);
   // Triangles of the cells drawn from their corners' colours, and of those
   // drawn per pixel.
@@ -49,7 +46,7 @@ class SkyGrid {
   // Per corner, for the last Sort.
   std::vector<uint8_t> ground_;
   std::vector<engine::Color> colours_;
-  const engine::RenderSettings* sky_ = nullptr;
+  engine::RenderSettings::SkyColors sky_{};
   engine::Vector3 forward_{}, right_{}, up_{};
   std::vector<uint32_t> interpolated_, perPixel_;
 };
