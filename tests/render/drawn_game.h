@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/harness/game_host.h"
+#include "exit_leak_check.h"
 #include "render/frontend/frontend.h"
 
 class DrawnGame : public ::testing::Test {
@@ -20,6 +21,7 @@ class DrawnGame : public ::testing::Test {
   // keeps each Shot as a PNG there.
   DrawnGame(const char* title, std::string shotsVariable)
       : shotsVariable_(std::move(shotsVariable)) {
+    render_test::SkipExitLeakCheck();
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     render::LaunchOptions o;

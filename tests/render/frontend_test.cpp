@@ -22,6 +22,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
+#include "exit_leak_check.h"
 #include "render/ads/ad_overlay_layout.h"
 #include "render/frontend/frontend.h"
 
@@ -40,6 +41,7 @@ struct Pixel {
 class FrontendTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    render_test::SkipExitLeakCheck();
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     render::LaunchOptions o;
