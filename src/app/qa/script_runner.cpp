@@ -10,7 +10,7 @@
 #include <fmt/format.h>
 
 #include "app/qa/qa_extensions.h"
-#include "content/stunt/stunt_autopilot.h"
+#include "content/autopilot/autopilot_switch.h"
 
 namespace qa {
 namespace {
@@ -122,11 +122,11 @@ bool Summary(ScriptRunner& r, const CommandLine&) {
   return true;
 }
 
-// The stunt car driven along its level's line, or handed back.
+// What the player drives in the loaded mode, driven by the autopilot or handed back.
 bool Autopilot(ScriptRunner& r, const CommandLine& l) {
   const std::string& state = l.words[1];
   if (state != "on" && state != "off") return r.Fail("autopilot: on or off, not '" + state + "'");
-  if (!content::SetStuntAutopilot(state == "on")) return r.Fail("autopilot: no stunt car in play");
+  if (!content::SetAutopilot(state == "on")) return r.Fail("autopilot: no car in play");
   return true;
 }
 

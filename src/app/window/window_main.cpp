@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/window/adnet_overlay.h"
+#include "content/autopilot/autopilot_switch.h"
 #include "content/build_list.h"
 #include "content/demo/render_bench_scene.h"
 #include "content/puzzle/puzzle_scenes.h"
-#include "content/stunt/stunt_autopilot.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
@@ -85,8 +85,8 @@ int Main(int argc, char** argv) {
   frontend.Attach(engine);
   PrepareAdNetworkForPlayers();
   frontend.SetAdOverlay(std::make_shared<AdnetOverlay>());
-  // F8 hands the stunt car to the autopilot and back, to watch a level driven.
-  frontend.OnKey(engine::KeyCode::F8, [] { content::ToggleStuntAutopilot(); });
+  // F8 hands what the player drives to the autopilot and back, to watch a level driven.
+  frontend.OnKey(engine::KeyCode::F8, [] { content::ToggleAutopilot(); });
   // A store that cannot open logs why and keeps progress in memory.
   engine.Get<engine::Store>().Open(SaveFile(*options));
   game::ControlBindings::Install(engine);

@@ -1,8 +1,10 @@
 #include "content/stunt/game_scene.h"
 
+#include "content/autopilot/autopilot_switch.h"
 #include "content/cars/car_catalog.h"
 #include "content/settings/links.h"
 #include "content/stunt/game_scene_parts.h"
+#include "content/stunt/stunt_autopilot.h"
 #include "content/stunt/stunt_car.h"
 #include "content/stunt/stunt_levels.h"
 #include "engine/core/engine.h"
@@ -45,6 +47,9 @@ void BuildGameScene(engine::Scene& scene) {
   auto& gm = scene.CreateObject("IngameManager").AddComponent<game::IngameManager>();
   gm.PlayerVehicles = StuntCarTemplates();
   gm.rateUsLink = Links().rateUs;
+  auto& autopilot = gm.gameObject().AddComponent<AutopilotSwitch>();
+  autopilot.set = SetStuntAutopilot;
+  autopilot.isOn = StuntAutopilotOn;
   gm.LevlesScript.assign(static_cast<size_t>(kMegaRampTracks) + 1, "");
   for (int n = 1; n <= kMegaRampTracks; ++n)
     gm.LevlesScript[static_cast<size_t>(n)] = MegaRampLevelStem(n);

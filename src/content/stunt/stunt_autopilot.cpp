@@ -54,10 +54,10 @@ bool SetStuntAutopilot(bool on) {
   return true;
 }
 
-bool ToggleStuntAutopilot() {
+bool StuntAutopilotOn() {
   engine::GameObject* car = CarInPlay();
   auto* pilot = car ? car->GetComponent<vehicle::Autopilot>() : nullptr;
-  return SetStuntAutopilot(!(pilot && pilot->enabled()));
+  return pilot && pilot->enabled();
 }
 
 }  // namespace content

@@ -14,7 +14,7 @@ std::vector<vehicle::AutopilotPoint> StuntAutopilotRoute(const levels::LevelFile
 // Hands the car in play to the autopilot on its level's line, or back to the
 // player. False (logged) when no stunt car is in play or its level has no line.
 bool SetStuntAutopilot(bool on);
-// On when it was off, off when it was on; false as SetStuntAutopilot.
-bool ToggleStuntAutopilot();
+// Whether the autopilot drives the stunt car in play.
+bool StuntAutopilotOn();
 
 }  // namespace content

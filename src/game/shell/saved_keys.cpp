@@ -65,4 +65,8 @@ std::string RaceFirstAttempt(int n) {
   return Join("RaceFirstAttempt", n);
 }
 
+std::string Best(const char* what, const char* mode, int n) {
+  return std::string("Best") + what + Join(mode, n);
+}
+
 }  // namespace game::keys

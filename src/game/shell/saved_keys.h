@@ -98,5 +98,8 @@ std::string FirstAttemptMegaRamp(int n);
 std::string FirstAttemptFail(int n);
 std::string DerbyFirstAttempt(int n);
 std::string RaceFirstAttempt(int n);
+// A level's record, kept beside the game's own keys: "Best" + what is
+// recorded + the mode + the level ("BestTimeDerby3", "BestScoreDrift2").
+std::string Best(const char* what, const char* mode, int n);
 
 }  // namespace game::keys

@@ -160,7 +160,7 @@ TEST_F(QaScriptTest, ErrorsNameWhatIsUnknown) {
       {"boot now\n", "t.qa:1: usage: boot"},
       {"press\n", "t.qa:1: usage: press NAME"},
       {"start Test\nautopilot maybe\n", "t.qa:2: autopilot: on or off, not 'maybe'"},
-      {"start Test\nautopilot on\n", "t.qa:2: autopilot: no stunt car in play"},
+      {"start Test\nautopilot on\n", "t.qa:2: autopilot: no car in play"},
   };
   for (const Case& c : cases) {
     qa::ScriptRunner fresh(host, out, false);
