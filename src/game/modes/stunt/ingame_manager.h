@@ -231,7 +231,6 @@ class IngameManager : public engine::Component {
   void TuneCar(vehicle::CarController& car) const;
   void StartEnvironmentPreview();
   void SetControlScheme(int scheme);
-  void ApplySoundSlider(float value);
   void UpdateClock();
   void UpdateFuel();
   void UpdateCameraDistance();

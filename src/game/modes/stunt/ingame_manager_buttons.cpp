@@ -7,6 +7,7 @@
 #include "game/modes/stunt/ingame_manager.h"
 #include "game/modes/stunt/ingame_manager_parts.h"
 #include "game/shell/saved_keys.h"
+#include "game/shell/volume_settings.h"
 #include "kits/vehicle/vehicle_settings.h"
 
 namespace game {
@@ -69,22 +70,12 @@ void IngameManager::SetControls() {
   SetControlScheme(stored == 1 || stored == 2 ? stored : 0);
 }
 
-void IngameManager::ApplySoundSlider(float value) {
-  PlayerPrefs::SetFloat(keys::kSoundValue, value);
-  if (value == 0) {
-    engine::AudioListener::SetPause(true);
-    return;
-  }
-  engine::AudioListener::SetPause(false);
-  engine::AudioListener::SetVolume(value);
-}
-
 void IngameManager::Musicvalue() {
-  if (music) ApplySoundSlider(music->value());
+  if (music) ApplyMusicVolume(music->value());
 }
 
 void IngameManager::SoundValue() {
-  if (sound) ApplySoundSlider(sound->value());
+  if (sound) ApplySoundVolume(sound->value());
 }
 
 void IngameManager::camAngleChange() {
