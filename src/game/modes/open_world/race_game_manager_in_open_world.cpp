@@ -272,13 +272,11 @@ engine::Routine RaceGameManager_In_OpenWorld::StartingNu_Text() {
   Show(startCamera, true);
   if (vehicleCamera) vehicleCamera->gameObject().SetActive(false);
   // Nothing counts down under an advert: the player sees the start.
-  co_await engine::WaitUntil([this] { return !StartHeld(); });
-  co_await engine::Wait(1);
+  co_await SeenWait(1);
   Show(RaceStartPanel, true);
   engine::Image* banner = RaceStartPanel ? RaceStartPanel->GetComponent<engine::Image>() : nullptr;
   if (banner) banner->SetEnabled(true);
-  co_await engine::Wait(4);
-  co_await engine::WaitUntil([this] { return !StartHeld(); });
+  co_await SeenWait(4);
   if (banner) banner->SetEnabled(false);
   // The banner's words go with its picture.
   Show(RaceStartPanel, false);
@@ -291,6 +289,13 @@ engine::Routine RaceGameManager_In_OpenWorld::StartingNu_Text() {
   ReleaseOpponents();
   Time::SetTimeScale(1);
   RaceStart_Bool = true;
+}
+
+engine::Routine RaceGameManager_In_OpenWorld::SeenWait(float seconds) {
+  for (float left = seconds; left > 0;) {
+    co_await engine::NextFrame();
+    if (!StartHeld()) left -= Time::deltaTime();
+  }
 }
 
 void RaceGameManager_In_OpenWorld::ShowFinishline() {

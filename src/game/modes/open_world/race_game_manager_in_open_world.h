@@ -195,6 +195,8 @@ class RaceGameManager_In_OpenWorld : public engine::Component {
   void ShowResults();
 
   void WatchDirection(float dt);
+  // Waits that many seconds of game time while no advert hides the screen.
+  engine::Routine SeenWait(float seconds);
 
   bool leaving_ = false;  // a way out has been taken
   bool wrongWay_ = false;
