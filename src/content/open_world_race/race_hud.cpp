@@ -121,7 +121,8 @@ void RaceControls(GameObject& canvas, RaceGameManager_In_OpenWorld& gm) {
   PlayHud(on);
   RaceReadoutHud& readout = BuildRaceReadout(canvas, {20, -305});
   readout.read = [] { return ReadRace(); };
-  RaceTrackMap& map = BuildRaceTrackMap(canvas, {1280 - 240, -180}, {220, 150});
+  // Left of the nitro gauge, under the top buttons.
+  RaceTrackMap& map = BuildRaceTrackMap(canvas, {900, -140}, {200, 140});
   map.cars = [] {
     std::vector<engine::Vector3> at;
     if (const auto* gm = Live())
