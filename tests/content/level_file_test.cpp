@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "content/levels/level_builder.h"
@@ -126,6 +127,27 @@ TEST(LevelFileTest, AMissingFileIsRefusedWithOneLoggedError) {
   EXPECT_FALSE(result);
   ASSERT_EQ(engine::Log::Lines().size(), 1u);
   EXPECT_TRUE(engine::Log::ContainsPrefix("level file "));
+}
+
+// A file that parses but lacks what its mode plays with is refused at load,
+// so a race without its grid never starts silently.
+TEST(LevelRulesTest, ALoadHeldToItsModesRulesRefusesWhatTheModeCannotPlay) {
+  const auto path = std::filesystem::temp_directory_path() / "tr_rules_level.json";
+  {
+    std::ofstream out(path);
+    out << R"({"name": "A", "chains": {"spawnPoints": []}})";
+  }
+  LevelRules rules;
+  rules.requiredChains = {"spawnPoints"};
+  engine::Log::Clear();
+  const auto refused = LoadLevelFile(path, rules);
+  EXPECT_FALSE(refused);
+  ASSERT_TRUE(refused.error.has_value());
+  EXPECT_EQ(refused.error->field, "chains.spawnPoints");
+  EXPECT_EQ(refused.error->why, "needs at least two points");
+  EXPECT_EQ(engine::Log::Lines().size(), 1u);
+  EXPECT_TRUE(LoadLevelFile(path, LevelRules{}));  // the same file under rules it meets
+  std::filesystem::remove(path);
 }
 
 TEST(LevelRulesTest, FindsEveryBrokenRule) {
