@@ -3,6 +3,7 @@
 #include "content/autopilot/autopilot_switch.h"
 #include "game/ads/admanager.h"
 #include "game/shell/level_record.h"
+#include "kits/vehicle/vehicle_buttons.h"
 #include "kits/vehicle/vehicle_camera.h"
 #include "race_test_support.h"
 
@@ -260,4 +261,38 @@ TEST(RaceCourse, QaAutopilotDrivesTheRaceCar) {
   EXPECT_GT(glm::length(s.Player().transform.Position() - start), 20);
   EXPECT_TRUE(content::SetAutopilot(false));
   EXPECT_FALSE(s.Player().GetComponent<vehicle::Autopilot>()->enabled());
+}
+
+TEST(RaceCourse, ReverseBacksTheCarAwayBriskly) {
+  RaceHost s;
+  s.Race(kCircuit);
+  s.ToGreen();
+  RaceHost::Put(s.Player(), {0, 0.3f, 150});
+  s.host->Frames(10);
+  auto& buttons = *s.Race().mobilebuttons;
+  buttons.brake.SetValue(1);
+  s.host->Wait(2.5f);
+  buttons.brake.SetValue(0);
+  // Backing up, not crawling: off a kerb or a wall in a couple of seconds.
+  EXPECT_LT(s.Player().transform.Position().z, 150 - 6);
+}
+
+TEST(RaceCourse, ACarThatCannotMoveForThreeSecondsIsOfferedTheReset) {
+  RaceHost s;
+  s.Race(kCircuit);
+  s.ToGreen();
+  // Wedged: the throttle down and the car held where it is.
+  auto* body = s.Player().GetComponent<engine::Rigidbody>();
+  body->SetConstraints(engine::RigidbodyConstraints::FreezePosition);
+  auto& buttons = *s.Race().mobilebuttons;
+  buttons.gas.SetValue(1);
+  s.host->Wait(2.5f);
+  EXPECT_FALSE(s.Shown("StuckHint"));
+  s.host->Wait(1);
+  EXPECT_TRUE(s.Shown("StuckHint"));
+  buttons.gas.SetValue(0);
+  body->SetConstraints(engine::RigidbodyConstraints::None);
+  s.Press("ResetBtn");
+  s.host->Frames(2);
+  EXPECT_FALSE(s.Shown("StuckHint"));
 }
