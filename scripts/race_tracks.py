@@ -8,6 +8,7 @@ import json
 import math
 import os
 import random
+import sys
 
 ROAD_WIDTH = 14.0
 STEP = 8.0            # metres between road pieces
@@ -563,7 +564,9 @@ def scenery(theme, path, rnd, low, cx, cz, span, cameras):
 
 
 def main():
-    root = os.path.join(os.path.dirname(__file__), "..", "assets", "levels", "race")
+    # Into the given folder (the generated-files check), else the game's.
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+        os.path.dirname(__file__), "..", "assets", "levels", "race")
     os.makedirs(root, exist_ok=True)
     for i, spec in enumerate(TRACKS):
         level = build(i, spec)

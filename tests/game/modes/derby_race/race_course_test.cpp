@@ -124,7 +124,10 @@ TEST(RaceCourse, AnAdvertOverTheStartHoldsTheFieldUntilItCloses) {
   ASSERT_FALSE(grid.empty());
   EXPECT_FALSE(s.Race().released());
   EXPECT_FALSE(s.Shown("LightsPanel"));
+  // Neither clock runs under the advert.
   EXPECT_EQ(s.Race().RaceTime(), 0);
+  EXPECT_FALSE(s.Race().useTimer);
+  EXPECT_EQ(s.Race().timer, s.Level().LevelTimer);
   ASSERT_TRUE(s.Net().ClosePresented());
   s.host->Frames(2);
   for (size_t i = 0; i < grid.size(); ++i)
