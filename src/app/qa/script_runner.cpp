@@ -141,8 +141,9 @@ CommandSpec Plain(const std::string& name, void (app::GameHost::*action)()) {
 std::vector<CommandSpec> MakeCommands() {
   std::vector<CommandSpec> c;
   c.push_back(Plain("boot", &app::GameHost::Boot));
-  c.push_back({"start", "start SCENE", 1, 1, [](ScriptRunner& r, const CommandLine& l) {
-                 return r.Result(r.host().Start(l.words[1]));
+  // The rest of the line: a scene's name may hold spaces ("Day TimeGreenLand").
+  c.push_back({"start", "start SCENE", 1, -1, [](ScriptRunner& r, const CommandLine& l) {
+                 return r.Result(r.host().Start(Rest(l.text, 1)));
                }});
   c.push_back({"wait", "wait SECONDS", 1, 1, Wait});
   c.push_back({"frames", "frames N", 1, 1, Frames});

@@ -79,6 +79,7 @@ GameObject& Flame(GameObject& car) {
 
 std::vector<engine::Prefab> PlayerRaceCars() {
   std::vector<engine::Prefab> cars;
+  cars.reserve(kCarCount);
   for (int v = 0; v < kCarCount; ++v) {
     cars.push_back({fmt::format("PlayerCar{}", v), [v](GameObject& car) {
                       BuildDrivingCar(car, v);

@@ -67,3 +67,21 @@ TEST(QaProcess, BootRunsTheFirstScene) {
 }
 
 }  // namespace
+
+// `autopilot on` drives the player's car in each race scene, and the race
+// finishes with it; a scene with no car in play refuses it with status 2.
+TEST(QaProcess, TheAutopilotDrivesEveryRaceScene) {
+  for (const char* scene : {"SecondMode", "NightRaceTrack", "Day TimeGreenLand"}) {
+    SCOPED_TRACE(scene);
+    const QaRun r = RunQa("", std::string("set int CurrentLevel 1\nstart ") + scene +
+                                  "\nwait 2\nautopilot on\nwait 150\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto d = nlohmann::json::parse(r.out);
+    bool finished = false;
+    for (const auto& e : d["events"])
+      finished |= e.get<std::string>().find("_clear_overall") != std::string::npos ||
+                  e.get<std::string>().find("_fail_overall") != std::string::npos;
+    EXPECT_TRUE(finished) << r.out;
+  }
+  EXPECT_EQ(RunQa("", "start MainMenu\nwait 1\nautopilot on\n").status, 2);
+}

@@ -91,7 +91,7 @@ engine::Routine RaceModeIGM::Restart() {
   co_await LoadWithBar(Scenes().LoadSceneAsync(Scenes().BuildIndexOf(ActiveSceneName())));
 }
 
-void RaceModeIGM::LoadScene(std::string /*SceneName*/) {
+void RaceModeIGM::LoadScene(const std::string& /*SceneName*/) {
   engine::Time::SetTimeScale(1);
   IsAlreadyPaused = false;
   Show(loadingScreen, true);
