@@ -7,6 +7,7 @@
 #include "engine/store/player_prefs.h"
 #include "game/ads/admanager.h"
 #include "game/menu/controlling_car_customization.h"
+#include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
 #include "game/shell/saved_keys.h"
 
@@ -285,7 +286,7 @@ void MainMenuManager::SetValues() {
 void MainMenuManager::WriteFirstRunDefaults() {
   PlayerPrefs::SetInt(keys::kFirstTime, 1);
   PlayerPrefs::SetInt(keys::kSoundControl, 1);
-  PlayerPrefs::SetInt(keys::kTotalPoints, kFirstRunCoins);
+  AddCoins(kFirstRunCoins - CoinBalance());  // a first run starts from this gift
   const int defaults = static_cast<int>(std::size(kFirstRunBodyColor));
   for (int v = 0; v < defaults; ++v)
     PlayerPrefs::SetInt(keys::VehicleBodyColor(v), kFirstRunBodyColor[v]);

@@ -390,7 +390,6 @@ class MainMenuManager : public engine::Component {
   void ShowCharacter(int index);
   void SetSoundVolumes(float musicVolume, float buttonVolume);
   void ShowControlTick(int scheme);
-  void ApplyVolume(float value);
 
   // Links.
   void OpenLink(const std::string& link, const char* what);
