@@ -171,6 +171,8 @@ void MainMenuManager::UpdatePoints() {
   const std::string balance = std::to_string(CoinBalance());
   for (const auto* label : {&TotalCoins, &TotalCoins2, &TotalCoins3})
     if (*label) (*label)->SetText(balance);
+  for (const auto& label : extraCoinLabels)
+    if (label) label->SetText(balance);
 }
 
 void MainMenuManager::RewardAd_For_Coin() {

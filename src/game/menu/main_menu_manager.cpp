@@ -9,6 +9,7 @@
 #include "game/menu/controlling_car_customization.h"
 #include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/pause_controller.h"
 #include "game/shell/saved_keys.h"
 
 namespace game {
@@ -255,6 +256,7 @@ void MainMenuManager::Start() {
     Show(MainMenuPanel, false);
     DisableCameraScript();
   }
+  OpenReturnList();
   UpdatePoints();
   CheckLockLevels();
   if (currentVehicle != kOwnPaintVehicle)
@@ -281,6 +283,22 @@ void MainMenuManager::SetValues() {
   // A car that is not in the list is not shown; the first one is.
   if (!InRange(currentVehicle, PlayerVehicles.size(), "selected vehicle")) currentVehicle = 0;
   ApplySoundSwitch();
+}
+
+// HOME from a mode comes back to where the player chose it: the mode
+// selection, with the mode's level list in front when it has one.
+void MainMenuManager::OpenReturnList() {
+  const int list = PlayerPrefs::GetInt(keys::kMenuReturnList);
+  if (list == 0) return;
+  PlayerPrefs::SetInt(keys::kMenuReturnList, 0);
+  Show(modeSelection, true);
+  Show(MainMenuPanel, false);
+  DisableCameraScript();
+  if (list > 0 && list < static_cast<int>(returnLists.size())) {
+    Show(returnLists[static_cast<size_t>(list)], true);
+  } else if (list != static_cast<int>(MenuList::Modes)) {
+    engine::Log::Errorf("MainMenuManager: no level list {} to return to", list);
+  }
 }
 
 void MainMenuManager::WriteFirstRunDefaults() {

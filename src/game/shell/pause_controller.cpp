@@ -62,6 +62,10 @@ void PauseController::Unpause(bool* pausedFlag) {
   RestoreVolume();
 }
 
+void PauseController::ReturnTo(MenuList list) {
+  engine::PlayerPrefs::SetInt(keys::kMenuReturnList, static_cast<int>(list));
+}
+
 void PauseController::ResetCar(const std::function<void()>& place) {
   if (g_paused) {
     engine::Log::Info("Reset: ignored while the game is paused");

@@ -10,6 +10,17 @@ class Slider;
 
 namespace game {
 
+// The menu's level lists HOME from a mode opens on, saved in "MenuReturnList".
+enum class MenuList {
+  None = 0,
+  Hurdle = 1,
+  Race = 2,
+  Derby = 3,
+  Bike = 4,
+  OpenWorld = 5,
+  Modes = 6
+};
+
 // What a mode's pause button asks for: its panel, its analytics event and the
 // two choices modes differ in.
 struct PauseRequest {
@@ -37,6 +48,10 @@ class PauseController {
   // the sound a pause took away comes back, since the listener outlives the
   // scene.
   static void Unpause(bool* pausedFlag = nullptr);
+  // HOME: the menu opens on the mode selection with this list in front,
+  // not on the garage.
+  static void ReturnTo(MenuList list);
+
   // The mode's own placement, refused while the game is paused: the car must
   // not move under a pause panel.
   static void ResetCar(const std::function<void()>& place);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/core/time.h"
 #include "engine/store/player_prefs.h"
+#include "engine/ui/rect_transform.h"
 #include "game/shell/pause_controller.h"
 #include "game/shell/saved_keys.h"
 #include "shell_host.h"
@@ -110,4 +112,42 @@ TEST(PauseController, TheControlSchemeIsSavedAndAnUnknownOneIsTouchButtons) {
   EXPECT_EQ(host.store().GetInt(game::keys::kControls), 0);
   host.SetInt(game::keys::kControls, 2);
   EXPECT_EQ(game::PauseController::ApplySavedControlScheme(), 2);
+}
+
+// One pause panel: its parts sit in the same places in every mode that
+// shows it, Sound above Music.
+TEST(PausePanelLayout, EveryModeShowsTheSamePanelWithSoundAboveMusic) {
+  struct Scene {
+    const char* name;
+    const char* resume;
+    const char* restart;
+    const char* home;
+    const char* modes;
+  };
+  const Scene scenes[] = {
+      {"Game", "ResumeBtn", "PauseRestartBtn", "PauseHomeBtn", "PauseModesBtn"},
+      {"DerbyMode", "ResumeBTN", "RestartBTN", "HomeBTN", "ModeSelectionBTN"},
+      {"SecondMode", "ResumeBtn", "RestartBtn", "HomeBtn", "ModesBtn"},
+  };
+  std::vector<std::vector<engine::Vector2>> layouts;
+  for (const Scene& s : scenes) {
+    SCOPED_TRACE(s.name);
+    ShellHost shell;
+    app::GameHost& host = shell.Make();
+    ASSERT_TRUE(host.Start(s.name).ok);
+    host.Frames(1);
+    engine::GameObject* box = shell.Object("PausePanel");
+    ASSERT_NE(box, nullptr);
+    box = box->FindChild("Box");
+    ASSERT_NE(box, nullptr);
+    std::vector<engine::Vector2> at;
+    for (const char* part : {s.resume, s.restart, s.home, s.modes, "sound", "music", "Title"}) {
+      engine::GameObject* g = box->FindChild(part);
+      ASSERT_NE(g, nullptr) << part;
+      at.push_back(g->GetComponent<engine::RectTransform>()->anchoredPosition);
+    }
+    EXPECT_GT(at[4].y, at[5].y) << "Sound sits above Music";
+    layouts.push_back(at);
+  }
+  for (size_t i = 1; i < layouts.size(); ++i) EXPECT_EQ(layouts[i], layouts[0]) << scenes[i].name;
 }

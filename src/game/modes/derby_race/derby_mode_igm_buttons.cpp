@@ -59,6 +59,7 @@ void DerbyModeIGM::RestartLevel() {
 
 void DerbyModeIGM::LoadScene(std::string /*SceneName*/) {
   PauseController::Unpause();
+  PauseController::ReturnTo(MenuList::Derby);
   Show(loadingScreen, true);
   StartRoutine(HomeSequence());
 }

@@ -83,6 +83,7 @@ engine::Routine RaceModeIGM::Restart() {
 
 void RaceModeIGM::LoadScene(std::string /*SceneName*/) {
   PauseController::Unpause(&IsAlreadyPaused);
+  PauseController::ReturnTo(MenuList::Race);
   Show(loadingScreen, true);
   StartRoutine(GoHome());
 }

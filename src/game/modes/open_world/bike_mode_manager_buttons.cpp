@@ -72,6 +72,7 @@ void BikeModeManager::NextLevel() {
 
 void BikeModeManager::LoadScene(std::string /*SceneName*/) {
   PauseController::Unpause(&IsAlreadyPaused);
+  PauseController::ReturnTo(MenuList::Bike);
   Show(loadingScreen, true);
   // Every way home goes to the menu, whatever the button names.
   Scenes().LoadScene("MainMenu");

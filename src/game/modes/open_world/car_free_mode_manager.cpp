@@ -153,6 +153,7 @@ void CarFreeModeManager::ShowInter() {
 
 void CarFreeModeManager::Menu() {
   PauseController::Unpause();
+  PauseController::ReturnTo(MenuList::Modes);
   if (loadingScreen) loadingScreen->SetActive(true);
   StartRoutine(LoadingSequence("MainMenu"));
 }

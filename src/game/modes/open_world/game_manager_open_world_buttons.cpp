@@ -88,6 +88,7 @@ void GameManagerOpenWorld::MainMenu() {
 
 void GameManagerOpenWorld::Home_FromMainLevel() {
   PauseController::Unpause(&IsAlreadyPaused);
+  PauseController::ReturnTo(MenuList::OpenWorld);
   Scenes().LoadScene("MainMenu");
 }
 

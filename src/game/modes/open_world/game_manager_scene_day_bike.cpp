@@ -89,6 +89,7 @@ void GameManagerSceneDayBike::RestartLevel() {
 
 void GameManagerSceneDayBike::LoadScene(std::string SceneName) {
   PauseController::Unpause(&IsAlreadyPaused);
+  if (SceneName == "MainMenu") PauseController::ReturnTo(MenuList::Bike);
   if (loadingScreen) loadingScreen->SetActive(true);
   Scenes().LoadScene(SceneName);
 }

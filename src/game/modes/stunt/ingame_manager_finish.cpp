@@ -86,6 +86,7 @@ void IngameManager::RestartLevel() {
 
 void IngameManager::LoadScene(std::string /*sceneName*/) {
   PauseController::Unpause(&IsAlreadyPaused);
+  PauseController::ReturnTo(StuntMode_New_Bool ? MenuList::Hurdle : MenuList::Modes);
   rewardAdShown = false;
   Show(loadingScreen, true);
   StartRoutine(LoadAfterRealWait(4, "MainMenu", false));
