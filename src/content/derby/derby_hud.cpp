@@ -4,6 +4,7 @@
 #include "content/derby/derby_parts.h"
 #include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
+#include "content/main_menu/pause_panel.h"
 #include "engine/graphics/colors.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
@@ -116,30 +117,29 @@ void BuildIntro(GameObject& canvas, game::DerbyModeIGM& igm, std::vector<std::st
 }
 
 GameObject& BuildPause(GameObject& canvas, game::DerbyModeIGM& igm) {
-  GameObject& box = Dialog(canvas, "PausePanel", "PAUSED", pal::kAccent);
-  GameObject& screen = *box.Parent();
-  PauseKey(Action(box, "ResumeBTN", "RESUME", kCentre, {-150, 90}, igm, "ResumeButton",
-                  engine::Arg(O(screen)), pal::kGo));
-  Action(box, "RestartBTN", "RESTART", kCentre, {150, 90}, igm, "RestartLevel");
-  Action(box, "HomeBTN", "HOME", kCentre, {-150, 10}, igm, "LoadScene",
-         engine::Arg(std::string("MainMenu")));
-  Action(box, "ModeSelectionBTN", "MODES", kCentre, {150, 10}, igm, "modeSelectionClick");
-  PauseControls(canvas, box);
-  Label(box, "SoundCaption", "SOUND", 20, kCentre, {-200, -70}, {120, 30}, pal::kDimText);
-  engine::Slider& sound = SliderAt(box, "sound", kCentre, {60, -70}, {360, 30}, 1);
-  Bind(sound, igm, "SoundValue");
-  igm.sound = R(sound);
-  Label(box, "MusicCaption", "MUSIC", 20, kCentre, {-200, -120}, {120, 30}, pal::kDimText);
-  engine::Slider& music = SliderAt(box, "music", kCentre, {60, -120}, {360, 30}, 1);
-  Bind(music, igm, "Musicvalue");
-  igm.music = R(music);
-  Action(box, "ButtonsBTN", "BUTTONS", kBottom, {-200, 45}, igm, "SetButtonControls", {},
-         pal::kButton, {180, 54});
-  Action(box, "WheelBTN", "WHEEL", kBottom, {0, 45}, igm, "SetSteeringControls", {}, pal::kButton,
-         {180, 54});
-  Action(box, "TiltBTN", "TILT", kBottom, {200, 45}, igm, "SettiltControls", {}, pal::kButton,
-         {180, 54});
-  return screen;
+  PausePanelSpec spec;
+  spec.controller = &igm;
+  spec.resumeName = "ResumeBTN";
+  spec.resumeOp = "ResumeButton";
+  spec.restartName = "RestartBTN";
+  spec.restartOp = "RestartLevel";
+  spec.homeName = "HomeBTN";
+  spec.homeOp = "LoadScene";
+  spec.homeArg = engine::Arg(std::string("MainMenu"));
+  spec.modesName = "ModeSelectionBTN";
+  spec.modesOp = "modeSelectionClick";
+  spec.soundOp = "SoundValue";
+  spec.musicOp = "Musicvalue";
+  spec.buttonsName = "ButtonsBTN";
+  spec.buttonsOp = "SetButtonControls";
+  spec.wheelName = "WheelBTN";
+  spec.wheelOp = "SetSteeringControls";
+  spec.tiltName = "TiltBTN";
+  spec.tiltOp = "SettiltControls";
+  const PausePanel pause = BuildPausePanel(canvas, spec);
+  igm.sound = R(*pause.sound);
+  igm.music = R(*pause.music);
+  return *pause.screen;
 }
 
 void BuildResults(GameObject& canvas, game::DerbyModeIGM& igm) {

@@ -32,7 +32,8 @@ MenuPanels MakePanels(GameObject& canvas) {
   MenuPanels p;
   p.home = &Group(canvas, "MainMenuPanel");
   p.characters = &Group(canvas, "CharacterPanel");
-  constexpr engine::Color kFull{0.05f, 0.06f, 0.1f, 0.97f};
+  // Opaque: a panel over another must not let the one below show through.
+  constexpr engine::Color kFull{0.05f, 0.06f, 0.1f, 1};
   p.modeSelectionCarer = &Screen(canvas, "modeSelectionCarer", kFull);
   p.modeSelection = &Screen(canvas, "modeSelection", kFull);
   p.hurdleLevels = &Screen(canvas, "HurdleLevelsPanel", kFull);

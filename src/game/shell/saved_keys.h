@@ -15,6 +15,8 @@ inline constexpr char kSelectedCharacter[] = "SelectedCharacter";
 inline constexpr char kCurrentLevel[] = "CurrentLevel";
 inline constexpr char kMode[] = "mode";
 inline constexpr char kModeSelection[] = "modeselection";
+// Which level list HOME from a mode opens the menu on (game::MenuList).
+inline constexpr char kMenuReturnList[] = "MenuReturnList";
 inline constexpr char kMoveToCity[] = "MoveToCity";
 
 // Progress and unlocks.

@@ -167,7 +167,6 @@ class DerbyModeIGM : public engine::Component {
   engine::Routine HomeSequence();
   void LoadAsync(std::string_view scene);
   engine::Routine ExtraTimeAdvert();
-  void ApplyVolume(float value);
 
   // The level's own draws (chasers, pickups), seeded from the engine's
   // source at start-up, so effects drawing from that source do not change

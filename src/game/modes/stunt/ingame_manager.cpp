@@ -243,7 +243,11 @@ std::string IngameManager::Prefix() const {
 }
 
 void IngameManager::Report(const std::string& suffix) const {
-  CustomAnalytics::eventMessage(Prefix() + std::to_string(currentLevel) + suffix);
+  CustomAnalytics::eventMessage(Event(suffix));
+}
+
+std::string IngameManager::Event(const std::string& suffix) const {
+  return Prefix() + std::to_string(currentLevel) + suffix;
 }
 
 PlayerScript* IngameManager::CarScript() const {

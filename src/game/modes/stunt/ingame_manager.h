@@ -236,6 +236,7 @@ class IngameManager : public engine::Component {
   void UpdateCameraDistance();
   void UpdateCarExtras();
   void Report(const std::string& suffix) const;
+  std::string Event(const std::string& suffix) const;
   static float LoadingWait();
   void StopActivity();
 
