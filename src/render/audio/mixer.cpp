@@ -24,7 +24,8 @@ void Mixer::Set(std::span<const Voice> voices) {
     float left = 0, right = 0;
     Targets(v, left, right);
     const float pitch = std::isfinite(v.pitch) ? std::clamp(v.pitch, 0.1f, 4.0f) : 1.0f;
-    if (auto it = index.find(v.id); it != index.end()) {
+    // The same id with another clip is a new voice: a new engine counts its ids afresh.
+    if (auto it = index.find(v.id); it != index.end() && playing_[it->second].clip == v.clip) {
       Sounding& p = playing_[it->second];
       listed[it->second] = true;
       p.targetLeft = left;
