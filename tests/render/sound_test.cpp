@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <span>
 
@@ -28,17 +29,30 @@ TEST(SoundSynthTest, ClipNamesPickTheirSound) {
     bool loop;
     SoundKind kind;
   } cases[] = {
-      {"BgMusic", true, SoundKind::Music},      {"ButtonClick", false, SoundKind::Click},
-      {"CoinPickup", false, SoundKind::Coin},   {"CarCrash", false, SoundKind::Crash},
-      {"NitroBoost", false, SoundKind::Whoosh}, {"LevelComplete", false, SoundKind::Win},
-      {"engine", true, SoundKind::Engine},      {"Whatever", false, SoundKind::Blip},
+      {"BgMusic", true, SoundKind::Music},
+      {"ButtonClick", false, SoundKind::Click},
+      {"CoinPickup", false, SoundKind::Coin},
+      {"CarCrash", false, SoundKind::Crash},
+      {"NitroBoost", false, SoundKind::Whoosh},
+      {"LevelComplete", false, SoundKind::Win},
+      {"engine", true, SoundKind::Engine},
+      {"Whatever", false, SoundKind::Blip},
       {"Whatever", true, SoundKind::Hum},
+      {"engine_coast", true, SoundKind::EngineCoast},
+      {"bike_engine_load", true, SoundKind::BikeEngine},
+      {"tyre_squeal", true, SoundKind::Squeal},
+      {"wall_scrape", true, SoundKind::Scrape},
+      {"landing", false, SoundKind::Thud},
+      {"nitro_burn", true, SoundKind::Burn},
+      {"music_derby", true, SoundKind::Music},
   };
   for (const auto& c : cases) EXPECT_EQ(SoundKindFor(c.name, c.loop), c.kind) << c.name;
 }
 
 TEST(SoundSynthTest, LoopsJoinWithoutAClick) {
-  for (SoundKind kind : {SoundKind::Engine, SoundKind::Music, SoundKind::Hum}) {
+  for (SoundKind kind :
+       {SoundKind::Engine, SoundKind::EngineCoast, SoundKind::BikeEngine, SoundKind::Squeal,
+        SoundKind::Scrape, SoundKind::Burn, SoundKind::Music, SoundKind::Hum}) {
     const auto s = Synthesize(kind, "loop");
     ASSERT_GT(s.size(), 4u);
     // The sample after the last is the first: the jump must be like any other step.
@@ -47,6 +61,16 @@ TEST(SoundSynthTest, LoopsJoinWithoutAClick) {
     for (size_t i = 2; i < s.size(); i += 2) largest = std::max(largest, std::abs(s[i] - s[i - 2]));
     EXPECT_LE(seam, largest + 1) << static_cast<int>(kind);
   }
+}
+
+TEST(SoundSynthTest, EveryModeHasATuneOfItsOwn) {
+  const char* modes[] = {"music_menu", "music_stunt", "music_derby", "music_race",
+                         "music_city", "music_night", "music_bike",  "music_puzzle"};
+  std::vector<std::vector<int16_t>> tunes;
+  for (const char* m : modes) tunes.push_back(Synthesize(SoundKind::Music, m));
+  for (size_t a = 0; a < tunes.size(); ++a)
+    for (size_t b = a + 1; b < tunes.size(); ++b)
+      EXPECT_NE(tunes[a], tunes[b]) << modes[a] << " and " << modes[b];
 }
 
 TEST(SoundSynthTest, OneShotsFadeOutAndDifferentUnknownNamesSoundDifferent) {
@@ -117,6 +141,24 @@ TEST_F(AudioOutputTest, PlaysWhatTheEngineSaysAndStopsWhatEnds) {
   Frame();  // fades out over this buffer
   EXPECT_EQ(out.PlayingChannels(), 0u);
   EXPECT_EQ(Rms(Frame()), 0);
+}
+
+TEST_F(AudioOutputTest, ShippedSoundsLoadFromTheirFilesAndLoopsLastWholeSeconds) {
+  ASSERT_TRUE(out.Open(AudioOutput::Target::Buffer));
+  out.RegisterClips(audio);
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(Frontend::AssetsDir() / "sounds")) {
+    if (entry.path().extension() != ".wav") continue;
+    const std::string clip = entry.path().stem().string();
+    ++files;
+    EXPECT_TRUE(out.FromFile(clip)) << clip;
+    EXPECT_GT(audio.Clip(clip).length, 0.03f) << clip;
+  }
+  EXPECT_GE(files, 20);
+  // The loops a car plays for minutes last one second exactly: whole cycles
+  // of their tones, so they end where they began.
+  for (const char* loop : {"engine_load", "engine_coast", "tyre_squeal", "wall_scrape"})
+    EXPECT_NEAR(audio.Clip(loop).length, 1.0f, 0.001f) << loop;
 }
 
 TEST_F(AudioOutputTest, ListenerPauseHoldsEveryVoiceAndResumesIt) {
