@@ -247,11 +247,17 @@ TEST_F(SceneSound, AStuntLevelHasEnginesHitsCoinsClicksAndItsMusic) {
   s.SkipIntro();
   s.GetInAndDrive();
   engine::GameObject& car = *s.Gm().Player;
-  // The coin pickup sound, as a coin on the track plays it.
-  s.Gm().powersound->Play();
-  EXPECT_GT(Rms(Play(8, s.Gm().powersound->clip)), 150) << "the coin is silent";
+  // The car put on the track's first coin picks it up, and it is heard.
+  engine::GameObject* coin = s.Object("Coin");
+  ASSERT_TRUE(coin) << "the level has no coin";
+  const int coins = s.Gm().GoldCoins;
+  car.transform.SetPosition(coin->transform.Position() - engine::Vector3{0, 0.5f, 0});
+  const auto pickup = Play(12, s.Gm().powersound->clip);
+  EXPECT_GT(s.Gm().GoldCoins, coins) << "the coin was not picked up";
+  EXPECT_GT(Rms(pickup), 150) << "the coin is silent";
   DrivingSoundsAreHeard(car, "engine_load",
                         [&] { Floor(*car.GetComponent<vehicle::CarController>()); });
+  ButtonClicks();
 }
 
 TEST_F(SceneSound, ADerbyRaceAndTheFreeModeSoundAlike) {

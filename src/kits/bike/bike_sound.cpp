@@ -45,6 +45,7 @@ void BikeSound::Update() {
   s.slide = std::clamp((slip - 2.5f) / 5.5f, 0.0f, 1.0f);
   s.grounded = grounded;
   if (const engine::Rigidbody* body = b->rigidbody()) s.verticalSpeed = body->velocity().y;
+  s.outOfEarshot = sounds_.OutOfEarshot(transform().Position());
   sounds_.Update(s, engine::Time::deltaTime());
   if (b->riderFallen() && !fallen_) sounds_.Shot(crashClip);
   fallen_ = b->riderFallen();

@@ -46,6 +46,7 @@ void CarSound::Update() {
   s.grounded = car->groundedWheels() > 0;
   if (const engine::Rigidbody* body = car->rigidbody()) s.verticalSpeed = body->velocity().y;
   s.boosting = car->nitroActive();
+  s.outOfEarshot = sounds_.OutOfEarshot(transform().Position());
   sounds_.Update(s, engine::Time::deltaTime());
 }
 

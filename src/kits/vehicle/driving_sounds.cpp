@@ -5,6 +5,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/graphics/camera.h"
 #include "engine/physics/collision.h"
 
 namespace vehicle {
@@ -39,6 +41,7 @@ void DrivingSounds::Build(engine::GameObject& vehicle, const DrivingSoundClips& 
   if (built()) return;
   clips_ = clips;
   volume_ = std::clamp(volume, 0.0f, 1.0f);
+  maxDistance_ = maxDistance;
   load_ = Source(vehicle, "EngineSound", clips.engineLoad, true, minDistance, maxDistance);
   coast_ = Source(vehicle, "EngineCoastSound", clips.engineCoast, true, minDistance, maxDistance);
   squeal_ = Source(vehicle, "TyreSound", clips.squeal, true, minDistance, maxDistance);
@@ -60,8 +63,19 @@ void DrivingSounds::Loop(engine::AudioSource& source, float volume, float pitch)
   }
 }
 
+bool DrivingSounds::OutOfEarshot(const engine::Vector3& position) const {
+  const engine::Camera* cam = engine::Camera::main();
+  if (!cam) return false;
+  const engine::Vector3 d = position - cam->transform().Position();
+  return glm::dot(d, d) > maxDistance_ * maxDistance_;
+}
+
 void DrivingSounds::Update(const DrivingState& s, float dt) {
   if (!built() || dt <= 0) return;
+  if (s.outOfEarshot) {
+    Silence();
+    return;
+  }
   pitch_ = Toward(pitch_, std::clamp(s.enginePitch, 0.4f, 3.9f), 6.0f, dt);
   loadLevel_ = Toward(loadLevel_, std::clamp(s.throttle, 0.0f, 1.0f), 5.0f, dt);
   Loop(*load_, volume_ * (0.3f + 0.7f * loadLevel_), pitch_);

@@ -33,6 +33,8 @@ struct DrivingState {
   bool grounded = true;
   float verticalSpeed = 0;  // m/s, up positive
   bool boosting = false;
+  // Beyond hearing: its loops stop, so a city of parked traffic costs nothing.
+  bool outOfEarshot = false;
 };
 
 // The sounds every vehicle makes, placed on it in the world so they fade
@@ -50,6 +52,8 @@ class DrivingSounds {
              float minDistance, float maxDistance);
   bool built() const { return static_cast<bool>(load_); }
   void Update(const DrivingState& state, float dt);
+  // Whether a vehicle at `position` is beyond the main camera's hearing.
+  bool OutOfEarshot(const engine::Vector3& position) const;
   void Silence();
   // One sound of the vehicle's own (a rider's fall, a horn), placed on it.
   void Shot(const std::string& clip, float volume = 1.0f);
@@ -71,6 +75,7 @@ class DrivingSounds {
 
   DrivingSoundClips clips_;
   float volume_ = 1;
+  float maxDistance_ = 150;
   engine::Ref<engine::AudioSource> load_, coast_, squeal_, scrape_, burn_, shots_;
   float pitch_ = 1;
   float loadLevel_ = 0;
