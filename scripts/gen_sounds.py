@@ -4,7 +4,7 @@
 Every sound is made here from sine waves and noise, so the files carry no
 licence but the project's own. Change this script, not the files:
 
-    python3 scripts/make_sounds.py
+    python3 scripts/gen_sounds.py [FOLDER]    # assets/sounds unless given
 
 Mono, 16-bit, 22050 Hz. Loops (engines, tyres, scrapes, the nitro) are whole
 cycles of every tone, and their noise is faded tail into head, so they loop
@@ -17,6 +17,7 @@ import math
 import os
 import random
 import struct
+import sys
 import wave
 
 RATE = 22050
@@ -181,6 +182,9 @@ def triangle(x):
 
 
 def main():
+    global OUT
+    if len(sys.argv) > 1:
+        OUT = sys.argv[1]
     os.makedirs(OUT, exist_ok=True)
     write("engine_load", engine(1.0, 0.5, ENGINE_HZ, 1))
     write("engine_coast", engine(0.25, 0.5, ENGINE_HZ, 2))
