@@ -48,9 +48,10 @@ AudioOutput::~AudioOutput() {
 }
 
 bool AudioOutput::Open(Target target) {
-  auto off = [&](std::string reason) {
-    silenceReason_ = "Sound is off: " + reason;
-    engine::Log::Warning(silenceReason_);
+  // The log says why; the player reads one short line.
+  auto off = [&](const std::string& reason) {
+    engine::Log::Warning("Sound is off: " + reason);
+    silenceReason_ = "Sound is off: no sound device was found";
     return false;
   };
   if (!std::getenv("SDL_AUDIODRIVER") && !SoundDevicePresent())

@@ -61,6 +61,8 @@ class Frontend {
   void Draw();
   // The game's screen as drawn, RGBA, top row first.
   std::vector<uint8_t> ReadFrame(int& width, int& height) const;
+  // The line telling a player without a sound device so, while it shows.
+  std::string SoundNotice() const;
   bool SaveScreenshot(const std::string& path) const;
 
   // What the advert overlay shows; null for none.
