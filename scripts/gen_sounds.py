@@ -91,6 +91,24 @@ def engine(bright, firing, base, seed):
     return [sample(i) for i in range(RATE)]
 
 
+def rev_up(seconds, seed):
+    """An engine revved up and let fall back, for the start-up screen."""
+    rng = random.Random(seed)
+    growl = Lowpass(0.08)
+    phase = 0.0
+    out = []
+    for i in range(int(seconds * RATE)):
+        t = i / RATE
+        x = t / seconds
+        hz = ENGINE_HZ * (1 + 2.6 * math.sin(math.pi * min(1.0, x * 1.4)) ** 2)
+        phase += TAU * hz / RATE
+        v = sum(math.sin(phase * h + h) / h ** 1.1 for h in range(1, 10))
+        pulse = 0.5 + 0.5 * math.sin(phase * 0.5)
+        env = min(1.0, t / 0.05) * min(1.0, (seconds - t) / 0.4)
+        out.append((v * 0.3 + growl(rng.uniform(-1, 1)) * 1.2) * (0.5 + 0.5 * pulse * pulse) * env)
+    return out
+
+
 def squeal():
     def f(t):
         phase = 1100 * t + 6.0 * math.sin(TAU * 7 * t) / TAU
@@ -190,6 +208,8 @@ def main():
     write("engine_coast", engine(0.25, 0.5, ENGINE_HZ, 2))
     write("bike_engine_load", engine(0.9, 1.0, ENGINE_HZ * 1.5, 3))
     write("bike_engine_coast", engine(0.3, 1.0, ENGINE_HZ * 1.5, 4))
+    write("engine_rev", engine(1.0, 0.5, ENGINE_HZ * 2, 5))
+    write("car_race_intro", rev_up(2.4, 6))
     write("tyre_squeal", squeal())
     write("wall_scrape", scrape())
     write("nitro_burn", burn())
