@@ -92,8 +92,9 @@ bool Mixer::MixVoice(Sounding& p, float* acc, int frames, bool audible) {
     const float r = s[i * 2 + 1] + (s[j * 2 + 1] - s[i * 2 + 1]) * t;
     left += dl;
     right += dr;
-    acc[f * 2] += l * kScale * left;
-    acc[f * 2 + 1] += r * kScale * right;
+    const size_t at = static_cast<size_t>(f) * 2;
+    acc[at] += l * kScale * left;
+    acc[at + 1] += r * kScale * right;
     pos += p.pitch;
   }
   p.position = pos;
