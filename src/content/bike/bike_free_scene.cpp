@@ -7,6 +7,7 @@
 #include "content/main_menu/menu_widgets.h"
 #include "content/open_world/city_plan.h"
 #include "content/settings/links.h"
+#include "content/sound/scene_sounds.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/ground_from_colliders.h"
 #include "engine/ui/canvas.h"
@@ -102,6 +103,7 @@ void BuildBikeFreeModeScene(engine::Scene& scene) {
     if (const levels::Pose* p = park.level->FindPose("spawnPoint")) spawn = p->position;
   }
   BuildFreeRide(scene, spawn, 0, 400);
+  sound::WireBikeFreeSounds(scene);
   e.EndBuild();
 }
 
@@ -117,6 +119,7 @@ void BuildSceneDayBike(engine::Scene& scene) {
   for (auto& marker : city.markers)
     if (marker) marker->SetActive(false);
   BuildFreeRide(scene, city.spawn + engine::Vector3{0, 0.1f, 0}, city.spawnYaw, kCityFarClip);
+  sound::WireBikeFreeSounds(scene);
   e.EndBuild();
 }
 

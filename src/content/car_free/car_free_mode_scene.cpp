@@ -6,6 +6,7 @@
 #include "content/levels/level_builder.h"
 #include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
+#include "content/sound/scene_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
@@ -115,6 +116,7 @@ void BuildCarFreeModeScene(engine::Scene& scene) {
   boost.playOnAwake = false;
   m.boostersound = RefTo(boost);
   BuildHud(scene, m);
+  sound::WireCarFreeSounds(scene, m);
   e.EndBuild();
 }
 

@@ -3,6 +3,7 @@
 #include "content/derby/derby_levels.h"
 #include "content/derby/derby_parts.h"
 #include "content/levels/level_file.h"
+#include "content/sound/scene_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
@@ -81,6 +82,7 @@ void BuildDerbyScene(engine::Scene& scene) {
   igm.ButtonClickSound = Sound(scene, "ButtonClickSound", "click", false);
   igm.ButtonBackSound = Sound(scene, "ButtonBackSound", "click", false);
   derby::BuildHud(scene, igm, std::move(names));
+  sound::WireDerbySounds(scene, igm);
   // Repairs are for the player: the opponents drive through them unseen.
   engine::Physics::IgnoreLayerCollision(derby::kPickupLayer, derby::kOpponentLayer);
   e.EndBuild();

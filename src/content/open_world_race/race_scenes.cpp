@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/open_world_race/race_parts.h"
+#include "content/sound/scene_sounds.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/render_settings.h"
@@ -107,6 +108,7 @@ void BuildRaceScene(engine::Scene& scene, bool night) {
       open_world_race::LoadSeries(night ? open_world_race::kNightFolder
                                         : open_world_race::kDayFolder));
   open_world_race::BuildRaceHud(scene, gm);
+  sound::WireOpenWorldRaceSounds(scene, night);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "content/race/race_fly_over.h"
 #include "content/race/race_levels.h"
 #include "content/race/race_parts.h"
+#include "content/sound/scene_sounds.h"
 #include "engine/core/engine.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
@@ -154,6 +155,7 @@ void BuildRaceScene(Scene& scene) {
   Cameras(scene, race, level);
   SeeThroughVolume(scene);
   race::BuildRaceHud(scene, race);
+  sound::WireRaceSounds(scene, race);
   e.EndBuild();
 }
 

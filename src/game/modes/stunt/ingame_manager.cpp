@@ -16,6 +16,7 @@
 #include "game/modes/stunt/player_script.h"
 #include "game/shell/custom_analytics.h"
 #include "game/shell/saved_keys.h"
+#include "game/shell/volume_settings.h"
 #include "kits/vehicle/car_controller.h"
 #include "kits/vehicle/vehicle_buttons.h"
 #include "kits/vehicle/vehicle_camera.h"
@@ -147,7 +148,7 @@ void IngameManager::Start() {
   }
   const float volume = PlayerPrefs::GetFloat(keys::kSoundValue);
   if (sound) sound->SetValueWithoutNotify(volume);
-  if (music) music->SetValueWithoutNotify(volume);
+  if (music) music->SetValueWithoutNotify(SavedMusicVolume());
   if (admanager::Instance) {
     admanager::Instance->hideBoxBanner();
     admanager::Instance->Invoke("hideBoxBanner", 2);
