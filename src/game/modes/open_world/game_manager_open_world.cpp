@@ -222,7 +222,7 @@ void GameManagerOpenWorld::Driving_Behavior_Controller() {
 
 void GameManagerOpenWorld::ResetCar() {
   if (ResetCarButton && !ResetCarButton->interactable) return;
-  if (auto* car = PlayerCar()) car->ResetCar();
+  PutCarBackOnTheWay();
   if (ResetCarButton) ResetCarButton->interactable = false;
   Invoke("MakingResetPressFalse", 2);
 }
@@ -250,8 +250,16 @@ void GameManagerOpenWorld::OnApplicationPause(bool paused) {
 }
 
 void GameManagerOpenWorld::setEnviornment() {
-  currentLevel = PlayerPrefs::GetInt(keys::kCurrentLevel);
+  // The level of the series being opened: its events, first-attempt keys and
+  // reward speak of it (the saved "CurrentLevel" is another mode's).
+  currentLevel = PlayerPrefs::GetInt(ModeNu_To_Played == kParking ? keys::kParkingLevelNu
+                                                                  : keys::kDriftLevelNu);
   Invoke("LoadingFalse", 1);
+}
+
+void GameManagerOpenWorld::ShowMissionNotice(const std::string& text) {
+  missionNotice = text;
+  missionNoticeUntil = Time::time() + 2.5f;
 }
 
 void GameManagerOpenWorld::LoadingFalse() {
@@ -266,6 +274,7 @@ void GameManagerOpenWorld::StopActivity() {
 void GameManagerOpenWorld::ShowLevelLoadAd() {}
 
 void GameManagerOpenWorld::Update() {
+  GuardWorldEdge();
   if (!DriftingLevel) return;
   if (!GameFinished && !PausePanelShowing()) ScoreDrift();
   HandleDrift();

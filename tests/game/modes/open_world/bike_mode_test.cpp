@@ -237,7 +237,12 @@ TEST(BikeMode, TheFinishStopsTheBikeThenPaysAndUnlocksOnce) {
     EXPECT_EQ(s.Reported("Bike" + n + "_clear_1stattempt"), 1);
     EXPECT_EQ(s.Reported("Bike" + n + "_clear_overall"), 1);
     EXPECT_EQ(s.Int("FirstAttempt" + n), 1);
-    game.Wait(2.9f);
+    // The finish touched a second time is the same finish.
+    s.M().LevelFinished();
+    s.Teleport(finish.transform.Position() - Vector3{0, 1.5f, 0});
+    game.Frames(2);
+    EXPECT_EQ(s.Reported("Bike" + n + "_clear_overall"), 1);
+    game.Wait(2.9f - 2.0f / 60);
     EXPECT_FALSE(s.Active("MissionCompletePanel"));
     EXPECT_EQ(s.Int("TotalPoints"), 1000);
     game.Wait(0.2f);

@@ -119,11 +119,13 @@ TEST(CarFreeMode, ResetLiftsTheCarByTwoOnEachAxisAndKeepsTheSpawnRotation) {
   EXPECT_NEAR(after.x - before.x, 2, 0.01f);
 }
 
-TEST(CarFreeMode, BoostHoldsTheGasAndAfterItTheCarKeepsATorqueOf500) {
+TEST(CarFreeMode, BoostHoldsTheGasAndAfterItTheCarHasItsOwnTorqueBack) {
   for (int memory : {4096, 3072}) {
     FreeHost s;
     app::GameHost& game = s.Memory(memory).StartFree();
     const float templateSpeed = s.Car().maxspeed;
+    const float templateTorque = s.Car().maxEngineTorque;
+    ASSERT_NE(templateTorque, 3000);
     s.Call("UseNitro");
     EXPECT_TRUE(s.M().useNitro);
     EXPECT_FLOAT_EQ(s.Car().maxspeed, 250);
@@ -136,7 +138,7 @@ TEST(CarFreeMode, BoostHoldsTheGasAndAfterItTheCarKeepsATorqueOf500) {
     EXPECT_GT(s.Car().speed(), 20);
     s.Call("UseNitroStop");
     EXPECT_FALSE(s.M().useNitro);
-    EXPECT_FLOAT_EQ(s.Car().maxEngineTorque, 500);
+    EXPECT_FLOAT_EQ(s.Car().maxEngineTorque, templateTorque);
     EXPECT_FLOAT_EQ(s.Car().maxspeed, templateSpeed);
     EXPECT_FLOAT_EQ(s.M().mobilebuttons->nitro.value(), 0);
     EXPECT_EQ(s.M().blurradial->radialBlurStrength, 0);
