@@ -1,5 +1,9 @@
 #include "content/open_world/open_world_hud.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
 #include "engine/ui/canvas.h"
@@ -119,6 +123,44 @@ void BuildTopButtons(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& p
   PlayHud(reset);
 }
 
+void BuildMissionSelect(GameObject& canvas, GameManagerOpenWorld& gm) {
+  GameObject& screen = Screen(canvas, "MissionSelectPanel", {0, 0, 0, 0.6f});
+  GameObject& box = Box(screen, "Box", kCentre, {0, 0}, {900, 440}, pal::kDialog);
+  Label(box, "Title", "CITY MISSIONS", 40, kTop, {0, -40}, {860, 56}, pal::kAccent);
+  const struct {
+    const char* name;
+    const char* title;
+    const char* op;
+    size_t count;
+    std::vector<engine::Ref<Button>>* buttons;
+    engine::Color colour;
+    float y;
+  } series[] = {{"Drift", "DRIFT: slide through the gates", "StartDriftLevel",
+                 gm.DriftingLevels.size(), &gm.DriftLevelButtons, kDrift, 60},
+                {"Parking",
+                 "PARKING: into the bay, 100 at most",
+                 "StartParkingLevel",
+                 gm.ParkingLevels.size(),
+                 &gm.ParkingLevelButtons,
+                 {0.25f, 0.6f, 1, 1},
+                 -70}};
+  for (const auto& row : series) {
+    Label(box, std::string(row.name) + "SeriesTitle", row.title, 24, kCentre, {0, row.y + 45},
+          {860, 34}, row.colour);
+    for (size_t i = 0; i < row.count; ++i) {
+      const float x = (static_cast<float>(i) - (static_cast<float>(row.count) - 1) / 2) * 100;
+      Button& level = ActionAt(box, gm, fmt::format("{}Level{}", row.name, i + 1),
+                               std::to_string(i + 1), kCentre, {x, row.y - 10}, {84, 64}, row.op,
+                               engine::Arg(static_cast<int>(i)), row.colour);
+      row.buttons->emplace_back(level);
+    }
+  }
+  ActionAt(box, gm, "MissionSelectRoamButton", "ROAM THE CITY", kBottom, {0, 40}, {300, 64},
+           "HideMissionSelect");
+  screen.SetActive(false);
+  gm.MissionSelectPanel = &screen;
+}
+
 void BuildPanels(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& pausePanel) {
   GameObject& pauseBox = *pausePanel.FindChild("Box");
   menu::PauseKey(ActionAt(pauseBox, gm, "ResumeButton", "RESUME", kCentre, {0, 0}, {260, 70},
@@ -179,6 +221,9 @@ void BuildPanels(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& pause
                              {-545, -95}, {160, 70}, "ShowParkingEnviornment");
   parking.gameObject().SetActive(false);
   gm.StartParkingModeButton = ObjectOf(parking);
+  // Shown and hidden with the city's mission markers.
+  gm.All_Missions_of_Enviornment.push_back(gm.StartParkingModeButton);
+  BuildMissionSelect(canvas, gm);
 
   for (auto [field, name] : {std::pair{&gm.loadingScreen, "loadingScreen"},
                              std::pair{&gm.LoadingScreenLvl, "LoadingScreenLvl"}}) {

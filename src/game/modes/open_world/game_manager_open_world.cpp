@@ -103,6 +103,10 @@ TR_DEFINE_COMPONENT(GameManagerOpenWorld) {
           &G::Hiding_CompletePanel_And_SettingCarCamera_For_Next_Level);
   ops.Add("Restart_For_parkingLevels", &G::Restart_For_parkingLevels);
   ops.Add("Home_From_ParkingLevels", &G::Home_From_ParkingLevels);
+  ops.Add("ShowMissionSelect", &G::ShowMissionSelect);
+  ops.Add("HideMissionSelect", &G::HideMissionSelect);
+  ops.Add("StartDriftLevel", &G::StartDriftLevel);
+  ops.Add("StartParkingLevel", &G::StartParkingLevel);
 }
 
 void GameManagerOpenWorld::Awake() {
@@ -111,8 +115,14 @@ void GameManagerOpenWorld::Awake() {
 
 void GameManagerOpenWorld::Start() {
   if (FromMainMenu()) {
+    // The menu's drift and parking button: the launcher of both series.
+    Show(loadingScreen, false);
+    Show(NOSButton, false);
+    ModeNu_To_Played = kFreeRoaming;
     SpawnPlayerVehicle();
-    ShowingDriftEnviornment();
+    LeaveChallenge();
+    ApplyBehaviorPreset(kNormalPreset);
+    ShowMissionSelect();
     FromMainMenu() = false;
   } else {
     Show(loadingScreen, false);
@@ -125,6 +135,7 @@ void GameManagerOpenWorld::Start() {
     ApplyBehaviorPreset(kNormalPreset);
     CustomAnalytics::eventMessage("Open_World_Start");
   }
+  ShowingParkingLevelStartBtn();
   TuneForDeviceMemory();
 }
 

@@ -59,6 +59,10 @@ class GameManagerOpenWorld : public engine::Component {
   engine::Ref<engine::Button> ResetCarButton;
   engine::Ref<engine::GameObject> NOSButton;
   engine::Ref<engine::GameObject> FunControls, Drift_Controls, ControllerBtns;
+  // The mission launcher the menu's drift and parking button opens: both
+  // series, each with its level buttons.
+  engine::Ref<engine::GameObject> MissionSelectPanel;
+  std::vector<engine::Ref<engine::Button>> DriftLevelButtons, ParkingLevelButtons;
 
   // ---- mission references ----------------------------------------------------
   std::vector<engine::Ref<engine::GameObject>> DriftingLevels;
@@ -162,6 +166,12 @@ class GameManagerOpenWorld : public engine::Component {
   void Restart_For_DriftLevels();
   void Home_From_DriftingLevels();
 
+  // ---- mission launcher (game_manager_open_world_select.cpp) -----------------
+  void ShowMissionSelect();
+  void HideMissionSelect();
+  void StartDriftLevel(int level);
+  void StartParkingLevel(int level);
+
   // ---- parking missions (game_manager_open_world_parking.cpp) -----------------
   void ShowParkingEnviornment();
   void ShowingParkingLevel();
@@ -188,6 +198,7 @@ class GameManagerOpenWorld : public engine::Component {
   bool OnDriftCourse() const;
   void PutCar(const engine::Vector3& at, float yaw);
   void GuardWorldEdge();
+  void RecordWin(bool drift);
   void HandleDrift();
   void FreezePlayer(bool kinematic);
   void PlacePlayer(engine::GameObject* at);

@@ -306,6 +306,7 @@ void GameManagerOpenWorld::ShowLevelComplete_Drift() {
   CountRatePrompt();
   // The level after the one won, however often it was won.
   PlayerPrefs::SetInt(keys::kDriftLevelNu, currentLevel + 1);
+  RecordWin(true);
   IsAlreadyPaused = true;
   Time::SetTimeScale(0);
 }

@@ -86,6 +86,7 @@ void GameManagerOpenWorld::LevelFinished() {
 void GameManagerOpenWorld::ShowLevelComplete() {
   // The level after the one parked in, however often it was parked in.
   PlayerPrefs::SetInt(keys::kParkingLevelNu, currentLevel + 1);
+  RecordWin(false);
   Show(MissionCompletePanel, true);
   CountRatePrompt();
   IsAlreadyPaused = true;

@@ -263,10 +263,53 @@ TEST(OpenWorldDrift, GatesShowOneAfterAnotherAndNoneAfterTheLast) {
 
 TEST(OpenWorldDrift, ASavedLevelBeyondTheSeriesStartsAtTheFirst) {
   OpenWorldHost s;
-  OpenDrift(s, 99);
+  s.Saved("DriftLevelNu", 99).StartCity();
+  s.Call("ShowingDriftEnviornment");  // the drift marker's start button
+  s.host->Wait(1);
   EXPECT_EQ(s.Int("DriftLevelNu"), 0);
   EXPECT_EQ(s.Reported("Drifting0_Start"), 1);
   EXPECT_TRUE(s.Object("DriftCourses")->FindChild("DriftLevels0")->activeSelf());
+}
+
+// The launcher ----------------------------------------------------------------
+
+TEST(OpenWorldLauncher, TheMenusButtonOffersBothSeriesUpToTheLevelsWon) {
+  OpenWorldHost s;
+  s.Make();
+  for (const auto& [key, value] :
+       {std::pair{"DriftLevelNu", 0}, {"ParkingLevelNu", 2}, {"DriftLevelsWon", 3}})
+    s.host->SetInt(key, value);
+  GameManagerOpenWorld::FromMainMenu() = true;
+  ASSERT_TRUE(s.host->Start("OpenWorld").ok);
+  s.host->Frames(3);
+  GameManagerOpenWorld& gm = s.Gm();
+  EXPECT_TRUE(s.Shown("MissionSelectPanel"));
+  EXPECT_EQ(gm.ModeNu_To_Played, 0);
+  ASSERT_EQ(gm.DriftLevelButtons.size(), 8u);
+  ASSERT_EQ(gm.ParkingLevelButtons.size(), 8u);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(gm.DriftLevelButtons[static_cast<size_t>(i)]->interactable, i <= 3) << i;
+    EXPECT_EQ(gm.ParkingLevelButtons[static_cast<size_t>(i)]->interactable, i <= 2) << i;
+  }
+  // A locked level does not start.
+  s.Call("StartParkingLevel", engine::Arg(5));
+  EXPECT_EQ(gm.ModeNu_To_Played, 0);
+  s.Press("ParkingLevel3");
+  s.host->Wait(1);
+  EXPECT_FALSE(s.Shown("MissionSelectPanel"));
+  EXPECT_EQ(gm.ModeNu_To_Played, 1);
+  EXPECT_EQ(gm.currentLevel, 2);
+  EXPECT_TRUE(s.Shown("ParkingLevels2"));
+}
+
+TEST(OpenWorldLauncher, RoamingOffersParkingFromTheHud) {
+  OpenWorldHost s;
+  s.StartCity();
+  EXPECT_TRUE(s.Shown("StartParkingModeButton"));
+  s.Press("StartParkingModeButton");
+  s.host->Wait(1);
+  EXPECT_EQ(s.Gm().ModeNu_To_Played, 1);
+  EXPECT_NE(s.Live("ParkingSpot"), nullptr);
 }
 
 // Parking -------------------------------------------------------------------
