@@ -83,13 +83,13 @@ void BuildProfileButtons(GameObject& canvas, GameManagerOpenWorld& gm) {
 }
 
 void BuildDriftHud(GameObject& canvas, GameManagerOpenWorld& gm) {
-  GameObject& data = Box(canvas, "DriftData", kTop, {0, -160}, {300, 90}, kHudStrip);
+  GameObject& data = Box(canvas, "DriftData", kTop, {0, -290}, {300, 90}, kHudStrip);
   Label(data, "DriftLabel", "DRIFT", 22, kTop, {0, -4}, {280, 30}, kDrift);
   gm.DriftScoreText = &Label(data, "DriftScoreText", "0", 40, kBottom, {0, 6}, {280, 50});
   data.SetActive(false);
   gm.DriftData = &data;
   engine::Text& final =
-      Label(canvas, "DriftScoreFinal", "0", 44, kTop, {0, -250}, {300, 60}, pal::kAccent);
+      Label(canvas, "DriftScoreFinal", "0", 44, kTop, {0, -370}, {300, 60}, pal::kAccent);
   final.gameObject().SetActive(false);
   gm.DriftScoreFinal = &final;
   GameObject& total = Box(canvas, "DriftTotal", kTopLeft, {400, -95}, {220, 70}, kHudStrip);
@@ -308,12 +308,12 @@ void BuildMiniMap(GameObject& canvas, const CityParts& city) {
 }
 
 void BuildGoalPanel(GameObject& canvas) {
-  GameObject& box = Box(canvas, "MissionGoal", kTop, {0, -58}, {560, 86}, kHudStrip);
+  GameObject& box = Box(canvas, "MissionGoal", kTop, {0, -182}, {560, 86}, kHudStrip);
   // The panel hides itself while roaming, so what fills it runs on the canvas.
   auto& goal = canvas.AddComponent<game::MissionGoalPanel>();
   goal.panel = &box;
   goal.background = box.GetComponent<engine::Image>();
-  goal.goal = &Label(box, "MissionGoalText", "", 34, kTop, {0, -4}, {540, 44}, pal::kText);
+  goal.goal = &Label(box, "MissionGoalText", "", 34, kTop, {0, -8}, {540, 44}, pal::kText);
   goal.detail = &Label(box, "MissionGoalDetail", "", 22, kBottom, {0, 6}, {540, 30}, pal::kAccent);
   box.SetActive(false);
 }

@@ -38,38 +38,55 @@ float RunToFinish(OpenWorldHost& s, float limit) {
   return t;
 }
 
-TEST(OpenWorldAutopilot, TheFirstDriftCourseIsDrivenToItsTarget) {
-  OpenWorldHost s;
-  s.Saved("DriftLevelNu", 0).StartCity(true);
-  s.host->Wait(0.3f);
-  Drive(s, "drift", "drift01");
-  const float seconds = RunToFinish(s, 150);
-  GameManagerOpenWorld& gm = s.Gm();
-  ASSERT_TRUE(gm.GameFinished) << "not at the finish after " << seconds << " s";
-  std::printf("drift course 1: %d drift points in %.1f s, target %d\n", gm.TotalDriftScore, seconds,
-              gm.ExpectedDriftScore);
-  EXPECT_GE(gm.TotalDriftScore, gm.ExpectedDriftScore);
-  EXPECT_EQ(gm.controllingDriftingCheckPoint->CurrentCheckpoint_Nu,
-            static_cast<int>(gm.controllingDriftingCheckPoint->checkpoints.size()) + 1);
-  s.host->Wait(3.1f);
-  EXPECT_TRUE(s.Shown(gm.MissionCompletePanel));
-  EXPECT_EQ(s.Int("TotalPoints"), 1500);
+// The city as the menu's drift and parking button opens it, every level open.
+void OpenLauncher(OpenWorldHost& s) {
+  s.Make();
+  s.host->SetInt("DriftLevelsWon", 8);
+  s.host->SetInt("ParkingLevelsWon", 8);
+  GameManagerOpenWorld::FromMainMenu() = true;
+  ASSERT_TRUE(s.host->Start("OpenWorld").ok);
+  s.host->Frames(3);
+  ASSERT_TRUE(s.Shown("MissionSelectPanel"));
 }
 
-TEST(OpenWorldAutopilot, TheFirstParkingCourseIsDrivenIntoItsBay) {
-  OpenWorldHost s;
-  s.Saved("ParkingLevelNu", 0).StartCity();
-  s.EnterZone(*s.Object("Parking"));
-  s.host->Wait(1);
-  Drive(s, "parking", "parking01", 3);
-  const float seconds = RunToFinish(s, 60);
-  ASSERT_TRUE(s.Gm().GameFinished)
-      << "not in the bay after " << seconds << " s, at " << s.Car().transform.Position().x << " "
-      << s.Car().transform.Position().z;
-  std::printf("parking course 1: parked in %.1f s\n", seconds);
-  s.host->Wait(2);
-  EXPECT_TRUE(s.Shown(s.Gm().MissionCompletePanel));
-  EXPECT_EQ(s.Int("ParkingLevelNu"), 1);
+TEST(OpenWorldAutopilot, EveryDriftCourseIsDrivenFromTheLauncherToItsTarget) {
+  for (int level = 0; level < 8; ++level) {
+    OpenWorldHost s;
+    OpenLauncher(s);
+    s.Press("DriftLevel" + std::to_string(level + 1));
+    s.host->Wait(0.3f);
+    const std::string stem = "drift0" + std::to_string(level + 1);
+    Drive(s, "drift", stem.c_str());
+    const float seconds = RunToFinish(s, 150);
+    GameManagerOpenWorld& gm = s.Gm();
+    ASSERT_TRUE(gm.GameFinished) << stem << " not at the finish after " << seconds << " s";
+    std::printf("%s: %d drift points in %.1f s, target %d\n", stem.c_str(), gm.TotalDriftScore,
+                seconds, gm.ExpectedDriftScore);
+    EXPECT_GE(gm.TotalDriftScore, gm.ExpectedDriftScore) << stem;
+    EXPECT_TRUE(gm.controllingDriftingCheckPoint->AllPassed()) << stem;
+    s.host->Wait(3.1f);
+    EXPECT_TRUE(s.Shown(gm.MissionCompletePanel)) << stem;
+    EXPECT_EQ(s.Int("TotalPoints"), level < 4 ? 1500 : 2000) << stem;
+  }
+}
+
+TEST(OpenWorldAutopilot, EveryParkingCourseIsDrivenFromTheLauncherIntoItsBay) {
+  for (int level = 0; level < 8; ++level) {
+    OpenWorldHost s;
+    OpenLauncher(s);
+    s.Press("ParkingLevel" + std::to_string(level + 1));
+    s.host->Wait(1);
+    const std::string stem = "parking0" + std::to_string(level + 1);
+    Drive(s, "parking", stem.c_str(), 3);
+    const float seconds = RunToFinish(s, 60);
+    ASSERT_TRUE(s.Gm().GameFinished)
+        << stem << " not in the bay after " << seconds << " s, at "
+        << s.Car().transform.Position().x << " " << s.Car().transform.Position().z;
+    std::printf("%s: parked in %.1f s\n", stem.c_str(), seconds);
+    s.host->Wait(2);
+    EXPECT_TRUE(s.Shown(s.Gm().MissionCompletePanel)) << stem;
+    EXPECT_EQ(s.Int("ParkingLevelNu"), level + 1) << stem;
+  }
 }
 
 }  // namespace
