@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "game/modes/stunt/path_follow.h"
+#include "kits/vehicle/vehicle_buttons.h"
 #include "kits/vehicle/vehicle_settings.h"
 
 namespace {
@@ -161,6 +162,31 @@ TEST(BikeMode, PathPointsAdvanceTheFirstSilentlyAndLaterOnesWithTheImage) {
   EXPECT_EQ(path.counter, 2);
 }
 
+TEST(BikeMode, ABikeWedgedWithTheThrottleOpenComesBackAfterTwoSeconds) {
+  BikeHost s;
+  app::GameHost& game = s.StartLevel(1);
+  s.Call("SkipBtn");
+  game::BikeColliderController& path = s.Path();
+  s.Teleport(s.PathPoint(1));
+  game.Frames(1);
+  s.Teleport(s.PathPoint(2));
+  game.Frames(1);
+  ASSERT_EQ(path.counter, 3);
+  const int before = path.respawns();
+  // Pinned where it stands, as against a ramp's side, the rider holding the gas.
+  s.Bike().rigidbody()->SetIsKinematic(true);
+  vehicle::VehicleButtons::Current()->gas.SetValue(1);
+  game.Wait(1.8f);
+  EXPECT_EQ(path.respawns(), before);
+  game.Wait(0.4f);
+  EXPECT_EQ(path.respawns(), before + 1);
+  EXPECT_LT(glm::distance(s.Bike().transform().Position(), s.PathPoint(2)), 0.5f);
+  // Standing still without the gas is a rest, not a wedge.
+  vehicle::VehicleButtons::Current()->gas.SetValue(0);
+  game.Wait(3);
+  EXPECT_EQ(path.respawns(), before + 1);
+}
+
 TEST(BikeMode, ARespawnZonePutsTheBikeOnTheLastPassedPointOrTheStart) {
   BikeHost s;
   app::GameHost& game = s.StartLevel(1);
@@ -186,8 +212,12 @@ TEST(BikeMode, ARespawnZonePutsTheBikeOnTheLastPassedPointOrTheStart) {
   game.Frames(3);
   EXPECT_EQ(path.respawns(), 2);
   EXPECT_LT(glm::distance(s.Bike().transform().Position(), s.PathPoint(2)), 0.5f);
-  EXPECT_GT(std::abs(glm::dot(s.Bike().transform().Rotation(), path.path[2]->transform.Rotation())),
-            0.999f);
+  // Facing along the path, toward the next point: riding straight on stays on it.
+  Vector3 ahead = s.PathPoint(3) - s.PathPoint(2);
+  ahead.y = 0;
+  Vector3 facing = s.Bike().transform().Rotation() * engine::kForward;
+  facing.y = 0;
+  EXPECT_GT(glm::dot(glm::normalize(ahead), glm::normalize(facing)), 0.999f);
   EXPECT_LT(glm::length(s.Bike().rigidbody()->velocity()), 1.0f);
   // The camera came along.
   EXPECT_LT(glm::distance(s.M().cameraObject->gameObject().transform.Position(), s.PathPoint(2)),
