@@ -1,7 +1,9 @@
 #include "content/bike/bike_mode_scene.h"
 
+#include "content/autopilot/autopilot_switch.h"
 #include "content/bike/bike_catalog.h"
 #include "content/bike/bike_levels.h"
+#include "content/bike/bike_ride_autopilot.h"
 #include "content/car_free/ride_hud.h"
 #include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
@@ -206,6 +208,9 @@ void BuildBikeModeScene(engine::Scene& scene) {
   m.rateUsLink = Links().rateUs;
   m.ownAdLink = Links().menuPromotions[1];
   BuildLevels(scene, m);
+  auto& autopilot = m.gameObject().AddComponent<AutopilotSwitch>();
+  autopilot.set = SetBikeAutopilot;
+  autopilot.isOn = BikeAutopilotOn;
   GameObject& canvas = engine::MakeCanvas(scene, "Canvas").gameObject();
   BuildPlayHud(canvas, m);
   BuildPausePanel(m);

@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include <cstdio>
+#include "content/autopilot/autopilot_switch.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/slider.h"
 #include "game/ads/ads_test_support.h"
 #include "game/modes/open_world/car_free_mode_manager.h"
+#include "kits/vehicle/autopilot.h"
 #include "kits/vehicle/vehicle_settings.h"
 
 using game::CarFreeModeManager;
@@ -217,6 +220,31 @@ TEST(CarFreeMode, MenuWaitsThreeSecondsThenLoadsWithTheBarAndRestartReloads) {
   again.Wait(0.5f);
   EXPECT_EQ(r.Scene(), "CarFreeMode");
   EXPECT_FALSE(r.Active("loadingScreen"));
+}
+
+}  // namespace
+
+namespace {
+
+// qa's `autopilot on` drives the free car round the park's edge track: a lap.
+TEST(CarFreeMode, TheAutopilotDrivesALapOfTheParksEdgeTrack) {
+  FreeHost s;
+  app::GameHost& game = s.StartFree();
+  ASSERT_TRUE(content::SetAutopilot(true));
+  auto* pilot = s.Car().GetComponent<vehicle::Autopilot>();
+  ASSERT_NE(pilot, nullptr);
+  EXPECT_TRUE(pilot->loop);
+  float seconds = 0;
+  while (pilot->lap < 1 && seconds < 240) {
+    game.Wait(1);
+    seconds += 1;
+  }
+  std::printf("free park edge track: a lap in %.0f s\n", seconds);
+  EXPECT_GE(pilot->lap, 1);
+  // Round the edge, not across the middle.
+  EXPECT_GT(std::max(std::abs(s.CarAt().x), std::abs(s.CarAt().z)), 200);
+  ASSERT_TRUE(content::SetAutopilot(false));
+  EXPECT_FALSE(pilot->enabled());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <cstdio>
 
+#include "content/autopilot/autopilot_switch.h"
 #include "content/levels/level_file.h"
 #include "game/modes/open_world/controlling_drifting_check_point.h"
+#include "game/modes/open_world/mini_map.h"
 #include "kits/vehicle/autopilot.h"
 #include "open_world_test_support.h"
 
@@ -49,8 +51,12 @@ void OpenLauncher(OpenWorldHost& s) {
   ASSERT_TRUE(s.Shown("MissionSelectPanel"));
 }
 
-TEST(OpenWorldAutopilot, EveryDriftCourseIsDrivenFromTheLauncherToItsTarget) {
-  for (int level = 0; level < 8; ++level) {
+// One course a case, so the courses drive side by side.
+class CourseDrive : public ::testing::TestWithParam<int> {};
+
+TEST_P(CourseDrive, TheDriftCourseIsDrivenFromTheLauncherToItsTarget) {
+  {
+    const int level = GetParam();
     OpenWorldHost s;
     OpenLauncher(s);
     s.Press("DriftLevel" + std::to_string(level + 1));
@@ -70,8 +76,9 @@ TEST(OpenWorldAutopilot, EveryDriftCourseIsDrivenFromTheLauncherToItsTarget) {
   }
 }
 
-TEST(OpenWorldAutopilot, EveryParkingCourseIsDrivenFromTheLauncherIntoItsBay) {
-  for (int level = 0; level < 8; ++level) {
+TEST_P(CourseDrive, TheParkingCourseIsDrivenFromTheLauncherIntoItsBay) {
+  {
+    const int level = GetParam();
     OpenWorldHost s;
     OpenLauncher(s);
     s.Press("ParkingLevel" + std::to_string(level + 1));
@@ -87,6 +94,30 @@ TEST(OpenWorldAutopilot, EveryParkingCourseIsDrivenFromTheLauncherIntoItsBay) {
     EXPECT_TRUE(s.Shown(s.Gm().MissionCompletePanel)) << stem;
     EXPECT_EQ(s.Int("ParkingLevelNu"), level + 1) << stem;
   }
+}
+
+// Every shipped course of both series.
+INSTANTIATE_TEST_SUITE_P(OpenWorldAutopilot, CourseDrive, ::testing::Range(0, 8));
+
+}  // namespace
+
+namespace {
+
+// qa's `autopilot on` drives the car while roaming, along the map's way to
+// the nearest mission, and in a mission along the course.
+TEST(OpenWorldAutopilot, TheSwitchDrivesTheRoamingCarTowardTheNearestMission) {
+  OpenWorldHost s;
+  s.StartCity();
+  s.host->Wait(0.6f);
+  const auto* map = s.host->engine().FindObjectOfType<game::MiniMap>();
+  ASSERT_TRUE(map->RouteTarget().has_value());
+  const engine::Vector3 target = *map->RouteTarget();
+  const float before = glm::length(s.Car().transform.Position() - target);
+  ASSERT_TRUE(content::SetAutopilot(true));
+  s.host->Wait(12);
+  EXPECT_LT(glm::length(s.Car().transform.Position() - target), before - 60);
+  ASSERT_TRUE(content::SetAutopilot(false));
+  EXPECT_FALSE(s.Car().GetComponent<vehicle::Autopilot>()->enabled());
 }
 
 }  // namespace
