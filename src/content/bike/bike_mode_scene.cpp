@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
 #include "game/modes/open_world/bike_mode_manager.h"
+#include "game/modes/open_world/bike_trick_input.h"
 #include "kits/bike/bike_camera.h"
 
 namespace content {
@@ -76,9 +77,17 @@ void BuildPlayHud(GameObject& canvas, BikeModeManager& m) {
   Bind(menu::CameraKey(cam), m, "camAngleChange");
   engine::Text& time = Label(canvas, "TimeShow", "", 30, kTop, {0, -80}, {400, 50});
   m.TimeShow = RefTo(time);
-  m.OptionalItems = {Obj(drive.buttons->gameObject()), ObjectOf(pause), ObjectOf(reset),
-                     ObjectOf(cam), Obj(time.gameObject())};
-  for (engine::Button* b : {&pause, &reset, &cam}) menu::PlayHud(*b);
+  engine::Button& wheelie = ButtonAt(canvas, "WheelieButton", "WHEELIE (Q)", kBottomRight,
+                                     {-95, 250}, {170, 70}, palette::kGo, 22);
+  engine::Button& stoppie = ButtonAt(canvas, "StoppieButton", "STOPPIE (Z)", kBottomRight,
+                                     {-280, 250}, {170, 70}, palette::kDanger, 22);
+  auto& tricks = m.gameObject().AddComponent<game::BikeTrickInput>();
+  tricks.wheelieButton = RefTo(wheelie);
+  tricks.stoppieButton = RefTo(stoppie);
+  m.OptionalItems = {
+      Obj(drive.buttons->gameObject()), ObjectOf(pause),   ObjectOf(reset),  ObjectOf(cam),
+      Obj(time.gameObject()),           ObjectOf(wheelie), ObjectOf(stoppie)};
+  for (engine::Button* b : {&pause, &reset, &cam, &wheelie, &stoppie}) menu::PlayHud(*b);
   GameObject& check =
       Label(canvas, "CheckPoint", "CHECKPOINT!", 48, kCentre, {0, 160}, {600, 80}, palette::kAccent)
           .gameObject();
@@ -88,8 +97,10 @@ void BuildPlayHud(GameObject& canvas, BikeModeManager& m) {
   Bind(skip, m, "SkipBtn");
   m.SkipButton = ObjectOf(skip);
   GameObject& tuto = Box(canvas, "tutoObjects", kTop, {0, -150}, {700, 120}, palette::kStrip);
-  Label(tuto, "Text", "GAS and BRAKE ride, < > lean. Full gas lifts the front!", 22, kCentre,
-        {-80, 0}, {520, 100});
+  Label(tuto, "Text",
+        "GAS and BRAKE ride, < > lean. Hold WHEELIE (Q) to lift the front, STOPPIE (Z) at "
+        "speed to lift the rear.",
+        22, kCentre, {-80, 0}, {520, 100});
   Bind(ButtonAt(tuto, "TutoOkButton", "GOT IT", kRight, {-90, 0}, {140, 60}, palette::kGo), m,
        "DeactivatePanel", ArgOf(tuto));
   tuto.SetActive(false);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "bike_test_support.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "game/modes/stunt/path_follow.h"
+#include "engine/ui/selectable.h"
 #include "kits/vehicle/vehicle_buttons.h"
 #include "kits/vehicle/vehicle_settings.h"
 
@@ -419,6 +422,40 @@ TEST(BikeMode, TheMoveToCityCallSavesTheKeyAndShowsTheLoadingOverlay) {
   EXPECT_EQ(s.Int("MoveToCity"), 1);
   EXPECT_TRUE(s.Active("loadingScreen"));
   (void)game;
+}
+
+}  // namespace
+
+namespace {
+
+// The wheelie button held from a standstill: the bike pulls away with its
+// front in the air; the stoppie button at speed lifts the rear.
+TEST(BikeMode, TheTrickButtonsPullAWheelieAndAStoppie) {
+  BikeHost s;
+  app::GameHost& game = s.StartLevel(0);
+  s.Call("SkipBtn");
+  game.Frames(2);
+  auto* wheelie = s.LevelObjectAnywhere("WheelieButton")->GetComponent<engine::Selectable>();
+  auto* stoppie = s.LevelObjectAnywhere("StoppieButton")->GetComponent<engine::Selectable>();
+  ASSERT_TRUE(wheelie && stoppie);
+  wheelie->OnPointerDown({});
+  float highest = 0;
+  for (int f = 0; f < 90; ++f) {
+    game.Frames(1);
+    highest = std::max(highest, s.Bike().wheelie());
+  }
+  wheelie->OnPointerUp({});
+  EXPECT_GT(highest, 5);
+  EXPECT_FALSE(s.Bike().riderFallen());
+  stoppie->OnPointerDown({});
+  float rear = 0;
+  for (int f = 0; f < 40; ++f) {
+    game.Frames(1);
+    rear = std::max(rear, s.Bike().stoppie());
+  }
+  stoppie->OnPointerUp({});
+  std::printf("wheelie %.1f deg, stoppie %.1f deg\n", highest, rear);
+  EXPECT_GT(rear, 0.5f);
 }
 
 }  // namespace
