@@ -5,7 +5,9 @@
 #include <string>
 
 #include "drawn_game.h"
+#include "engine/ui/selectable.h"
 #include "game/menu/main_menu_manager.h"
+#include "kits/bike/bike_controller.h"
 
 namespace {
 
@@ -50,6 +52,34 @@ TEST_F(CityMissionsRender, TheGoalStaysOnScreenInEachMission) {
   host->Wait(2);
   Shot("city_parking_mission");
   EXPECT_GT(GoalText(), roaming + 300);
+}
+
+}  // namespace
+
+namespace {
+
+class BikeRender : public DrawnGame {
+ protected:
+  BikeRender() : DrawnGame("bike", "CITY_SHOTS") {}
+};
+
+// The bike pulled up on its back wheel by the wheelie button, as drawn.
+TEST_F(BikeRender, AWheelieIsDrawnWithTheFrontUp) {
+  ASSERT_TRUE(opened);
+  ASSERT_TRUE(host->Start("BikeMode").ok);
+  host->Frames(2);
+  ASSERT_TRUE(host->Call("BikeModeManager.SkipBtn").ok);
+  host->Frames(2);
+  engine::GameObject* button = host->engine().Scenes().Find("WheelieButton");
+  ASSERT_NE(button, nullptr);
+  auto* wheelie = button->GetComponent<engine::Selectable>();
+  wheelie->OnPointerDown({});
+  host->Wait(1.3f);
+  auto* bike = host->engine().FindObjectOfType<bike::BikeController>();
+  ASSERT_NE(bike, nullptr);
+  EXPECT_GT(bike->wheelie(), 10);
+  Shot("bike_wheelie");
+  wheelie->OnPointerUp({});
 }
 
 }  // namespace
