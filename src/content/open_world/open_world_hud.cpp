@@ -269,10 +269,10 @@ void BuildMapLegend(GameObject& canvas, const std::vector<MapBlip>& blips, const
   }
 }
 
-void BuildMiniMap(GameObject& canvas, const CityParts& city) {
+void BuildMiniMap(GameObject& canvas, const CityParts& city, GameObject* player, float top) {
   const Vector2 worldSize{kWorldEast - kWorldWest, kWorldNorth - kWorldSouth};
   const Vector2 mapSize{240, 240 * worldSize.y / worldSize.x};
-  const Vector2 centreOnScreen{140, -20 - mapSize.y / 2};
+  const Vector2 centreOnScreen{140, -top - mapSize.y / 2};
   GameObject& map =
       Box(canvas, "MiniMap", kTopLeft, centreOnScreen, mapSize, {0.1f, 0.12f, 0.16f, 0.85f});
   auto& mini = map.AddComponent<game::MiniMap>();
@@ -305,6 +305,7 @@ void BuildMiniMap(GameObject& canvas, const CityParts& city) {
   mini.headingDot = nose.GetComponent<engine::RectTransform>();
   BuildMapLegend(canvas, blips, {centreOnScreen.x, centreOnScreen.y - mapSize.y / 2 - 34});
   mini.beacon = city.beacon;
+  if (player) mini.player = player;
 }
 
 void BuildGoalPanel(GameObject& canvas) {
@@ -320,13 +321,17 @@ void BuildGoalPanel(GameObject& canvas) {
 
 }  // namespace
 
+void BuildCityMiniMap(GameObject& canvas, const CityParts& city, GameObject* player, float top) {
+  BuildMiniMap(canvas, city, player, top);
+}
+
 void BuildOpenWorldHud(engine::Scene& scene, GameManagerOpenWorld& gm, const CityParts& city) {
   engine::Canvas& canvasComponent = engine::MakeCanvas(scene, "OpenWorldCanvas");
   GameObject& canvas = canvasComponent.gameObject();
   BuildDriveButtons(canvas, gm);
   BuildProfileButtons(canvas, gm);
   BuildDriftHud(canvas, gm);
-  BuildMiniMap(canvas, city);
+  BuildMiniMap(canvas, city, nullptr, 20);
   BuildGoalPanel(canvas);
   GameObject& pauseBox = Dialog(canvas, "PausePanel", "PAUSED", "");
   GameObject& pausePanel = *pauseBox.Parent();
