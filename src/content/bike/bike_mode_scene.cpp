@@ -96,6 +96,9 @@ void BuildPlayHud(GameObject& canvas, BikeModeManager& m) {
       ButtonAt(canvas, "SkipButton", "SKIP  >>", kBottom, {0, 80}, {260, 80}, palette::kGo, 32);
   Bind(skip, m, "SkipBtn");
   m.SkipButton = ObjectOf(skip);
+  // The intro is where a player picks another level.
+  Bind(ButtonAt(skip.gameObject(), "IntroLevelsButton", "LEVELS", kCentre, {250, 0}, {180, 80}), m,
+       "ShowLevelSelect");
   GameObject& tuto = Box(canvas, "tutoObjects", kTop, {0, -150}, {700, 120}, palette::kStrip);
   Label(tuto, "Text",
         "GAS and BRAKE ride, < > lean. Hold WHEELIE (Q) to lift the front, STOPPIE (Z) at "
@@ -119,6 +122,8 @@ void BuildPausePanel(BikeModeManager& m) {
   Bind(ButtonAt(p, "ModesButton", "MODES", kCentre, {0, -70}, kWide), m, "modeSelectionClick");
   Bind(ButtonAt(p, "HomeButton", "HOME", kCentre, {0, -150}, kWide), m, "LoadScene",
        engine::Arg(std::string("MainMenu")));
+  Bind(ButtonAt(p, "PauseLevelsButton", "LEVELS", kCentre, {360, 10}, {200, 64}), m,
+       "ShowLevelSelect");
   menu::PauseControls(*p.Parent(), p, kCentre, {0, -230}, kWide);
   p.SetActive(false);
 }
@@ -171,6 +176,24 @@ void BuildResultPanels(GameObject& canvas, BikeModeManager& m) {
   Label(notice, "Text", "A short break is coming", 26, kCentre, {0, 0}, {540, 60});
   notice.SetActive(false);
   m.ShowAdAfter3Sec = Obj(notice);
+}
+
+void BuildLevelSelect(GameObject& canvas, BikeModeManager& m) {
+  GameObject& panel = Screen(canvas, "LevelSelectPanel");
+  Label(panel, "Title", "BIKE LEVELS", 52, kTop, {0, -110}, {600, 70}, palette::kAccent);
+  const int count = static_cast<int>(m.LevlesScript.size());
+  m.LevelButtons.assign(static_cast<size_t>(count), {});
+  for (int level = 1; level < count; ++level) {
+    const int k = level - 1;
+    const Vector2 at{static_cast<float>(k % 5 - 2) * 150, k < 5 ? 40.0f : -80.0f};
+    engine::Button& b = ButtonAt(panel, "BikeLevel" + std::to_string(level), std::to_string(level),
+                                 kCentre, at, {120, 100}, palette::kButton, 40);
+    Bind(b, m, "PlayBikeLevel", engine::Arg(level));
+    m.LevelButtons[static_cast<size_t>(level)] = RefTo(b);
+  }
+  Bind(ButtonAt(panel, "LevelSelectClose", "BACK", kBottom, {0, 80}, kWide), m, "HideLevelSelect");
+  panel.SetActive(false);
+  m.LevelSelectPanel = Obj(panel);
 }
 
 void BuildOverlays(GameObject& canvas, BikeModeManager& m) {
@@ -226,6 +249,7 @@ void BuildBikeModeScene(engine::Scene& scene) {
   BuildPlayHud(canvas, m);
   BuildPausePanel(m);
   BuildResultPanels(canvas, m);
+  BuildLevelSelect(canvas, m);
   BuildOverlays(canvas, m);
   BuildSounds(m);
   e.EndBuild();

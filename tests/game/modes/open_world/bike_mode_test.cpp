@@ -459,3 +459,26 @@ TEST(BikeMode, TheTrickButtonsPullAWheelieAndAStoppie) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BikeMode, TheLevelSelectOpensTheUnlockedLevels) {
+  BikeHost s;
+  app::GameHost& game = s.Saved("UnlockedBikeModes", 4).StartLevel(1);
+  ASSERT_TRUE(game.Press("IntroLevelsButton").ok);
+  EXPECT_TRUE(s.Active("LevelSelectPanel"));
+  game::BikeModeManager& m = s.M();
+  for (int level = 1; level < static_cast<int>(m.LevelButtons.size()); ++level)
+    EXPECT_EQ(m.LevelButtons[static_cast<size_t>(level)]->interactable, level <= 4) << level;
+  s.Call("PlayBikeLevel", engine::Arg(6));  // locked: nothing happens
+  game.Frames(2);
+  EXPECT_EQ(s.M().currentLevel, 1);
+  ASSERT_TRUE(game.Press("BikeLevel3").ok);
+  game.Wait(1.5f);
+  EXPECT_EQ(s.Scene(), "BikeMode");
+  EXPECT_EQ(s.M().currentLevel, 3);
+  EXPECT_EQ(s.Reported("Bike1_restart"), 0);
+  EXPECT_EQ(s.Reported("Bike3_start"), 1);
+}
+
+}  // namespace
