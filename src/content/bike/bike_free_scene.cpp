@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
 #include "game/modes/open_world/bike_collider_controller.h"
+#include "game/modes/open_world/chase_camera_clearance.h"
 #include "game/modes/open_world/game_manager_scene_day_bike.h"
 #include "kits/bike/bike_camera.h"
 
@@ -83,6 +84,7 @@ FreeRide BuildFreeRide(engine::Scene& scene, const engine::Vector3& at, float ya
   auto& chase = camera.gameObject().AddComponent<bike::BikeCamera>();
   chase.distance = 5;
   chase.height = 2.2f;
+  camera.gameObject().AddComponent<game::ChaseCameraClearance>().chase = RefTo(chase);
   GameObject& bike =
       engine::Instantiate(PlayerBikeTemplate(kFreeRideBike), scene, at, engine::Euler(0, yaw, 0));
   chase.SetTarget(&bike);

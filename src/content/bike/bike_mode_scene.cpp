@@ -14,6 +14,7 @@
 #include "engine/ui/ui_factory.h"
 #include "game/modes/open_world/bike_mode_manager.h"
 #include "game/modes/open_world/bike_trick_input.h"
+#include "game/modes/open_world/chase_camera_clearance.h"
 #include "kits/bike/bike_camera.h"
 
 namespace content {
@@ -225,6 +226,7 @@ engine::Camera& ChaseCamera(engine::Scene& scene, bike::BikeCamera*& chase) {
   chase = &camera.gameObject().AddComponent<bike::BikeCamera>();
   chase->distance = 5;
   chase->height = 2.2f;
+  camera.gameObject().AddComponent<game::ChaseCameraClearance>().chase = RefTo(*chase);
   return camera;
 }
 

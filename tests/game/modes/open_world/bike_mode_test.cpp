@@ -6,9 +6,10 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/physics/box_collider.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/modes/stunt/path_follow.h"
-#include "engine/ui/selectable.h"
 #include "kits/vehicle/vehicle_buttons.h"
 #include "kits/vehicle/vehicle_settings.h"
 
@@ -479,6 +480,34 @@ TEST(BikeMode, TheLevelSelectOpensTheUnlockedLevels) {
   EXPECT_EQ(s.M().currentLevel, 3);
   EXPECT_EQ(s.Reported("Bike1_restart"), 0);
   EXPECT_EQ(s.Reported("Bike3_start"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A wall right behind the bike: the chase camera stays on the bike's side of it.
+TEST(BikeMode, TheChaseCameraNeverSitsInsideAWall) {
+  BikeHost s;
+  app::GameHost& game = s.StartLevel(1);
+  s.Call("SkipBtn");
+  game.Wait(0.5f);
+  engine::GameObject& bike = *s.M().Player;
+  const Vector3 back = -(bike.transform.Rotation() * engine::kForward);
+  const Vector3 wallAt = bike.transform.Position() + back * 2.5f + Vector3{0, 1, 0};
+  engine::GameObject* wall = nullptr;
+  game.engine().RunOutsideFrame([&] {
+    wall = &engine::Engine::Current().Scenes().ActiveScene()->CreateObject("TestWall");
+    wall->transform.localPosition = wallAt;
+    wall->transform.localRotation = bike.transform.Rotation();
+    wall->transform.localScale = {12, 8, 1};
+    wall->AddComponent<engine::BoxCollider>();
+  });
+  game.Frames(20);
+  const Vector3 cam = s.M().cameraObject->gameObject().transform.Position();
+  // On the bike's side of the wall's face, not past it.
+  EXPECT_LT(glm::dot(cam - bike.transform.Position(), back), 2.5f - 0.5f + 0.01f);
+  EXPECT_GT(glm::dot(cam - bike.transform.Position(), back), 0.0f);
 }
 
 }  // namespace
