@@ -105,7 +105,7 @@ void GameManagerSceneDayBike::RestartLevel() {
   if (engine::Scene* active = Scenes().ActiveScene()) Scenes().LoadScene(active->BuildIndex());
 }
 
-void GameManagerSceneDayBike::LoadScene(std::string SceneName) {
+void GameManagerSceneDayBike::LoadScene(const std::string& SceneName) {
   engine::Time::SetTimeScale(1);
   IsAlreadyPaused = false;
   if (loadingScreen) loadingScreen->SetActive(true);

@@ -35,7 +35,7 @@ class GameManagerSceneDayBike : public engine::Component {
   void PauseButton(engine::GameObject* panel);
   void ResumeButton(engine::GameObject* panel);
   void RestartLevel();
-  void LoadScene(std::string SceneName);
+  void LoadScene(const std::string& SceneName);
   void rateUS();
   // The "MoveToCity" zone of the park: progress saved, then on to the city.
   void move_To_New_Scene();
