@@ -1,5 +1,8 @@
 #include "content/car_free/car_free_mode_scene.h"
 
+#include "content/autopilot/autopilot_switch.h"
+#include "content/car_free/car_free_autopilot.h"
+
 #include "content/car_free/hold_button.h"
 #include "content/car_free/ride_hud.h"
 #include "content/cars/car_catalog.h"
@@ -115,6 +118,9 @@ void BuildCarFreeModeScene(engine::Scene& scene) {
   boost.clip = "nitro";
   boost.playOnAwake = false;
   m.boostersound = RefTo(boost);
+  auto& autopilot = m.gameObject().AddComponent<AutopilotSwitch>();
+  autopilot.set = SetCarFreeAutopilot;
+  autopilot.isOn = CarFreeAutopilotOn;
   BuildHud(scene, m);
   sound::WireCarFreeSounds(scene, m);
   e.EndBuild();

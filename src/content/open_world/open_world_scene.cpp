@@ -1,6 +1,8 @@
 #include "content/open_world/open_world_scene.h"
 
+#include "content/autopilot/autopilot_switch.h"
 #include "content/cars/car_catalog.h"
+#include "content/open_world/city_autopilot.h"
 #include "content/open_world/city_plan.h"
 #include "content/open_world/city_props.h"
 #include "content/open_world/mission_courses.h"
@@ -112,6 +114,9 @@ void BuildOpenWorldScene(engine::Scene& scene) {
   GameObject& managerObject = scene.CreateObject("GameManagerOpenWorld");
   auto& gm = managerObject.AddComponent<game::GameManagerOpenWorld>();
   gm.Cars = OpenWorldCars();
+  auto& autopilot = managerObject.AddComponent<AutopilotSwitch>();
+  autopilot.set = SetCityAutopilot;
+  autopilot.isOn = CityAutopilotOn;
   GameObject& spawn = scene.CreateObject("spawnPoint");
   spawn.transform.localPosition = city.spawn;
   spawn.transform.localRotation = engine::Euler(0, city.spawnYaw, 0);
