@@ -59,10 +59,6 @@ void aiDerbyScript::OnCollisionEnter(const engine::Collision& collision) {
     if (DerbyModeIGM* igm = Controller()) igm->StartChasing();
   }
   if (!NamedPlayer(collision)) return;
-  // A touch by the player counts from its first moment, so a car rammed
-  // straight out of the arena is the player's kill.
-  PlayerHitting = true;
-  CancelInvoke("Cancelscore");
   if (Health < 1) {
     WreckAndRemove(2, &collision, derby::LooseWheels::Loose);
     engine::Destroy(&gameObject(), kCrashRemoval);
@@ -112,9 +108,10 @@ void aiDerbyScript::OnTriggerEnter(engine::Collider& other) {
   engine::Destroy(&gameObject(), kCrashRemoval);
 }
 
-// Out of a zone, the car goes back to its route, slower, and the hunt is handed on.
-void aiDerbyScript::OnTriggerExit(engine::Collider& /*other*/) {
-  if (vehicleDestroyed) return;
+// Back from an arena exit, the car goes back to its route, slower, and the
+// hunt is handed on. Other zones (a repair it drove through) change nothing.
+void aiDerbyScript::OnTriggerExit(engine::Collider& other) {
+  if (vehicleDestroyed || !other.gameObject().CompareTag(kExitTag)) return;
   if (auto* driver = GetComponent<vehicle::AIDriver>()) {
     driver->navigationMode = vehicle::NavigationMode::FollowWaypoints;
     driver->maximumSpeed = kSlowedSpeed;
@@ -147,7 +144,9 @@ void aiDerbyScript::WreckAndRemove(float pushY, const engine::Collision* collisi
 }
 
 void aiDerbyScript::TakeHit(const engine::Collision& collision) {
-  Health -= DecreasingValue;
+  const int damage = derby::HitDamage(DecreasingValue, glm::length(collision.relativeVelocity));
+  Health -= damage;
+  if (DerbyModeIGM* igm = Controller()) igm->CountDamageDealt(damage);
   derby::PushAt(gameObject(), collision, 2);
   if (healthImage) healthImage->SetFillAmount(static_cast<float>(Health) / 100.0f);
   if (auto* look = GetComponent<CarDamageLook>()) look->Show(Health);

@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""Writes the derby's difficulty curve into the level files.
+
+One row a level (0 is the warm-up a fresh save opens, 1 to 10 the menu's):
+the opponents fielded, their top speed in km/h (how hard they hunt) and the
+health one counted hit takes off them (how many hits they stand). The arenas
+themselves are left as they are.
+
+    python3 scripts/derby_curve.py            # rewrite assets/levels/derby
+    python3 scripts/derby_curve.py --check    # fail if a file differs
+"""
+
+import json
+import pathlib
+import sys
+
+# level: (opponents, Aispeed km/h, health per counted hit, level timer s)
+CURVE = {
+    0: (1, 28, 50, 150),
+    1: (1, 30, 50, 150),
+    2: (2, 30, 50, 180),
+    3: (2, 32, 50, 180),
+    4: (2, 34, 50, 180),
+    5: (2, 36, 34, 210),
+    6: (3, 38, 34, 210),
+    7: (4, 38, 50, 240),
+    8: (5, 42, 25, 240),
+    9: (6, 46, 25, 270),
+    10: (8, 50, 20, 300),
+}
+
+FOLDER = pathlib.Path(__file__).resolve().parent.parent / "assets" / "levels" / "derby"
+
+
+def curved(level, data):
+    opponents, speed, damage, timer = CURVE[level]
+    settings = data["settings"]
+    settings["totalAICars"] = opponents
+    settings["Aispeed"] = speed
+    settings["opponentDecreasingValue"] = damage
+    settings["LevelTimer"] = timer
+    for i in range(opponents):
+        for point in data["chains"].get(f"waypoints{i}", []):
+            point["speed"] = speed
+    return json.dumps(data, indent=1)
+
+
+def main():
+    check = "--check" in sys.argv
+    differs = []
+    for level in CURVE:
+        path = FOLDER / f"derby_{level:02}.json"
+        text = path.read_text()
+        new = curved(level, json.loads(text))
+        if new == text:
+            continue
+        differs.append(path.name)
+        if not check:
+            path.write_text(new)
+    if check and differs:
+        print("derby curve differs:", ", ".join(differs))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
