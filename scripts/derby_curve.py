@@ -2,8 +2,9 @@
 """Writes the derby's difficulty curve into the level files.
 
 One row a level (0 is the warm-up a fresh save opens, 1 to 10 the menu's):
-the opponents fielded, their top speed in km/h (how hard they hunt) and the
-health one counted hit takes off them (how many hits they stand). The arenas
+the opponents fielded, how many hunt the player at once and their top speed
+in km/h (how hard they hunt), the health one counted hit takes off them (how
+many hits they stand) and the time limit. The arenas
 themselves are left as they are.
 
     python3 scripts/derby_curve.py            # rewrite assets/levels/derby
@@ -14,27 +15,28 @@ import json
 import pathlib
 import sys
 
-# level: (opponents, Aispeed km/h, health per counted hit, level timer s)
+# level: (opponents, hunters at once, Aispeed km/h, health per counted hit, level timer s)
 CURVE = {
-    0: (1, 28, 50, 150),
-    1: (1, 30, 50, 150),
-    2: (2, 30, 50, 180),
-    3: (2, 32, 50, 180),
-    4: (2, 34, 50, 180),
-    5: (2, 36, 34, 210),
-    6: (3, 38, 34, 210),
-    7: (4, 38, 50, 240),
-    8: (5, 42, 25, 240),
-    9: (6, 46, 25, 270),
-    10: (8, 50, 20, 300),
+    0: (1, 1, 28, 50, 150),
+    1: (1, 1, 30, 50, 150),
+    2: (2, 1, 30, 50, 180),
+    3: (2, 1, 32, 50, 180),
+    4: (2, 1, 34, 50, 180),
+    5: (2, 2, 36, 50, 210),
+    6: (3, 2, 38, 50, 210),
+    7: (4, 2, 38, 50, 240),
+    8: (5, 2, 42, 34, 240),
+    9: (6, 3, 46, 25, 270),
+    10: (8, 3, 50, 20, 300),
 }
 
 FOLDER = pathlib.Path(__file__).resolve().parent.parent / "assets" / "levels" / "derby"
 
 
 def curved(level, data):
-    opponents, speed, damage, timer = CURVE[level]
+    opponents, hunters, speed, damage, timer = CURVE[level]
     settings = data["settings"]
+    settings["maxHunters"] = hunters
     settings["totalAICars"] = opponents
     settings["Aispeed"] = speed
     settings["opponentDecreasingValue"] = damage

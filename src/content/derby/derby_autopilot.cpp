@@ -64,7 +64,7 @@ void DerbyAutopilot::Steer(float dt) {
   if (!driver_ || !car) return;
   if (backOff_ > 0) {
     backOff_ -= dt;
-    car->controls = {0, 1, reverseSteer_, 0, 0};
+    car->controls = manoeuvre_;
     if (backOff_ <= 0) driver_->SetEnabled(true);
     return;
   }
@@ -96,18 +96,33 @@ void DerbyAutopilot::TakeResetOffer() {
   if (driver_) driver_->SetEnabled(true);
 }
 
-// Against the target and slow, the ram is spent; wedged or circling, the car
-// needs a new line. Either way it backs off for another run-up.
+// Against the target and slow, the ram is spent: back off for another
+// run-up. Circling round a target inside the turn: straighten out and come
+// back at it. Wedged: back out, and if backing out did not free it, pull
+// out forward the other way.
 bool DerbyAutopilot::StartBackOff() {
   auto* car = GetComponent<vehicle::CarController>();
   const bool rammed =
       target_ && car->speed() < kSpentSpeed &&
       glm::length(target_->transform.Position() - transform().Position()) < kTouching;
-  if (wedged_ <= kWedgedTime && !rammed && orbiting_ <= kOrbitTime) return false;
+  const bool wedged = wedged_ > kWedgedTime;
+  const bool orbiting = orbiting_ > kOrbitTime;
+  if (!wedged && !rammed && !orbiting) return false;
+  const float steer = car->controls.steer;
+  if (orbiting && !wedged) {
+    manoeuvre_ = {1, 0, 0, 0, 0};
+    backOff_ = kRunUpTime;
+  } else if (wedged && reversedLast_) {
+    manoeuvre_ = {1, 0, steer > 0 ? -1.0f : 1.0f, 0, 0};
+    backOff_ = kRunUpTime;
+    reversedLast_ = false;
+  } else {
+    manoeuvre_ = {0, 1, -steer, 0, 0};
+    backOff_ = kBackOffTime;
+    reversedLast_ = wedged;
+  }
   orbiting_ = 0;
   wedged_ = 0;
-  backOff_ = kBackOffTime;
-  reverseSteer_ = -car->controls.steer;
   driver_->SetEnabled(false);
   return true;
 }
@@ -118,15 +133,26 @@ void DerbyAutopilot::Aim(engine::GameObject& at) {
   const engine::Vector3 me = transform().Position();
   engine::Vector3 line = at.transform.Position() - me;
   line.y = 0;
-  const float beyond = at.CompareTag(kPickupTag) ? 0.0f : kRamThrough;
+  const float distance = glm::length(line);
+  // Close by, straight at it: leading a target that circles only runs
+  // beside it round the circle.
+  const bool close = distance < kCloseRange;
+  const float beyond = at.CompareTag(kPickupTag) || close ? 0.0f : kRamThrough;
   const engine::Vector3 through =
-      glm::length(line) > 1e-3f ? glm::normalize(line) * beyond : engine::Vector3{0, 0, 0};
+      distance > 1e-3f ? line / distance * beyond : engine::Vector3{0, 0, 0};
   engine::Vector3 lead{0, 0, 0};
-  if (auto* body = at.GetComponent<engine::Rigidbody>())
-    lead = body->velocity() * std::min(glm::length(line) / kClosingSpeed, kMaxLead);
+  if (auto* body = at.GetComponent<engine::Rigidbody>()) {
+    // A slow car close by is met across its curve, well ahead of it.
+    const bool slow = glm::length(body->velocity()) * 3.6f < kSlowTarget;
+    const float ahead = !close ? std::clamp(distance / kClosingSpeed, kMinLead, kMaxLead)
+                        : slow ? kMaxLead
+                               : kCloseLead;
+    lead = body->velocity() * ahead;
+  }
   lead.y = 0;
   aim_->transform.SetPosition(at.transform.Position() + lead + through);
   driver_->target = aim_;
+  driver_->maximumSpeed = close ? kCloseSpeed : kSpeed;
 }
 
 engine::GameObject* DerbyAutopilot::Nearest(const char* tag) const {

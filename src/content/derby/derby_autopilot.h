@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "kits/vehicle/vehicle_controls.h"
 
 namespace vehicle {
 class AIDriver;
@@ -17,14 +18,21 @@ namespace content {
 class DerbyAutopilot : public engine::Component {
   TR_COMPONENT(DerbyAutopilot, engine::Component)
  public:
-  static constexpr float kSpeed = 120;  // km/h
+  static constexpr float kSpeed = 120;      // km/h
+  static constexpr float kCloseSpeed = 50;  // km/h, still a hard hit at the contact
+  static constexpr float kCloseRange = 18;  // metres
   static constexpr int kRepairBelow = 40;
   static constexpr float kRamThrough = 6;     // metres past the target
   static constexpr float kClosingSpeed = 14;  // m/s, for the lead on a moving target
   static constexpr float kMaxLead = 1.5f;     // seconds
+  // Even close by: a target circling in front is met across the circle.
+  static constexpr float kMinLead = 0.8f;
+  static constexpr float kCloseLead = 0.3f;
+  static constexpr float kSlowTarget = 30;    // km/h
   static constexpr float kWedgedSpeed = 4;    // km/h
   static constexpr float kWedgedTime = 0.8f;  // seconds
   static constexpr float kBackOffTime = 1.4f;
+  static constexpr float kRunUpTime = 1.0f;
   static constexpr float kSpentSpeed = 12;  // km/h
   static constexpr float kOrbitTime = 1.5f;
   static constexpr float kTouching = 4.5f;  // metres between the cars' centres
@@ -52,7 +60,8 @@ class DerbyAutopilot : public engine::Component {
   float wedged_ = 0;
   float orbiting_ = 0;
   float backOff_ = 0;
-  float reverseSteer_ = 0;
+  vehicle::VehicleControls manoeuvre_;
+  bool reversedLast_ = false;
   int resetsTaken_ = 0;
 };
 

@@ -173,6 +173,7 @@ engine::Prefab OpponentCar(int i) {
             Repaint(car, kind.paint);
             MarkCar(car, "opponent", "opponent", kOpponentLayer);
             car.AddComponent<vehicle::AIDriver>();
+            car.AddComponent<vehicle::StuckWatch>();
             AddDamageLook(car);
             const Effects3 fx = BuildEffects(car);
             auto& script = car.AddComponent<game::aiDerbyScript>();

@@ -10,6 +10,7 @@
 #include "game/modes/derby_race/derby_mode_igm.h"
 #include "kits/vehicle/ai_driver.h"
 #include "kits/vehicle/car_controller.h"
+#include "kits/vehicle/stuck_watch.h"
 
 namespace game {
 
@@ -42,8 +43,15 @@ void aiDerbyScript::Start() {
       if (!wheelModels[i]) wheelModels[i] = car->wheelModels[i];
 }
 
-// The fall check: a car that dropped off the world leaves play.
+// The fall check: a car that dropped off the world leaves play. A car that
+// has asked to move for a while and cannot (on its side, wedged) goes back
+// on its route, as after an arena exit.
 void aiDerbyScript::Update() {
+  if (auto* watch = GetComponent<vehicle::StuckWatch>();
+      watch && watch->stuck() && !vehicleDestroyed) {
+    Respawn();
+    watch->Clear();
+  }
   if (OpponentDead || transform().Position().y >= kFallHeight) return;
   OpponentDead = true;
   if (!vehicleDestroyed) WreckAndRemove(0, nullptr, derby::LooseWheels::None);

@@ -69,9 +69,19 @@ void DerbyModeIGM::StartChasing() {
 void DerbyModeIGM::PickChaser() {
   if (GameFinished) return;
   std::vector<engine::Ref<engine::GameObject>> live;
+  int hunting = 0;
   for (const auto& car : AICar)
-    if (car) live.push_back(car);
+    if (car) {
+      live.push_back(car);
+      if (auto* d = car->GetComponent<vehicle::AIDriver>();
+          d && d->navigationMode == vehicle::NavigationMode::ChaseTarget)
+        ++hunting;
+    }
   if (live.empty()) return;
+  // The level's aggression: early levels send one hunter at a time.
+  if (const LevelDataDerbyModeScript* level = Level();
+      level && level->maxHunters > 0 && hunting >= level->maxHunters)
+    return;
   const auto& pick = live[static_cast<size_t>(Pick(static_cast<int>(live.size())))];
   if (auto* driver = pick->GetComponent<vehicle::AIDriver>()) {
     driver->target = Player;

@@ -94,7 +94,7 @@ TEST_P(DerbyAutopilotDrive, PlaysTheLevelToAnEndAndNeverSticks) {
       run.resets);
   EXPECT_NE(run.outcome, Outcome::Unfinished);
   EXPECT_LE(run.longestStuck, 3.0f);
-  if (level <= 5) {
+  if (level <= 7) {
     EXPECT_EQ(run.outcome, Outcome::Won);
   }
 }
