@@ -15,7 +15,7 @@ namespace game {
 using engine::PlayerPrefs;
 using stunt_detail::Show;
 
-void IngameManager::PauseButton(engine::Ref<engine::GameObject> panel) {
+void IngameManager::PauseButton(const engine::Ref<engine::GameObject>& panel) {
   if (admanager::Instance) admanager::Instance->ShowGenericVideoAd();
   Report("_pause");
   Show(panel, true);
@@ -25,7 +25,7 @@ void IngameManager::PauseButton(engine::Ref<engine::GameObject> panel) {
   engine::Time::SetTimeScale(0);
 }
 
-void IngameManager::ResumeButton(engine::Ref<engine::GameObject> panel) {
+void IngameManager::ResumeButton(const engine::Ref<engine::GameObject>& panel) {
   engine::Time::SetTimeScale(1);
   IsAlreadyPaused = false;
   if (admanager::Instance) admanager::Instance->hideBoxBanner();
@@ -105,11 +105,11 @@ void IngameManager::ShowInterAD() {
   ShowInter();
 }
 
-void IngameManager::ActivatePanel(engine::Ref<engine::GameObject> panel) {
+void IngameManager::ActivatePanel(const engine::Ref<engine::GameObject>& panel) {
   Show(panel, true);
 }
 
-void IngameManager::DeactivatePanel(engine::Ref<engine::GameObject> panel) {
+void IngameManager::DeactivatePanel(const engine::Ref<engine::GameObject>& panel) {
   Show(panel, false);
 }
 
