@@ -96,15 +96,18 @@ void BuildStatus(GameObject& canvas, game::DerbyModeIGM& igm) {
   igm.CarsLeftText = R(Counter(canvas, "CarsLeftText", "OPPONENTS LEFT", kTop, {-95, kRowY}));
   // Chances are arena exits forgiven; the health bar says how close a wreck is.
   igm.ChancesLeftText = R(Counter(canvas, "ChancesLeftText", "EXITS LEFT", kTop, {95, kRowY}));
-  GameObject& bar = Box(canvas, "HealthBar", kTopLeft, {170, kRowY - 64}, {300, 36}, kHudStrip);
+  // The number sits beside the bar, where it reads on any fill colour.
+  GameObject& bar = Box(canvas, "HealthBar", kTopLeft, {255, kRowY - 64}, {470, 36}, kHudStrip);
   bar.GetComponent<engine::Image>()->raycastTarget = false;
+  // The slot shows how much of a full bar is gone.
+  Picture(bar, "HealthSlot", "", kLeft, {150, 0}, {292, 28}, Rgb(70, 28, 26)).raycastTarget = false;
   engine::Image& fill =
       Picture(bar, "HealthImage", "", kLeft, {150, 0}, {292, 28}, Rgb(50, 215, 70));
   fill.type = engine::ImageType::Filled;
   fill.raycastTarget = false;
   igm.HealthImage = R(fill);
   igm.HealthText =
-      R(Label(bar, "HealthText", "HEALTH 100", 18, kCentre, {0, 0}, {292, 24}, pal::kText));
+      R(Label(bar, "HealthText", "HEALTH 100", 17, kRight, {-86, 0}, {168, 24}, pal::kText));
   engine::Text& start =
       Label(canvas, "StartRaceText", "", 110, kCentre, {0, 130}, {1000, 150}, pal::kAccent);
   igm.StartRaceText = R(start);
