@@ -68,7 +68,15 @@ void DerbyAutopilot::Steer(float dt) {
     if (backOff_ <= 0) driver_->SetEnabled(true);
     return;
   }
-  wedged_ = car->speed() < kWedgedSpeed ? wedged_ + dt : 0;
+  // Slow is not wedged: pulling away from a standstill is slow too. Wedged
+  // is slow and going nowhere.
+  const engine::Vector3 at = transform().Position();
+  if (car->speed() >= kWedgedSpeed || glm::distance(at, wedgedAt_) > kWedgedDistance) {
+    wedged_ = 0;
+    wedgedAt_ = at;
+  } else {
+    wedged_ += dt;
+  }
   // Circling round a target inside the turn: a reverse turns the nose to it.
   orbiting_ = std::abs(car->controls.steer) > 0.95f ? orbiting_ + dt : 0;
   if (StartBackOff()) return;
@@ -96,14 +104,14 @@ void DerbyAutopilot::TakeResetOffer() {
   if (driver_) driver_->SetEnabled(true);
 }
 
-// Against the target and slow, the ram is spent: back off for another
+// Against the target and slow, the ram is spent: pull off it for another
 // run-up. Circling round a target inside the turn: straighten out and come
 // back at it. Wedged: back out, and if backing out did not free it, pull
 // out forward the other way.
 bool DerbyAutopilot::StartBackOff() {
   auto* car = GetComponent<vehicle::CarController>();
   const bool rammed =
-      target_ && car->speed() < kSpentSpeed &&
+      target_ && target_->CompareTag(kOpponentTag) && car->speed() < kSpentSpeed &&
       glm::length(target_->transform.Position() - transform().Position()) < kTouching;
   const bool wedged = wedged_ > kWedgedTime;
   const bool orbiting = orbiting_ > kOrbitTime;
@@ -111,6 +119,10 @@ bool DerbyAutopilot::StartBackOff() {
   const float steer = car->controls.steer;
   if (orbiting && !wedged) {
     manoeuvre_ = {1, 0, 0, 0, 0};
+    backOff_ = kRunUpTime;
+  } else if (rammed && !wedged) {
+    // Off the car it just hit, forward: reversing is slow to get going.
+    manoeuvre_ = {1, 0, steer > 0 ? -1.0f : 1.0f, 0, 0};
     backOff_ = kRunUpTime;
   } else if (wedged && reversedLast_) {
     manoeuvre_ = {1, 0, steer > 0 ? -1.0f : 1.0f, 0, 0};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "kits/vehicle/vehicle_controls.h"
 
@@ -21,16 +22,17 @@ class DerbyAutopilot : public engine::Component {
   static constexpr float kSpeed = 120;      // km/h
   static constexpr float kCloseSpeed = 50;  // km/h, still a hard hit at the contact
   static constexpr float kCloseRange = 18;  // metres
-  static constexpr int kRepairBelow = 40;
+  static constexpr int kRepairBelow = 50;
   static constexpr float kRamThrough = 6;     // metres past the target
   static constexpr float kClosingSpeed = 14;  // m/s, for the lead on a moving target
   static constexpr float kMaxLead = 1.5f;     // seconds
   // Even close by: a target circling in front is met across the circle.
   static constexpr float kMinLead = 0.8f;
   static constexpr float kCloseLead = 0.3f;
-  static constexpr float kSlowTarget = 30;    // km/h
-  static constexpr float kWedgedSpeed = 4;    // km/h
-  static constexpr float kWedgedTime = 0.8f;  // seconds
+  static constexpr float kSlowTarget = 30;        // km/h
+  static constexpr float kWedgedSpeed = 4;        // km/h
+  static constexpr float kWedgedTime = 0.8f;      // seconds
+  static constexpr float kWedgedDistance = 0.5f;  // metres
   static constexpr float kBackOffTime = 1.4f;
   static constexpr float kRunUpTime = 1.0f;
   static constexpr float kSpentSpeed = 12;  // km/h
@@ -58,6 +60,7 @@ class DerbyAutopilot : public engine::Component {
   engine::Ref<engine::GameObject> target_;
   float sinceSteer_ = 0;
   float wedged_ = 0;
+  engine::Vector3 wedgedAt_{0, 0, 0};
   float orbiting_ = 0;
   float backOff_ = 0;
   vehicle::VehicleControls manoeuvre_;
