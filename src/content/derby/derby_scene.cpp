@@ -1,5 +1,7 @@
 #include "content/derby/derby_scene.h"
 
+#include "content/autopilot/autopilot_switch.h"
+#include "content/derby/derby_autopilot.h"
 #include "content/derby/derby_levels.h"
 #include "content/derby/derby_parts.h"
 #include "content/levels/level_file.h"
@@ -8,6 +10,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
 #include "engine/physics/physics.h"
+#include "game/modes/derby_race/derby_camera_clearance.h"
 #include "kits/vehicle/vehicle_camera.h"
 
 namespace content {
@@ -26,6 +29,8 @@ vehicle::VehicleCamera& BuildCamera(engine::Scene& scene) {
   follow.distance = 8;
   follow.height = 3.4f;
   follow.pitch = 12;
+  cam.AddComponent<game::DerbyCameraClearance>().ignoredLayers =
+      (1 << derby::kPlayerLayer) | (1 << derby::kOpponentLayer) | (1 << derby::kPickupLayer);
   return follow;
 }
 
@@ -74,6 +79,9 @@ void BuildDerbyScene(engine::Scene& scene) {
   // Three falls or exits are forgiven; the fourth ends the level.
   igm.TotalChancesleft = 3;
   igm.vehicleCamera = camera;
+  auto& autopilot = igm.gameObject().AddComponent<AutopilotSwitch>();
+  autopilot.set = SetDerbyAutopilot;
+  autopilot.isOn = DerbyAutopilotOn;
   igm.positionCanvas = scene.CreateObject("positionCanvas");
   derby::FillTemplates(igm);
   igm.enviornmentMaterial = derby::FloorMaterials();
