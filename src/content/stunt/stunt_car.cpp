@@ -55,6 +55,9 @@ void BuildShatterBox(GameObject& root) {
 
 void AddStuntParts(GameObject& car) {
   car.tag = "Player";
+  // Zones that test the entering collider's own tag see the car's body too.
+  for (const auto& part : car.Children())
+    if (part->GetComponent<engine::BoxCollider>()) part->tag = "Player";
   car.AddComponent<vehicle::CarUserInput>();
   auto& ps = car.AddComponent<game::PlayerScript>();
   ps.DstanceFromPoint = 7;

@@ -226,15 +226,18 @@ TEST(StuntZones, AWreckRespawnsOnceTwoSecondsAfterTheLastHit) {
 
 namespace {
 
-nlohmann::json Volume(const std::string& name, float x) {
-  return {{"name", name}, {"position", {x, 30, 20}}, {"size", {6, 6, 6}}};
+nlohmann::json Volume(const std::string& component, const std::string& name, float x) {
+  return {{"component", component},
+          {"name", name},
+          {"position", {x, 30, 20}},
+          {"size", {6, 6, 6}}};
 }
 
 LevelFixture TrackWithStuntVolumes() {
   return LevelFixture([](nlohmann::json& j) {
-    j["zones"].push_back(Volume("RotateCar", 60));
-    j["zones"].push_back(Volume("rampStraightStunt", 80));
-    j["zones"].push_back(Volume("Controlling_Car_Stunts", 100));
+    j["props"].push_back(Volume("AIStuntControl", "RotateCar", 60));
+    j["props"].push_back(Volume("AIStuntControl", "rampStraightStunt", 80));
+    j["props"].push_back(Volume("Controlling_Car_Stunts", "Controlling_Car_Stunts", 100));
   });
 }
 
