@@ -283,6 +283,7 @@ void BuildRollVolume(GameObject& object, const lv::Prop& prop) {
   auto& roll = object.AddComponent<game::Controlling_Car_Stunts>();
   roll.rollTorque = prop.params.Number("rollTorque", roll.rollTorque);
   roll.rollEnd = prop.params.Number("rollEnd", roll.rollEnd);
+  roll.rollHold = prop.params.Number("rollHold", roll.rollHold);
 }
 
 // ---- things the car knocks over ----

@@ -8,12 +8,14 @@
 
 #include "content/stunt/stunt_autopilot.h"
 #include "engine/core/time.h"
+#include "game/modes/stunt/stunt_air_control.h"
 #include "stunt_host.h"
 
 namespace {
 
 struct Drive {
   float seconds = 0;  // game time from the start of driving
+  float longestFlight = 0;  // seconds with all four wheels off the ground
   int coins = 0;
   int falls = 0;
   int respawns = 0;
@@ -54,7 +56,11 @@ Drive DriveLevel(StuntHost& s) {
   const int respawnsBefore = parts.respawns;
   const float allowance = gm.levelscript->LevelTimer;
   const float start = engine::Time::time();
-  while (!gm.GameFinished && engine::Time::time() - start < allowance) s.host->Wait(0.5f);
+  auto& air = *gm.Player->GetComponent<game::StuntAirControl>();
+  while (!gm.GameFinished && engine::Time::time() - start < allowance) {
+    s.host->Frames(4);
+    d.longestFlight = std::max(d.longestFlight, air.airTime());
+  }
   d.seconds = engine::Time::time() - start;
   d.finished = gm.GameFinished;
   d.coins = gm.GoldCoins / 300;
@@ -106,8 +112,9 @@ TEST(StuntLevelDrive, TheAutopilotFinishesEveryLevelWithoutARespawn) {
     for (int n = 1; n <= f.levels; ++n) {
       SCOPED_TRACE(std::string(f.name) + std::to_string(n));
       const Drive d = f.hurdle ? DriveHurdleLevel(n) : DriveNextMegaRampLevel(mega, n);
-      std::printf("%s%-3d %6.1f s  coins %2d  falls %d  respawns %d%s\n", f.name, n, d.seconds,
-                  d.coins, d.falls, d.respawns, d.finished ? "" : "  NOT FINISHED");
+      std::printf("%s%-3d %6.1f s  air %4.2f s  coins %2d  falls %d  respawns %d%s\n", f.name, n,
+                  d.seconds, d.longestFlight, d.coins, d.falls, d.respawns,
+                  d.finished ? "" : "  NOT FINISHED");
       EXPECT_EQ(d.respawns, 0);
       EXPECT_EQ(d.falls, 0);
     }
