@@ -558,8 +558,11 @@ def dress(t, level, family):
     for i in range(1 + level // 3):
         p = pts[(i * 7 + 3) % n]
         s = 1 if i % 2 else -1
-        kind = ["Rocket1", "Rocket2", "Rocket3", "Firecracker1", "Rocket4", "Firecracker2"][(i + level) % 6]
-        t.prop(kind, kind, vec(p[0] + 16 * s, -9, p[2]), rot=(-80, 0, 0))
+        kinds = ["Rocket1", "Rocket2", "Rocket3", "Firecracker1", "Rocket4", "Firecracker2", "Rocket5",
+                 "Firecracker3"]
+        kind = kinds[(i + level) % len(kinds)]
+        # each goes up as the car comes near, where the player sees it
+        t.prop(kind, kind, vec(p[0] + 16 * s, -9, p[2]), rot=(-80, 0, 0), params={"launchRange": 90})
     if level >= 3:
         p = pts[n // 2]
         t.prop("pendulum", "Pendulum", vec(p[0], p[1] + 14, p[2]), size=(2.5, 9, 1),
@@ -787,9 +790,9 @@ def megaramp(n):
         t.road(40, 100)
         t.jump(14, 110, stunt="rampdownstunt")
     elif n == 4:
-        t.booster(-20, super_=True)
-        t.jump(24, 130, ramp_h=4, landing=100, land_speed=80, stunt="RotateCar",
-               stunt_params={"RotationSpeed": -330, "RotationTimeController": 1.09})
+        t.booster(-20)
+        t.jump(18, 115, landing=100, land_speed=80, stunt="RotateCar",
+               stunt_params={"RotationSpeed": -360, "RotationTimeController": 1.0})
         t.turn(-70, 55, 60, bank=8)
         t.road(40, 100)
     elif n == 5:

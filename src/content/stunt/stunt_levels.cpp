@@ -64,6 +64,18 @@ const lv::LevelRules& StuntLevelRules() {
   return rules;
 }
 
+const std::vector<std::string>& StuntVolumeKinds() {
+  static const std::vector<std::string> kinds = {
+      "RotateCar", "RotateCarX",    "RotateCarXInverse", "CubeYRotation180",
+      "CarSpeed",  "rampdownstunt", "rampStraightStunt"};
+  return kinds;
+}
+
+const std::vector<std::string>& NamedStuntProps() {
+  static const std::vector<std::string> names = {"Window", "Wrecked", "AIPolice"};
+  return names;
+}
+
 namespace {
 
 GameObject& Visual(GameObject& parent, PrimitiveType type, const std::string& name,
@@ -145,8 +157,8 @@ void AddActionCam(GameObject& zone, const lv::Zone&) {
   GameObject& cam = zone.Parent()->AddChild("ActionCam");
   const engine::Transform& t = zone.transform;
   const Vector3 ahead = t.Position() + t.Forward() * 22.0f;
-  cam.transform.localPosition = t.Position() + t.Right() * 16.0f + Vector3{0, 7, 0} +
-                                t.Forward() * 8.0f;
+  cam.transform.localPosition =
+      t.Position() + t.Right() * 16.0f + Vector3{0, 7, 0} + t.Forward() * 8.0f;
   cam.transform.LookAt(ahead);
   auto& camera = cam.AddComponent<engine::Camera>();
   camera.depth = 5;

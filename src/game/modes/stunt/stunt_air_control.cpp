@@ -48,8 +48,8 @@ void StuntAirControl::FixedUpdate() {
 }
 
 // Wheels down, the nose dipped along the flight path (at most 20 degrees)
-// so the car meets a landing ramp with all four tyres. A twist picked up on the kicker is taken out too, so the car comes down
-// pointing the way it flies.
+// so the car meets a landing ramp with all four tyres. A twist picked up on the kicker is taken out
+// too, so the car comes down pointing the way it flies.
 engine::Quaternion StuntAirControl::Target() const {
   engine::Vector3 ahead = transform().Forward();
   ahead.y = 0;

@@ -15,9 +15,14 @@
 
 namespace {
 
-nlohmann::json Box(const std::string& name, const std::string& tag, float x, float y, float z) {
-  return {{"shape", "box"},    {"name", name},     {"position", {x, y, z}},
-          {"size", {4, 2, 4}}, {"look", "hazard"}, {"solid", true},
+nlohmann::json Box(const std::string& name, const std::string& tag, float x, float y, float z,
+                   float length = 4) {
+  return {{"shape", "box"},
+          {"name", name},
+          {"position", {x, y, z}},
+          {"size", {4, 2, length}},
+          {"look", "hazard"},
+          {"solid", true},
           {"tag", tag}};
 }
 
@@ -25,7 +30,8 @@ nlohmann::json Box(const std::string& name, const std::string& tag, float x, flo
 LevelFixture TrackWithObstacles() {
   return LevelFixture([](nlohmann::json& j) {
     j["pieces"].push_back(Box("Drum1", "Drums", 40, 20, 40));
-    j["pieces"].push_back(Box("Wrecked", "Untagged", -40, 20, 40));
+    // on the ground, so a car thrown off it waits there for the wreck's respawn
+    j["pieces"].push_back(Box("Wrecked", "Untagged", -40, -9, 40));
     j["pieces"].push_back(Box("AIPolice", "Untagged", -80, 20, 40));
     j["pieces"].push_back(Box("Crate1", "BoxExplode", 120, 20, 40));
     j["props"].push_back({{"component", "BreakableGlass"},
@@ -203,13 +209,13 @@ TEST(StuntZones, AWreckRespawnsOnceTwoSecondsAfterTheLastHit) {
   s.SkipIntro();
   s.GetInAndDrive();
   Car car{s};
-  car.Put({-40, 20.3f, 33}, {0, 0, 12});
+  car.Put({-40, -8.7f, 33}, {0, 0, 12});
   s.host->Frames(20);
   EXPECT_TRUE(s.Shown("Wrecked"));
   EXPECT_FALSE(s.Shown("OptionalItems1"));
   EXPECT_EQ(s.Reported("stunt1_Respawn_At_hurdel"), 1);
   s.host->Wait(1);
-  car.Put({-40, 20.3f, 33}, {0, 0, 12});  // a second hit restarts the wait
+  car.Put({-40, -8.7f, 33}, {0, 0, 12});  // a second hit restarts the wait
   s.host->Frames(20);
   EXPECT_EQ(s.Reported("stunt1_Respawn_At_hurdel"), 2);
   s.host->Wait(1.5f);
@@ -227,10 +233,7 @@ TEST(StuntZones, AWreckRespawnsOnceTwoSecondsAfterTheLastHit) {
 namespace {
 
 nlohmann::json Volume(const std::string& component, const std::string& name, float x) {
-  return {{"component", component},
-          {"name", name},
-          {"position", {x, 30, 20}},
-          {"size", {6, 6, 6}}};
+  return {{"component", component}, {"name", name}, {"position", {x, 30, 20}}, {"size", {6, 6, 6}}};
 }
 
 LevelFixture TrackWithStuntVolumes() {
