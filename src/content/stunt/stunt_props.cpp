@@ -292,8 +292,8 @@ void BuildRollVolume(GameObject& object, const lv::Prop& prop) {
 void BuildDrum(GameObject& object, const lv::Prop& prop) {
   const Vector3 size = TakeSize(object);
   object.tag = "Drums";
-  Part(object, PrimitiveType::Cylinder, "DrumModel", prop.params.Text("look", "barrier"),
-       {0, 0, 0}, size);
+  Part(object, PrimitiveType::Cylinder, "DrumModel", prop.params.Text("look", "barrier"), {0, 0, 0},
+       size);
   Box(object, size, false);
   Body(object, prop.params.Number("mass", 20), true);
 }

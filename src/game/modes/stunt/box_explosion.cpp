@@ -28,7 +28,8 @@ void BoxExplosion::BlowBodiesInside() {
   std::set<engine::Rigidbody*> blown;  // a body of several colliders is blown once
   for (engine::Collider* c : inside) {
     engine::Rigidbody* body = c->attachedRigidbody();
-    if (body && blown.insert(body).second) body->AddExplosionForce(kForce, transform().Position(), kRadius);
+    if (body && blown.insert(body).second)
+      body->AddExplosionForce(kForce, transform().Position(), kRadius);
   }
 }
 

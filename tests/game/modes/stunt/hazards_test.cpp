@@ -279,7 +279,7 @@ TEST(Hazards, RocketsAndExplodingBoxesPushTheCar) {
   EXPECT_EQ(box.bursts(), 1);
   EXPECT_TRUE(s.host->engine().Scenes().Find("ShatterBox"));
   EXPECT_LT(CarBody(s).velocity().z, -0.3f * push);  // away from the box, back up the track
-  ASSERT_GT(centre.z, 10.0f);  // the origin lies behind the car
+  ASSERT_GT(centre.z, 10.0f);                        // the origin lies behind the car
   EXPECT_GT(push, 0.005f);
   EXPECT_TRUE(s.Shown("Crate1"));  // the box stays
   s.host->Wait(2.1f);

@@ -75,6 +75,7 @@ TEST(StuntZones, AFallPutsTheCarBackAtTheLastCheckpointWithItsPropsRearmed) {
   StuntHost s;
   s.Hurdle(1).Start();
   s.SkipIntro();
+  s.GetInAndDrive();  // only a driven car reaches checkpoints
   Car car{s};
   ASSERT_EQ(car.script.counter, 1);
   EXPECT_FALSE(s.Shown("CHeckPointImage"));  // the start shows no notice
