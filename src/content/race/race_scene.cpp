@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/ghost/ghost_car.h"
 #include "content/levels/level_builder.h"
 #include "content/race/race_fly_over.h"
 #include "content/race/race_levels.h"
@@ -154,6 +155,7 @@ void BuildRaceScene(Scene& scene) {
   Cameras(scene, race, level);
   SeeThroughVolume(scene);
   race::BuildRaceHud(scene, race);
+  PlaceRaceGhost(scene);
   e.EndBuild();
 }
 
