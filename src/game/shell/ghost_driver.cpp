@@ -56,10 +56,12 @@ void GhostDriver::LateUpdate() {
 }
 
 void GhostDriver::PoseGhost() {
-  if (!ghost_ || !best_ || !best_->track) return;
+  if (!ghost_ || !best_ || !best_->track || best_->track->poses.empty()) return;
   const size_t steps = recorder_ ? recorder_->track().steps.size() : 0;
-  // Shown from the player's first move until the best run's end.
-  const bool show = Enabled() && steps > 0 && !done_ && steps <= best_->track->steps.size();
+  // Shown from the player's first move to the best run's last pose.
+  const size_t last =
+      (best_->track->poses.size() - 1) * static_cast<size_t>(best_->track->poseEvery);
+  const bool show = Enabled() && steps > 0 && !done_ && steps <= last;
   if (ghost_->activeSelf() != show) ghost_->SetActive(show);
   vehicle::TrackPose pose;
   if (!show ||
