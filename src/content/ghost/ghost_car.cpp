@@ -1,6 +1,7 @@
 #include "content/ghost/ghost_car.h"
 
 #include "content/cars/car_catalog.h"
+#include "content/main_menu/menu_widgets.h"
 #include "engine/graphics/blob_shadow.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -19,10 +20,36 @@ engine::GameObject* PlayerOf(const engine::Ref<engine::GameObject>& player) {
   return player ? player.Get() : nullptr;
 }
 
+engine::GameObject* Find(const engine::GameObject& under, std::string_view name) {
+  for (const auto& child : under.Children()) {
+    if (child->name == name) return child.get();
+    if (auto* found = Find(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+// The ghost's switch in a corner of the scene's pause panel.
+void PlaceSwitch(engine::Scene& scene, game::GhostDriver& driver) {
+  engine::GameObject* panel = nullptr;
+  for (const auto& root : scene.Roots())
+    if (!panel) panel = root->name == "PausePanel" ? root.get() : Find(*root, "PausePanel");
+  if (!panel) {
+    engine::Log::Warningf("Ghost: scene '{}' has no PausePanel for the ghost's switch",
+                          scene.Name());
+    return;
+  }
+  engine::Button& button = menu::ButtonAt(*panel, "GhostSwitch", "GHOST: ON", menu::kTopLeft,
+                                          {150, -60}, {240, 60}, menu::palette::kButton, 24);
+  menu::Bind(button, driver, "ToggleShown");
+  driver.switchLabel =
+      engine::Ref<engine::Text>(button.gameObject().GetComponentInChildren<engine::Text>(true));
+}
+
 game::GhostDriver& PlaceDriver(engine::Scene& scene) {
   auto& driver = scene.CreateObject("GhostDriver").AddComponent<game::GhostDriver>();
   driver.vehicle = engine::PlayerPrefs::GetInt(game::keys::kSelectedVehicle, 0);
   driver.makeGhost = [&scene](int vehicle) { return &MakeGhostCar(scene, vehicle); };
+  PlaceSwitch(scene, driver);
   return driver;
 }
 

@@ -7,6 +7,7 @@ namespace game {
 
 TR_DEFINE_COMPONENT(GhostDriver) {
   ops.Add("SetShown", &GhostDriver::SetShown);
+  ops.Add("ToggleShown", &GhostDriver::ToggleShown);
 }
 
 bool GhostDriver::Enabled() {
@@ -20,6 +21,15 @@ void GhostDriver::SetEnabled(bool on) {
 void GhostDriver::SetShown(bool on) {
   SetEnabled(on);
   if (ghost_) ghost_->SetActive(on && best_);
+}
+
+void GhostDriver::ToggleShown() {
+  SetShown(!Enabled());
+  ShowSwitch();
+}
+
+void GhostDriver::ShowSwitch() {
+  if (switchLabel) switchLabel->SetText(Enabled() ? "GHOST: ON" : "GHOST: OFF");
 }
 
 void GhostDriver::Start() {
@@ -52,6 +62,7 @@ void GhostDriver::Finish() {
 }
 
 void GhostDriver::LateUpdate() {
+  ShowSwitch();
   PoseGhost();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/ui/text.h"
 #include "game/shell/ghost_file.h"
 #include "kits/vehicle/controls_recorder.h"
 
@@ -29,9 +30,14 @@ class GhostDriver : public engine::Component {
   // A see-through car to show the ghost with; null for none.
   std::function<engine::GameObject*(int vehicle)> makeGhost;
 
+  // The switch's label: "GHOST: ON" or "GHOST: OFF".
+  engine::Ref<engine::Text> switchLabel;
+
   static bool Enabled();
   static void SetEnabled(bool on);
-  void SetShown(bool on);  // the settings switch, from a button
+  void SetShown(bool on);
+  // The switch on the pause panel.
+  void ToggleShown();
 
   void Start() override;
   void Update() override;
@@ -47,6 +53,7 @@ class GhostDriver : public engine::Component {
   void Attach();
   void Finish();
   void PoseGhost();
+  void ShowSwitch();
 
   std::optional<GhostRun> best_;
   engine::Ref<engine::GameObject> ghost_;
