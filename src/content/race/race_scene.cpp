@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/autopilot/autopilot_switch.h"
+#include "content/ghost/ghost_car.h"
 #include "content/levels/level_builder.h"
 #include "content/parts/race_readout.h"
 #include "content/race/race_fly_over.h"
@@ -215,6 +216,7 @@ void BuildRaceScene(Scene& scene) {
   auto& autopilot = root.AddComponent<AutopilotSwitch>();
   autopilot.set = SetRaceAutopilot;
   autopilot.isOn = RaceAutopilotOn;
+  PlaceRaceGhost(scene);
   e.EndBuild();
 }
 
