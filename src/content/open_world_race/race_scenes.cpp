@@ -4,8 +4,8 @@
 
 #include "content/autopilot/autopilot_switch.h"
 #include "content/open_world_race/race_parts.h"
-#include "content/sound/scene_sounds.h"
 #include "content/parts/race_readout.h"
+#include "content/sound/scene_sounds.h"
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
