@@ -7,6 +7,7 @@ cmake_policy(SET CMP0057 NEW)
 set(generators
     "gen_puzzle_levels.py|assets/levels/puzzle"
     "gen_icons.py|packaging/icons"
+    "gen_sounds.py|assets/sounds"
     "race_tracks.py|assets/levels/race")
 set(stale "")
 foreach(entry ${generators})

@@ -5,6 +5,7 @@
 #include "content/autopilot/autopilot_switch.h"
 #include "content/open_world_race/race_parts.h"
 #include "content/parts/race_readout.h"
+#include "content/sound/scene_sounds.h"
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
@@ -153,6 +154,7 @@ void BuildRaceScene(engine::Scene& scene, bool night) {
       open_world_race::LoadSeries(night ? open_world_race::kNightFolder
                                         : open_world_race::kDayFolder));
   open_world_race::BuildRaceHud(scene, gm);
+  sound::WireOpenWorldRaceSounds(scene, night);
   NextCheckpointMarker& marker = BuildNextCheckpointMarker(scene);
   marker.groundBelow = 2.5f;
   marker.next = [] {

@@ -2,6 +2,7 @@
 // result panels, loading screens.
 #include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
+#include "content/main_menu/pause_panel.h"
 #include "content/parts/race_readout.h"
 #include "content/race/race_fly_over.h"
 #include "content/race/race_parts.h"
@@ -162,25 +163,26 @@ void StartLights(GameObject& canvas, RaceModeIGM& race) {
 }
 
 void PausePanel(GameObject& canvas, RaceModeIGM& race, engine::Button& pause) {
-  GameObject& box = Dialog(canvas, "PausePanel", "PAUSED", palette::kAccent);
-  GameObject& screen = *box.Parent();
-  m::Bind(m::PauseKey(pause), race, "PauseButton", engine::Arg(&screen));
-  m::PauseKey(Action(box, "ResumeBtn", "RESUME", m::kCentre, {-120, 60}, race, "ResumeButton",
-                     engine::Arg(&screen), palette::kGo));
-  Action(box, "RestartBtn", "RESTART", m::kCentre, {120, 60}, race, "RestartLevel");
-  Action(box, "HomeBtn", "HOME", m::kCentre, {-120, -20}, race, "LoadScene",
-         engine::Arg("MainMenu"));
-  Action(box, "ModesBtn", "MODES", m::kCentre, {120, -20}, race, "modeSelectionClick");
-  m::Label(box, "MusicLabel", "Music", 24, m::kCentre, {-250, -100}, {120, 40});
-  engine::Slider& music = m::SliderAt(box, "music", m::kCentre, {40, -100}, {380, 36}, 1);
-  m::Bind(music, race, "Musicvalue");
-  m::Label(box, "SoundLabel", "Sound", 24, m::kCentre, {-250, -160}, {120, 40});
-  engine::Slider& sound = m::SliderAt(box, "sound", m::kCentre, {40, -160}, {380, 36}, 1);
-  m::Bind(sound, race, "SoundValue");
-  race.music = &music;
-  race.sound = &sound;
-  m::PauseControls(canvas, box);
-  screen.SetActive(false);
+  m::PausePanelSpec spec;
+  spec.controller = &race;
+  spec.resumeName = "ResumeBtn";
+  spec.resumeOp = "ResumeButton";
+  spec.restartName = "RestartBtn";
+  spec.restartOp = "RestartLevel";
+  spec.homeName = "HomeBtn";
+  spec.homeOp = "LoadScene";
+  spec.homeArg = engine::Arg("MainMenu");
+  spec.modesName = "ModesBtn";
+  spec.modesOp = "modeSelectionClick";
+  spec.soundOp = "SoundValue";
+  spec.musicOp = "Musicvalue";
+  spec.buttonsOp = "SetButtonControls";
+  spec.wheelOp = "SetSteeringControls";
+  spec.tiltOp = "SettiltControls";
+  const m::PausePanel panel = m::BuildPausePanel(canvas, spec);
+  m::Bind(m::PauseKey(pause), race, "PauseButton", engine::Arg(panel.screen));
+  race.music = panel.music;
+  race.sound = panel.sound;
 }
 
 // The finishing order and the time with the best, on the right of a result box.

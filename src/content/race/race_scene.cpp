@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include "content/autopilot/autopilot_switch.h"
+#include "content/ghost/ghost_car.h"
 #include "content/levels/level_builder.h"
 #include "content/parts/race_readout.h"
 #include "content/race/race_fly_over.h"
 #include "content/race/race_levels.h"
 #include "content/race/race_parts.h"
+#include "content/sound/scene_sounds.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
@@ -208,11 +210,13 @@ void BuildRaceScene(Scene& scene) {
   Cameras(scene, race, level);
   SeeThroughVolume(scene);
   race::BuildRaceHud(scene, race);
+  sound::WireRaceSounds(scene, race);
   NextCheckpointMarker& marker = BuildNextCheckpointMarker(scene);
   marker.next = [] { return NextGateOfPlayer(); };
   auto& autopilot = root.AddComponent<AutopilotSwitch>();
   autopilot.set = SetRaceAutopilot;
   autopilot.isOn = RaceAutopilotOn;
+  PlaceRaceGhost(scene);
   e.EndBuild();
 }
 

@@ -15,6 +15,7 @@
 #include "game/modes/derby_race/race_mode_igm.h"
 #include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/pause_controller.h"
 #include "game/shell/saved_keys.h"
 #include "kits/vehicle/car_controller.h"
 #include "kits/vehicle/vehicle_buttons.h"
@@ -185,7 +186,9 @@ void RaceModeIGM::UseNitroStop() {
 
 void RaceModeIGM::ResetCar() {
   if (GameFinished || !Player) return;
-  if (auto* p = Player->GetComponent<PlayerRaceScript>()) p->Respawn();
+  PauseController::ResetCar([this] {
+    if (auto* p = Player->GetComponent<PlayerRaceScript>()) p->Respawn();
+  });
 }
 
 void RaceModeIGM::CheckPosition(int PositionNo, int type, GameObject* car) {

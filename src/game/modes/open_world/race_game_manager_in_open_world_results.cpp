@@ -6,6 +6,7 @@
 #include "game/modes/open_world/race_level_data_holder.h"
 #include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/pause_controller.h"
 #include "kits/vehicle/car_controller.h"
 
 namespace game {
@@ -86,27 +87,20 @@ void RaceGameManager_In_OpenWorld::makeLevelFail() {
 
 void RaceGameManager_In_OpenWorld::PauseButton(engine::GameObject* panel) {
   Report(Event("_pause"));
-  engine::AudioListener::SetVolume(0);
-  if (panel) panel->SetActive(true);
+  const bool freeze = engine::SystemInfo::systemMemorySize() > kPauseFreezeMemory;
+  PauseController::Pause({.panel = panel, .interstitial = false, .freezeTime = freeze},
+                         &IsAlreadyPaused);
   Show(ControllerBtns, false);
-  if (engine::SystemInfo::systemMemorySize() > kPauseFreezeMemory) {
-    IsAlreadyPaused = true;
-    Time::SetTimeScale(0);
-  }
 }
 
 void RaceGameManager_In_OpenWorld::ResumeButton(engine::GameObject* panel) {
-  Time::SetTimeScale(1);
-  IsAlreadyPaused = false;
-  if (panel) panel->SetActive(false);
-  engine::AudioListener::SetVolume(1);
+  PauseController::Resume(panel, "", false, &IsAlreadyPaused);
   Report(Event("_resume"));
   Show(ControllerBtns, true);
 }
 
 void RaceGameManager_In_OpenWorld::Reload(bool lowerLevel) {
-  Time::SetTimeScale(1);
-  IsAlreadyPaused = false;
+  PauseController::Unpause(&IsAlreadyPaused);
   Report(Event("_restart"));
   Show(LoadingScreenLvl, true);
   if (lowerLevel) PlayerPrefs::SetInt(LevelKey(), LevelNu() - 1);
@@ -139,6 +133,7 @@ void RaceGameManager_In_OpenWorld::NextLevel() {
 }
 
 void RaceGameManager_In_OpenWorld::Home_from_Race_mode() {
+  PauseController::Unpause(&IsAlreadyPaused);
   Report(Event("_Home"));
   Show(LoadingScreenLvl, true);
   engine::Engine::Current().Scenes().LoadScene("OpenWorld");
