@@ -6,7 +6,8 @@ cmake_policy(SET CMP0057 NEW)
 # Each entry: the script under scripts/, then the folder it writes.
 set(generators
     "gen_puzzle_levels.py|assets/levels/puzzle"
-    "gen_icons.py|packaging/icons")
+    "gen_icons.py|packaging/icons"
+    "gen_car_free_park.py|assets/levels/car_free")
 set(stale "")
 foreach(entry ${generators})
   string(REPLACE "|" ";" parts "${entry}")
