@@ -220,6 +220,7 @@ void BuildPanels(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& pause
   Button& parking = ActionAt(canvas, gm, "StartParkingModeButton", "PARKING", kTopRight,
                              {-545, -95}, {160, 70}, "ShowParkingEnviornment");
   parking.gameObject().SetActive(false);
+  PlayHud(parking);  // a driving button: the arrows keep steering
   gm.StartParkingModeButton = ObjectOf(parking);
   // Shown and hidden with the city's mission markers.
   gm.All_Missions_of_Enviornment.push_back(gm.StartParkingModeButton);
