@@ -8,6 +8,7 @@
 #include "content/open_world/city_plan.h"
 #include "content/open_world/open_world_hud.h"
 #include "content/settings/links.h"
+#include "content/sound/scene_sounds.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/ground_from_colliders.h"
 #include "engine/ui/canvas.h"
@@ -107,6 +108,7 @@ void BuildBikeFreeModeScene(engine::Scene& scene) {
     if (const levels::Pose* p = park.level->FindPose("spawnPoint")) spawn = p->position;
   }
   BuildFreeRide(scene, spawn, 0, 400);
+  sound::WireBikeFreeSounds(scene);
   e.EndBuild();
 }
 
@@ -129,6 +131,7 @@ void BuildSceneDayBike(engine::Scene& scene) {
   engine::Text& line =
       Label(*ride.canvas, "RideText", "", 26, kTop, {0, -40}, {520, 40}, palette::kAccent);
   ride.manager->rideText = RefTo(line);
+  sound::WireBikeFreeSounds(scene);
   e.EndBuild();
 }
 

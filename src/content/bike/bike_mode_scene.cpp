@@ -8,6 +8,7 @@
 #include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
 #include "content/settings/links.h"
+#include "content/sound/scene_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
@@ -254,6 +255,7 @@ void BuildBikeModeScene(engine::Scene& scene) {
   BuildLevelSelect(canvas, m);
   BuildOverlays(canvas, m);
   BuildSounds(m);
+  sound::WireBikeSounds(scene, m);
   e.EndBuild();
 }
 

@@ -9,6 +9,7 @@
 #include "content/levels/level_builder.h"
 #include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
+#include "content/sound/scene_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
@@ -121,6 +122,7 @@ void BuildCarFreeModeScene(engine::Scene& scene) {
   autopilot.set = SetCarFreeAutopilot;
   autopilot.isOn = CarFreeAutopilotOn;
   BuildHud(scene, m);
+  sound::WireCarFreeSounds(scene, m);
   e.EndBuild();
 }
 

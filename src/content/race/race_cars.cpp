@@ -34,6 +34,8 @@ constexpr std::array<engine::Color, kMaxOpponents> kLiveries = {{
 // Checkpoints count as reached this close (metres): the road is 14 m wide.
 constexpr float kCheckpointReach = 8;
 constexpr int kCarLayer = 8;
+// Backing up drives a car off a kerb or down from a low wall it has climbed.
+constexpr float kReverseTorque = 3200;
 
 void TagAll(GameObject& g, const std::string& tag) {
   g.tag = tag;
@@ -77,10 +79,13 @@ GameObject& Flame(GameObject& car) {
 
 std::vector<engine::Prefab> PlayerRaceCars() {
   std::vector<engine::Prefab> cars;
+  cars.reserve(kCarCount);
   for (int v = 0; v < kCarCount; ++v) {
     cars.push_back({fmt::format("PlayerCar{}", v), [v](GameObject& car) {
                       BuildDrivingCar(car, v);
                       TagAll(car, "Player");
+                      if (auto* controller = car.GetComponent<vehicle::CarController>())
+                        controller->reverseTorque = kReverseTorque;
                       car.AddComponent<vehicle::CarUserInput>();
                       auto& script = car.AddComponent<game::PlayerRaceScript>();
                       script.DstanceFromPoint = kCheckpointReach;
@@ -94,6 +99,7 @@ std::vector<engine::Prefab> PlayerRaceCars() {
 
 std::vector<engine::Prefab> OpponentRaceCars() {
   std::vector<engine::Prefab> cars;
+  cars.reserve(kMaxOpponents);
   for (int i = 0; i < kMaxOpponents; ++i) {
     const int v = kOpponentCars[static_cast<size_t>(i)];
     cars.push_back({fmt::format("Opponent{}", i), [v, i](GameObject& car) {

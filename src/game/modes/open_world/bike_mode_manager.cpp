@@ -10,6 +10,7 @@
 #include "engine/store/player_prefs.h"
 #include "game/modes/open_world/bike_collider_controller.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/pause_controller.h"
 #include "game/shell/saved_keys.h"
 #include "kits/bike/bike_controller.h"
 
@@ -208,7 +209,9 @@ void BikeModeManager::StopActivity() {
 
 void BikeModeManager::ResetCar() {
   if (!Player) return;
-  if (auto* rider = Player->GetComponent<BikeColliderController>()) rider->Respawn();
+  PauseController::ResetCar([this] {
+    if (auto* rider = Player->GetComponent<BikeColliderController>()) rider->Respawn();
+  });
 }
 
 }  // namespace game

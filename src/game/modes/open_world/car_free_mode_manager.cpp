@@ -1,4 +1,5 @@
 #include "game/modes/open_world/car_free_mode_manager.h"
+#include "game/shell/pause_controller.h"
 
 #include "engine/audio/audio_listener.h"
 #include "engine/core/log.h"
@@ -9,6 +10,7 @@
 #include "game/ads/admanager.h"
 #include "game/shell/saved_keys.h"
 #include "game/shell/scene_loading.h"
+#include "game/shell/volume_settings.h"
 #include "kits/vehicle/vehicle_settings.h"
 
 namespace game {
@@ -82,7 +84,7 @@ void CarFreeModeManager::SpawnCar() {
 void CarFreeModeManager::Start() {
   const float saved = PlayerPrefs::GetFloat(keys::kSoundValue);
   if (sound) sound->SetValueWithoutNotify(saved);
-  if (music) music->SetValueWithoutNotify(saved);
+  if (music) music->SetValueWithoutNotify(SavedMusicVolume());
   if (admanager::Instance) admanager::Instance->hideBoxBanner();
   StartRoutine(HideBannerTwice());
 }
@@ -125,6 +127,10 @@ void CarFreeModeManager::UseNitroStop() {
 
 void CarFreeModeManager::ResetCar() {
   if (!playerCar) return;
+  PauseController::ResetCar([this] { PutCarBack(); });
+}
+
+void CarFreeModeManager::PutCarBack() {
   engine::GameObject& car = playerCar->gameObject();
   if (auto* rb = car.GetComponent<engine::Rigidbody>()) {
     rb->SetVelocity({0, 0, 0});
@@ -135,15 +141,11 @@ void CarFreeModeManager::ResetCar() {
 }
 
 void CarFreeModeManager::Pause() {
-  if (admanager::Instance) admanager::Instance->ShowGenericVideoAd();
-  engine::Time::SetTimeScale(0);
-  if (pauseMenu) pauseMenu->SetActive(true);
+  PauseController::Pause({.panel = pauseMenu.Get()});
 }
 
 void CarFreeModeManager::Resume() {
-  if (admanager::Instance) admanager::Instance->hideBoxBanner();
-  if (pauseMenu) pauseMenu->SetActive(false);
-  engine::Time::SetTimeScale(1);
+  PauseController::Resume(pauseMenu.Get(), "", true);
 }
 
 void CarFreeModeManager::ShowInter() {
@@ -151,13 +153,14 @@ void CarFreeModeManager::ShowInter() {
 }
 
 void CarFreeModeManager::Menu() {
-  engine::Time::SetTimeScale(1);
+  PauseController::Unpause();
+  PauseController::ReturnTo(MenuList::Modes);
   if (loadingScreen) loadingScreen->SetActive(true);
   StartRoutine(LoadingSequence("MainMenu"));
 }
 
 void CarFreeModeManager::Restart() {
-  engine::Time::SetTimeScale(1);
+  PauseController::Unpause();
   if (loadingScreen) loadingScreen->SetActive(true);
   StartRoutine(LoadingSequence("CarFreeMode"));
 }
@@ -172,37 +175,24 @@ engine::Routine CarFreeModeManager::LoadingSequence(std::string scene) {
   co_await AdvanceLoadingBar(load, LoadingBar);
 }
 
-void CarFreeModeManager::ApplyVolume(float value) {
-  PlayerPrefs::SetFloat(keys::kSoundValue, value);
-  if (value == 0) {
-    engine::AudioListener::SetPause(true);
-    return;
-  }
-  engine::AudioListener::SetPause(false);
-  engine::AudioListener::SetVolume(PlayerPrefs::GetFloat(keys::kSoundValue));
-}
-
 void CarFreeModeManager::Musicvalue(float value) {
-  ApplyVolume(value);
+  PauseController::MusicSlider(value);
 }
 
 void CarFreeModeManager::SoundValue(float value) {
-  ApplyVolume(value);
+  PauseController::SoundSlider(value);
 }
 
 void CarFreeModeManager::SetButtonControls() {
-  PlayerPrefs::SetInt(keys::kControls, 0);
-  vehicle::VehicleSettings::Current().mobileController = vehicle::MobileControlMode::TouchScreen;
+  PauseController::SetControlScheme(0);
 }
 
 void CarFreeModeManager::SetSteeringControls() {
-  PlayerPrefs::SetInt(keys::kControls, 1);
-  vehicle::VehicleSettings::Current().mobileController = vehicle::MobileControlMode::SteeringWheel;
+  PauseController::SetControlScheme(1);
 }
 
 void CarFreeModeManager::SettiltControls() {
-  PlayerPrefs::SetInt(keys::kControls, 2);
-  vehicle::VehicleSettings::Current().mobileController = vehicle::MobileControlMode::Tilt;
+  PauseController::SetControlScheme(2);
 }
 
 }  // namespace game

@@ -61,7 +61,7 @@ class CarFreeModeManager : public engine::Component {
  private:
   void SpawnCar();
   void SetBlur(bool on);
-  void ApplyVolume(float value);
+  void PutCarBack();
   engine::Routine HideBannerTwice();
   engine::Routine LoadingSequence(std::string scene);
 };

@@ -12,6 +12,7 @@
 #include "game/modes/open_world/level_data_parking_script.h"
 #include "game/modes/open_world/player_script_for_open_world.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/pause_controller.h"
 #include "game/shell/saved_keys.h"
 #include "kits/vehicle/car_controller.h"
 #include "kits/vehicle/vehicle_camera.h"
@@ -233,9 +234,11 @@ void GameManagerOpenWorld::Driving_Behavior_Controller() {
 
 void GameManagerOpenWorld::ResetCar() {
   if (ResetCarButton && !ResetCarButton->interactable) return;
-  PutCarBackOnTheWay();
-  if (ResetCarButton) ResetCarButton->interactable = false;
-  Invoke("MakingResetPressFalse", 2);
+  PauseController::ResetCar([this] {
+    PutCarBackOnTheWay();
+    if (ResetCarButton) ResetCarButton->interactable = false;
+    Invoke("MakingResetPressFalse", 2);
+  });
 }
 
 void GameManagerOpenWorld::MakingResetPressFalse() {
@@ -243,17 +246,11 @@ void GameManagerOpenWorld::MakingResetPressFalse() {
 }
 
 void GameManagerOpenWorld::PauseButton(engine::GameObject* panel) {
-  Time::SetTimeScale(0);
-  if (panel) panel->SetActive(true);
-  engine::AudioListener::SetVolume(0);
-  IsAlreadyPaused = true;
+  PauseController::Pause({.panel = panel, .interstitial = false}, &IsAlreadyPaused);
 }
 
 void GameManagerOpenWorld::ResumeButton(engine::GameObject* panel) {
-  Time::SetTimeScale(1);
-  IsAlreadyPaused = false;
-  engine::AudioListener::SetVolume(1);
-  if (panel) panel->SetActive(false);
+  PauseController::Resume(panel, "", false, &IsAlreadyPaused);
 }
 
 void GameManagerOpenWorld::OnApplicationPause(bool paused) {
