@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/ghost/ghost_car.h"
 #include "content/open_world_race/race_parts.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
@@ -107,6 +108,7 @@ void BuildRaceScene(engine::Scene& scene, bool night) {
       open_world_race::LoadSeries(night ? open_world_race::kNightFolder
                                         : open_world_race::kDayFolder));
   open_world_race::BuildRaceHud(scene, gm);
+  PlaceOpenWorldRaceGhost(scene, gm, night);
 }
 
 }  // namespace
