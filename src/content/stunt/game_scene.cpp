@@ -1,4 +1,5 @@
 #include "content/stunt/game_scene.h"
+#include "content/sound/scene_sounds.h"
 
 #include "content/autopilot/autopilot_switch.h"
 #include "content/cars/car_catalog.h"
@@ -59,6 +60,7 @@ void BuildGameScene(engine::Scene& scene) {
   stunt_scene::BuildIntro(scene, gm);
   stunt_scene::BuildHud(scene, gm);
   stunt_scene::BuildPanels(scene, gm);
+  sound::WireStuntSounds(scene, gm);
   PlaceStuntGhost(scene);
   e.EndBuild();
 }
