@@ -7,8 +7,9 @@
 
 namespace vehicle {
 
+// Bit for bit, so a replay feeds back exactly what was recorded (a -0 stays -0).
 bool SameControls(const VehicleControls& a, const VehicleControls& b) {
-  const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+  const auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
   return bits(a.throttle) == bits(b.throttle) && bits(a.brake) == bits(b.brake) &&
          bits(a.steer) == bits(b.steer) && bits(a.handbrake) == bits(b.handbrake) &&
          bits(a.nitro) == bits(b.nitro);

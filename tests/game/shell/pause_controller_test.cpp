@@ -90,7 +90,8 @@ TEST(PauseController, ResumeGivesBackThePlayersOwnVolumeAndAResetWaitsForTheResu
   Call(host, "DerbyModeIGM.ResumeButton", engine::Arg(panel));
   EXPECT_FALSE(panel->activeInHierarchy());
   EXPECT_EQ(engine::Time::timeScale(), 1);
-  EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.3f);
+  EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1);  // the pause's silence lifted
+  EXPECT_FLOAT_EQ(engine::AudioListener::soundVolume(), 0.3f);
   game::PauseController::ResetCar([&] { ++resets; });
   EXPECT_EQ(resets, 1);
 }
