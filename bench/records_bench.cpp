@@ -6,8 +6,10 @@
 #include <cmath>
 #include <filesystem>
 
+#include "content/puzzle/puzzle_levels.h"
 #include "engine/core/engine.h"
 #include "game/shell/ghost_file.h"
+#include "kits/slidepuzzle/board_solver.h"
 #include "kits/vehicle/controls_recorder.h"
 
 namespace {
@@ -66,6 +68,23 @@ void BM_LoadTwoMinuteGhost(benchmark::State& state) {
   std::filesystem::remove(file);
 }
 BENCHMARK(BM_LoadTwoMinuteGhost)->Unit(benchmark::kMillisecond);
+
+// A hint press searches from the board as it stands: the start of each
+// shipped level, the last (hardest) level of the last pack.
+void BM_HintOnTheHardestLevel(benchmark::State& state) {
+  engine::Engine engine;
+  const auto packs = content::PuzzlePacks();
+  const auto board = slidepuzzle::BuildBoard(packs->back().levels.back()).board;
+  if (!board) {
+    state.SkipWithError("no level");
+    return;
+  }
+  for (auto _ : state) {
+    auto s = slidepuzzle::Solve(*board, slidepuzzle::kMaxStars, 200'000);
+    benchmark::DoNotOptimize(s);
+  }
+}
+BENCHMARK(BM_HintOnTheHardestLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

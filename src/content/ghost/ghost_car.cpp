@@ -8,6 +8,7 @@
 #include "engine/store/player_prefs.h"
 #include "game/menu/garage_car.h"
 #include "game/modes/derby_race/race_mode_igm.h"
+#include "game/modes/open_world/race_game_manager_in_open_world.h"
 #include "game/modes/stunt/ingame_manager.h"
 #include "game/shell/ghost_driver.h"
 #include "game/shell/saved_keys.h"
@@ -100,6 +101,19 @@ void PlaceRaceGhost(engine::Scene& scene) {
   driver.finished = [] {
     auto& igm = game::RaceModeIGM::ins;
     return igm && igm->GameFinished;
+  };
+}
+
+void PlaceOpenWorldRaceGhost(engine::Scene& scene, game::RaceGameManager_In_OpenWorld& race,
+                             bool night) {
+  auto& driver = PlaceDriver(scene);
+  driver.mode = night ? "NightRace" : "DayRace";
+  driver.level =
+      engine::PlayerPrefs::GetInt(night ? game::keys::kRaceLevelNu : game::keys::kRaceLevelNu2, 0);
+  engine::Ref<game::RaceGameManager_In_OpenWorld> gm(race);
+  driver.findPlayer = [gm] { return gm ? PlayerOf(gm->Player) : nullptr; };
+  driver.finished = [gm] {
+    return gm && gm->CongratulationPanel && gm->CongratulationPanel->activeInHierarchy();
   };
 }
 

@@ -2,6 +2,10 @@
 
 #include "engine/core/engine.h"
 
+namespace game {
+class RaceGameManager_In_OpenWorld;
+}
+
 namespace content {
 
 // The ghost's look: every part of the car see-through and pale blue.
@@ -11,9 +15,12 @@ inline constexpr engine::Color kGhostColor{0.55f, 0.8f, 1.0f, 0.35f};
 // named "GhostCar": no body, no colliders, no sound, so nothing meets it.
 engine::GameObject& MakeGhostCar(engine::Scene& scene, int vehicle);
 
-// The personal-best ghost of the stunt level or circuit race the scene plays
-// (each scene builder places one).
+// The personal-best ghost of the stunt level or race the scene plays (each
+// scene builder places one).
 void PlaceStuntGhost(engine::Scene& scene);
 void PlaceRaceGhost(engine::Scene& scene);
+// The open world's night or day race run by `race`: a win is a finish.
+void PlaceOpenWorldRaceGhost(engine::Scene& scene, game::RaceGameManager_In_OpenWorld& race,
+                             bool night);
 
 }  // namespace content

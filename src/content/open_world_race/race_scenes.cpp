@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/autopilot/autopilot_switch.h"
+#include "content/ghost/ghost_car.h"
 #include "content/open_world_race/race_parts.h"
 #include "content/parts/race_readout.h"
 #include "content/sound/scene_sounds.h"
@@ -164,6 +165,7 @@ void BuildRaceScene(engine::Scene& scene, bool night) {
   auto& autopilot = managerObject.AddComponent<AutopilotSwitch>();
   autopilot.set = SetCityRaceAutopilot;
   autopilot.isOn = CityRaceAutopilotOn;
+  PlaceOpenWorldRaceGhost(scene, gm, night);
 }
 
 }  // namespace

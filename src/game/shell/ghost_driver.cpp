@@ -34,6 +34,8 @@ void GhostDriver::ShowSwitch() {
 
 void GhostDriver::Start() {
   best_ = LoadGhost(mode.c_str(), level);
+  // A run of nothing is no best to beat.
+  if (best_ && (!best_->track || best_->track->empty())) best_.reset();
   if (best_ && makeGhost) ghost_ = engine::Ref<engine::GameObject>(makeGhost(best_->vehicle));
   if (ghost_) ghost_->SetActive(false);
 }
