@@ -745,8 +745,7 @@ def hurdle(n):
                stunt_params={"RotationSpeed": -360, "RotationTimeController": 1.0})
     else:  # 13: the whole lesson at speed
         t.road(40, 105)
-        t.booster(-15)
-        t.jump(20, 120, landing=120, land_speed=90)
+        t.jump(20, 115, landing=120, land_speed=90)
         t.turn(80, 50, 55, bank=8)
         t.bridge(50, 6.5, 60)
         t.turn(-80, 50, 55, bank=8)
@@ -778,7 +777,7 @@ def megaramp(n):
     t.road(70, 110)
     t.coins([50, 30], 0)
     # the main jump: the longest flight and the deepest fall of the game
-    t.mega_jump(108, drop=16 + n, kick=3.0, air=2.6 + 0.02 * n)
+    t.mega_jump(108, drop=16 + n, kick=3.0, air=(3.2 if n == 4 else 2.9 + 0.02 * n))
     if n == 1:
         t.fuel(40)
     elif n == 2:

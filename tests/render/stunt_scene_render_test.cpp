@@ -58,10 +58,8 @@ TEST_F(StuntSceneRender, IntroOnFootDrivingAndResultShowWhatTheyShould) {
 
   Press("CarEnterBtn");
   host->Wait(2.8f);
-  Press("SkipCameraAnimation");
-  host->Frames(2);
-  Press("SkipButton");
-  host->Wait(1);
+  Press("SkipCameraAnimation");  // skips the preview too
+  host->Wait(2);
   Shot("3_driving");
   // The gas pedal bottom right.
   const Pixel gas = At(1190, 620);

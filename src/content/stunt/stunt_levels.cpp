@@ -277,8 +277,9 @@ engine::Ref<GameObject> AddOpeningShot(engine::Scene& scene, GameObject& root,
   ui.sortingOrder = 5;
   ui.gameObject().SetParent(&shot, false);
   using namespace content::menu;
-  Bind(ButtonAt(ui.gameObject(), "SkipLvlAnimButton", "SKIP", kTopRight, {-110, kBelowBanner},
-                {170, 64}, palette::kVideo),
+  // Top centre: the intro's skip before it sits at the bottom.
+  Bind(ButtonAt(ui.gameObject(), "SkipLvlAnimButton", "SKIP", kTop, {0, kBelowBanner}, {200, 64},
+                palette::kVideo),
        data, "SkipLvlAnim");
   shot.SetActive(false);
   return engine::Ref<GameObject>(shot);
