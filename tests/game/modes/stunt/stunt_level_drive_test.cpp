@@ -80,6 +80,8 @@ Drive DriveLevel(StuntHost& s) {
   }
   d.stuntVolumes = static_cast<int>(taken.size());
   for (const auto& [v, yes] : taken) d.stuntsTaken += yes;
+  // The test presses next itself, as a player does.
+  content::SetStuntAutopilot(false);
   d.seconds = engine::Time::time() - start;
   d.finished = gm.GameFinished;
   d.coins = gm.GoldCoins / 300;
