@@ -36,6 +36,12 @@ std::string HurdleLevelStem(int n) {
   return "hurdle" + std::to_string(n);
 }
 
+int ShippedHurdleTracks() {
+  int n = 0;
+  for (const auto& file : lv::LevelFiles("stunt")) n += file.stem().string().starts_with("hurdle");
+  return n;
+}
+
 std::string MegaRampLevelStem(int n) {
   return "megaramp" + std::to_string(n);
 }

@@ -38,6 +38,11 @@ void LaunchFromMenu(StuntHost& s, bool hurdle, int level) {
   ASSERT_TRUE(s.host->Start("MainMenu").ok);
   s.host->Frames(2);
   s.Press("PlayBTN");
+  // The hurdle card counts the shipped hurdle tracks.
+  engine::GameObject* card = s.Object("HurdleLevelsButton");
+  ASSERT_NE(card, nullptr);
+  const auto* subtitle = card->FindChild("Subtitle")->GetComponent<engine::Text>();
+  EXPECT_EQ(subtitle->text, std::to_string(content::kHurdleTracks) + " stunt tracks");
   if (hurdle) {
     s.Press("HurdleLevelsButton");
     s.Press("HurdelLevels" + std::to_string(level));
