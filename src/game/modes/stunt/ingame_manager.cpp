@@ -18,6 +18,7 @@
 #include "game/modes/stunt/player_script.h"
 #include "game/shell/custom_analytics.h"
 #include "game/shell/saved_keys.h"
+#include "game/shell/volume_settings.h"
 #include "kits/vehicle/car_controller.h"
 #include "kits/vehicle/vehicle_buttons.h"
 #include "kits/vehicle/vehicle_camera.h"
@@ -161,7 +162,7 @@ void IngameManager::Start() {
   }
   const float volume = PlayerPrefs::GetFloat(keys::kSoundValue);
   if (sound) sound->SetValueWithoutNotify(volume);
-  if (music) music->SetValueWithoutNotify(volume);
+  if (music) music->SetValueWithoutNotify(SavedMusicVolume());
   if (admanager::Instance) {
     admanager::Instance->hideBoxBanner();
     admanager::Instance->Invoke("hideBoxBanner", 2);
@@ -271,7 +272,11 @@ std::string IngameManager::Prefix() const {
 }
 
 void IngameManager::Report(const std::string& suffix) const {
-  CustomAnalytics::eventMessage(Prefix() + std::to_string(currentLevel) + suffix);
+  CustomAnalytics::eventMessage(Event(suffix));
+}
+
+std::string IngameManager::Event(const std::string& suffix) const {
+  return Prefix() + std::to_string(currentLevel) + suffix;
 }
 
 PlayerScript* IngameManager::CarScript() const {

@@ -218,8 +218,8 @@ class IngameManager : public engine::Component {
   bool resultPaid() const { return resultPaid_; }
 
   // ---- buttons (ingame_manager_buttons.cpp) ----
-  void PauseButton(engine::Ref<engine::GameObject> panel);
-  void ResumeButton(engine::Ref<engine::GameObject> panel);
+  void PauseButton(const engine::Ref<engine::GameObject>& panel);
+  void ResumeButton(const engine::Ref<engine::GameObject>& panel);
   void SetButtonControls();
   void SetSteeringControls();
   void SettiltControls();
@@ -231,8 +231,8 @@ class IngameManager : public engine::Component {
   void ownadCloseClick();
   void ShowInter();
   void ShowInterAD();
-  void ActivatePanel(engine::Ref<engine::GameObject> panel);
-  void DeactivatePanel(engine::Ref<engine::GameObject> panel);
+  void ActivatePanel(const engine::Ref<engine::GameObject>& panel);
+  void DeactivatePanel(const engine::Ref<engine::GameObject>& panel);
   void oldcarpanel_hide();
   void LoadSceneOldcar();
 
@@ -264,6 +264,7 @@ class IngameManager : public engine::Component {
   void UpdateCarExtras();
   void UpdateGun();
   void Report(const std::string& suffix) const;
+  std::string Event(const std::string& suffix) const;
   static float LoadingWait();
   void StopActivity();
 

@@ -110,11 +110,22 @@ TEST(StuntStart, NoButtonOfOneScreenSitsWhereTheNextScreenPutsOne) {
   s.Gm().LevelFinished();
   s.host->Wait(3.2f);
   take("result");
+  // The shared pause panel covers most of the screen: of the driving screen
+  // only the button that opens it, and of the panel only the one that closes
+  // it, must keep clear of the other screen's buttons.
+  const auto only = [](const std::map<std::string, engine::Rect>& all, const std::string& name) {
+    std::map<std::string, engine::Rect> one;
+    if (all.contains(name)) one[name] = all.at(name);
+    return one;
+  };
   for (size_t i = 0; i + 1 < screens.size(); ++i) {
     const auto& [from, before] = screens[i];
     const auto& [to, after] = screens[i + 1];
     EXPECT_FALSE(before.empty() && after.empty()) << from;
-    for (const auto& [a, ra] : before)
+    const auto tapped = to == "paused"     ? only(before, "PauseButton")
+                        : from == "paused" ? only(before, "ResumeBtn")
+                                           : before;
+    for (const auto& [a, ra] : tapped)
       for (const auto& [b, rb] : after) {
         if (a == b) continue;  // the same button, still there
         EXPECT_FALSE(Overlap(ra, rb)) << from << " " << a << " / " << to << " " << b;
