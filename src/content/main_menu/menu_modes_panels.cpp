@@ -67,10 +67,8 @@ void BindCard(MenuBuild& b, Button& card, const ModeCard& c) {
     Bind(card, m, "Setvalues", 1);
     Bind(card, m, "LevelName", "Stunt");
     Bind(card, m, "CheckColor_For_SelectButton_In_LastPanel");
-  } else if (name == "HurdleLevelsButton") {
-    BindShow(card, m, *p.hurdleLevels, true);
-  } else if (name == "HurdleModeButton") {
-    // The hurdle levels themselves: their list, never an empty scene.
+  } else if (name == "HurdleLevelsButton" || name == "HurdleModeButton") {
+    // Hurdle mode is the hurdle levels themselves: their list, never an empty scene.
     BindShow(card, m, *p.hurdleLevels, true);
   } else if (name == "RaceButton") {
     BindShow(card, m, *p.raceLevels, true);
