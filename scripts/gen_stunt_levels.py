@@ -613,7 +613,7 @@ def hurdle(n):
         t.jump(10, 95, land_speed=80)
         t.coins([20, 35])
         t.fuel(30)
-        t.road(40, 70)
+        t.road(100, 80)
     elif n == 2:  # the booster, and a landing that levels the car
         t.hurdles(60, 2, 70)
         t.road(50, 100)

@@ -36,8 +36,8 @@ TEST_F(StuntSceneRender, IntroOnFootDrivingAndResultShowWhatTheyShould) {
   ASSERT_TRUE(host->Start("Game").ok);
   host->Wait(6);
   Shot("1_intro");
-  // The skip button sits top right, in the intro's orange.
-  const Pixel skip = At(1170, 92);
+  // The skip button sits bottom centre, in the intro's orange.
+  const Pixel skip = At(640, 660);
   EXPECT_GT(skip.r, 180);
   EXPECT_LT(skip.b, 90);
 
