@@ -3,6 +3,8 @@
 // car driven round its track by the autopilot with every prop live.
 #include <benchmark/benchmark.h>
 
+#include <iterator>
+
 #include "app/harness/game_host.h"
 #include "content/levels/level_file.h"
 #include "engine/core/scene.h"
@@ -18,8 +20,12 @@ struct Track {
   int level;
   const char* stem;
 };
+// The first of each family, a loop level, the longest hurdle track and the
+// biggest mega ramp.
 constexpr Track kTracks[] = {
-    {true, 1, "hurdle1"}, {true, 2, "hurdle2"}, {false, 1, "megaramp1"}, {false, 2, "megaramp2"}};
+    {true, 1, "hurdle1"}, {true, 2, "hurdle2"},   {false, 1, "megaramp1"},  {false, 2, "megaramp2"},
+    {true, 5, "hurdle5"}, {true, 13, "hurdle13"}, {false, 12, "megaramp12"}};
+constexpr int kLastTrack = static_cast<int>(std::size(kTracks)) - 1;
 
 std::string TrackScene(const Track& t) {
   return (t.hurdle ? "StuntNew" : "FirstModeLevel") + std::to_string(t.level);
@@ -44,7 +50,7 @@ void BM_LevelLoad(benchmark::State& state) {
   }
   state.SetLabel(t.stem);
 }
-BENCHMARK(BM_LevelLoad)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelLoad)->DenseRange(0, kLastTrack)->Unit(benchmark::kMillisecond);
 
 bool Shown(app::GameHost& host, std::string_view name) {
   engine::GameObject* g = host.engine().Scenes().Find(name);
@@ -123,7 +129,7 @@ void BM_LevelInPlay(benchmark::State& state) {
   state.counters["mean_kmh"] = speedSum / static_cast<double>(state.iterations());
   state.SetLabel(t.stem);
 }
-BENCHMARK(BM_LevelInPlay)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->MinTime(3);
+BENCHMARK(BM_LevelInPlay)->DenseRange(0, kLastTrack)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 }  // namespace
 

@@ -603,17 +603,17 @@ def hurdle(n):
     t = Track(f"Hurdle {n}", timer=90 + 10 * n, preview=18 + n)
     t.start(30, 60)
     if n == 1:  # throttle: bumps, a crate and a pane to smash, one small hop
+        t.booster(-12)
         t.hurdles(80, 2, 70)
         t.coins([20, 40, 60])
         t.road(50, 90)
         t.crate(35)
         t.window(20)
         t.zone("CameraController2", t.at(-8, 0, 2.5), (t.width, 5, 3))
-        t.booster(-15)
         t.jump(10, 95, land_speed=80)
         t.coins([20, 35])
         t.fuel(30)
-        t.road(40, 70)
+        t.road(100, 80)
     elif n == 2:  # the booster, and a landing that levels the car
         t.hurdles(60, 2, 70)
         t.road(50, 100)
@@ -745,8 +745,7 @@ def hurdle(n):
                stunt_params={"RotationSpeed": -360, "RotationTimeController": 1.0})
     else:  # 13: the whole lesson at speed
         t.road(40, 105)
-        t.booster(-15)
-        t.jump(20, 120, landing=120, land_speed=90)
+        t.jump(20, 115, landing=120, land_speed=90)
         t.turn(80, 50, 55, bank=8)
         t.bridge(50, 6.5, 60)
         t.turn(-80, 50, 55, bank=8)
@@ -778,7 +777,7 @@ def megaramp(n):
     t.road(70, 110)
     t.coins([50, 30], 0)
     # the main jump: the longest flight and the deepest fall of the game
-    t.mega_jump(108, drop=16 + n, kick=3.0, air=2.6 + 0.02 * n)
+    t.mega_jump(108, drop=16 + n, kick=3.0, air=(3.2 if n == 4 else 2.9 + 0.02 * n))
     if n == 1:
         t.fuel(40)
     elif n == 2:

@@ -23,6 +23,8 @@ class GhostRender : public DrawnGame {
     host->SetInt("tutoshow", 1);
     host->SetInt("CurrentLevel", 1);
     game::IngameManager::StuntMode_New_Bool = true;
+    // A run left on from the last drive would press these buttons itself.
+    content::SetStuntAutopilot(false);
     ASSERT_TRUE(host->Start("Game").ok);
     host->Wait(0.5f);
     Press("HulkSkipButton0");
@@ -33,10 +35,8 @@ class GhostRender : public DrawnGame {
     host->Frames(2);
     Press("CarEnterBtn");
     host->Wait(2.8f);
-    Press("SkipCameraAnimation");
-    host->Frames(2);
-    Press("SkipButton");
-    host->Frames(2);
+    Press("SkipCameraAnimation");  // skips the preview too, then the count-down
+    host->Wait(2);
     ASSERT_TRUE(content::SetStuntAutopilot(true));
   }
 };

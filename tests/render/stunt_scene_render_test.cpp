@@ -36,8 +36,8 @@ TEST_F(StuntSceneRender, IntroOnFootDrivingAndResultShowWhatTheyShould) {
   ASSERT_TRUE(host->Start("Game").ok);
   host->Wait(6);
   Shot("1_intro");
-  // The skip button sits top right, in the intro's orange.
-  const Pixel skip = At(1170, 92);
+  // The skip button sits bottom centre, in the intro's orange.
+  const Pixel skip = At(640, 660);
   EXPECT_GT(skip.r, 180);
   EXPECT_LT(skip.b, 90);
 
@@ -58,10 +58,8 @@ TEST_F(StuntSceneRender, IntroOnFootDrivingAndResultShowWhatTheyShould) {
 
   Press("CarEnterBtn");
   host->Wait(2.8f);
-  Press("SkipCameraAnimation");
-  host->Frames(2);
-  Press("SkipButton");
-  host->Wait(1);
+  Press("SkipCameraAnimation");  // skips the preview too
+  host->Wait(2);
   Shot("3_driving");
   // The gas pedal bottom right.
   const Pixel gas = At(1190, 620);

@@ -5,6 +5,7 @@
 #include "content/main_menu/menu_icons.h"
 #include "content/main_menu/menu_parts.h"
 #include "content/main_menu/menu_widgets.h"
+#include "content/stunt/stunt_levels.h"
 #include "game/menu/modes_locks_handler.h"
 #include "game/shell/mode_unlocks.h"
 #include "game/shell/pause_controller.h"
@@ -31,7 +32,7 @@ struct ModeCard {
 
 constexpr ModeCard kCards[] = {
     {"MegaRampButton", "MEGA RAMP", "Huge jumps, one shot", 5},
-    {"HurdleLevelsButton", "HURDLE LEVELS", "12 stunt tracks", 0},
+    {"HurdleLevelsButton", "HURDLE LEVELS", "", 0},  // counted from the shipped files
     {"HurdleModeButton", "HURDLE MODE", "Non-stop obstacles", 0},
     {"RaceButton", "RACE", "Beat the pack", 1},
     {"DerbyButton", "DERBY", "Last car standing", 2},
@@ -66,10 +67,9 @@ void BindCard(MenuBuild& b, Button& card, const ModeCard& c) {
     Bind(card, m, "Setvalues", 1);
     Bind(card, m, "LevelName", "Stunt");
     Bind(card, m, "CheckColor_For_SelectButton_In_LastPanel");
-  } else if (name == "HurdleLevelsButton") {
+  } else if (name == "HurdleLevelsButton" || name == "HurdleModeButton") {
+    // Hurdle mode is the hurdle levels themselves: their list, never an empty scene.
     BindShow(card, m, *p.hurdleLevels, true);
-  } else if (name == "HurdleModeButton") {
-    Bind(card, m, "LoadHurdleScene");
   } else if (name == "RaceButton") {
     BindShow(card, m, *p.raceLevels, true);
   } else if (name == "DerbyButton") {
@@ -119,8 +119,10 @@ void FillModeSelection(MenuBuild& b, GameObject& panel, engine::Ref<engine::Text
         ButtonAt(grid, c.name, c.title, kCentre, CardPlace(i), kCardSize, pal::kButton, 32);
     if (GameObject* text = card.gameObject().FindChild("Text"))
       Place(*text, kTop, {0, -45}, {340, 50});
-    Label(card.gameObject(), "Subtitle", c.subtitle, 20, kBottom, {0, 40}, {340, 30},
-          pal::kDimText);
+    const std::string subtitle = std::string(c.name) == "HurdleLevelsButton"
+                                     ? std::to_string(ShippedHurdleTracks()) + " stunt tracks"
+                                     : c.subtitle;
+    Label(card.gameObject(), "Subtitle", subtitle, 20, kBottom, {0, 40}, {340, 30}, pal::kDimText);
     BindCard(b, card, c);
     if (c.lock != 0) locked.emplace_back(&c, CardPlace(i));
   }

@@ -52,6 +52,7 @@ void BuildGameScene(engine::Scene& scene) {
   auto& autopilot = gm.gameObject().AddComponent<AutopilotSwitch>();
   autopilot.set = SetStuntAutopilot;
   autopilot.isOn = StuntAutopilotOn;
+  gm.gameObject().AddComponent<StuntAutopilotRun>();
   gm.LevlesScript.assign(static_cast<size_t>(kMegaRampTracks) + 1, "");
   for (int n = 1; n <= kMegaRampTracks; ++n)
     gm.LevlesScript[static_cast<size_t>(n)] = MegaRampLevelStem(n);

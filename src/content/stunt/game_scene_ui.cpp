@@ -96,15 +96,18 @@ void BuildHud(engine::Scene& scene, game::IngameManager& gm) {
   PlayHud(driving);
 
   // The walk to the car is on the arrows too; E gets in.
-  engine::Button& enter = PlayHud(ButtonAt(hud, "CarEnterBtn", "GET IN / OUT", kRight, {-140, 40},
-                                           {220, 80}, palette::kGo, 26));
+  engine::Button& enter = PlayHud(
+      ButtonAt(hud, "CarEnterBtn", "E to get in", kRight, {-140, 40}, {220, 80}, palette::kGo, 26));
   Bind(enter, gm, "PlayerEnter_in_Car");
   gm.CarEnterBtn = Hidden(enter.gameObject());
+  if (GameObject* text = enter.gameObject().FindChild("Text"))
+    gm.carEnterLabel = text->GetComponent<engine::Text>();
   gm.handBtn =
       Hidden(Label(hud, "handBtn", "TAP", 26, kRight, {-140, 110}, {120, 40}, palette::kAccent)
                  .gameObject());
+  // Bottom centre, where neither the on-foot nor the driving controls sit.
   engine::Button& skip =
-      ButtonAt(hud, "SkipButton", "SKIP PREVIEW", kBottom, {0, 60}, {260, 70}, palette::kVideo);
+      ButtonAt(hud, "SkipButton", "SKIP", kBottom, {0, 60}, {260, 70}, palette::kVideo);
   Bind(skip, gm, "SkipBtn");
   gm.SkipButton = Hidden(skip.gameObject());
   for (int i = 0; i < 3; ++i)
@@ -124,6 +127,14 @@ void BuildHud(engine::Scene& scene, game::IngameManager& gm) {
   gm.DontHitPoliceCar_Text = Hidden(Label(hud, "DontHitPoliceCar_Text", "DON'T HIT THE POLICE CAR",
                                           40, kCentre, {0, 100}, {900, 60}, palette::kDanger)
                                         .gameObject());
+  engine::Text& count =
+      Label(hud, "Countdown", "3", 120, kCentre, {0, 60}, {400, 160}, palette::kAccent);
+  count.gameObject().SetActive(false);
+  gm.countdownText = &count;
+  engine::Text& notice =
+      Label(hud, "Notice", "", 40, kCentre, {0, 150}, {900, 60}, palette::kAccent);
+  notice.gameObject().SetActive(false);
+  gm.noticeText = &notice;
   hud.SetActive(false);
   // The pause button is bound once its panel exists (BuildPanels).
   (void)pause;
@@ -166,16 +177,18 @@ void BuildPanels(engine::Scene& scene, game::IngameManager& gm) {
     }
 
   GameObject& doneBox = Dialog(root, "MissionCompletePanel", "LEVEL COMPLETE");
-  Label(doneBox, "CoinsLabel", "Coins", 26, kCentre, {-120, 130}, {200, 40}, palette::kDimText);
+  gm.levelTimeText =
+      &Label(doneBox, "LevelTimeText", "", 28, kCentre, {0, 128}, {580, 40}, palette::kText);
+  Label(doneBox, "CoinsLabel", "Coins", 26, kCentre, {-120, 88}, {200, 36}, palette::kDimText);
   gm.GoldCoinsText =
-      &Label(doneBox, "GoldCoinsText", "0", 34, kCentre, {120, 130}, {200, 40}, palette::kAccent);
-  Label(doneBox, "PointsLabel", "Reward", 26, kCentre, {-120, 85}, {200, 40}, palette::kDimText);
+      &Label(doneBox, "GoldCoinsText", "0", 32, kCentre, {120, 88}, {200, 36}, palette::kAccent);
+  Label(doneBox, "PointsLabel", "Reward", 26, kCentre, {-120, 50}, {200, 36}, palette::kDimText);
   gm.currentPoints =
-      &Label(doneBox, "currentPoints", "0", 34, kCentre, {120, 85}, {200, 40}, palette::kAccent);
-  Label(doneBox, "BalanceLabel", "Balance", 26, kCentre, {-120, 40}, {200, 40}, palette::kDimText);
+      &Label(doneBox, "currentPoints", "0", 32, kCentre, {120, 50}, {200, 36}, palette::kAccent);
+  Label(doneBox, "BalanceLabel", "Balance", 26, kCentre, {-120, 12}, {200, 36}, palette::kDimText);
   gm.TotalPoints =
-      &Label(doneBox, "TotalPoints", "0", 34, kCentre, {120, 40}, {200, 40}, palette::kText);
-  Action(doneBox, "NextBtn", "NEXT", {0, -30}, palette::kGo, gm, "NextLevel");
+      &Label(doneBox, "TotalPoints", "0", 32, kCentre, {120, 12}, {200, 36}, palette::kText);
+  Action(doneBox, "NextBtn", "NEXT", {0, -40}, palette::kGo, gm, "NextLevel");
   engine::Button& twice = Action(doneBox, "DoubleRewardBtn", "DOUBLE REWARD", {0, -105},
                                  palette::kVideo, gm, "DoubleReward_Button");
   twice.gameObject().AddComponent<StuntDoubleRewardButton>();

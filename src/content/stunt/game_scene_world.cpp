@@ -61,8 +61,9 @@ void BuildCameras(engine::Scene& scene, game::IngameManager& gm) {
   engine::Canvas& entryUi = engine::MakeCanvas(scene, "CameraAnimationCanvas");
   entryUi.sortingOrder = 5;
   entryUi.gameObject().SetParent(&entry, false);
-  Bind(ButtonAt(entryUi.gameObject(), "SkipCameraAnimation", "SKIP", kTopRight,
-                {-110, kBelowBanner}, {170, 64}, palette::kVideo),
+  // Top centre: the preview's skip comes next, at the bottom.
+  Bind(ButtonAt(entryUi.gameObject(), "SkipCameraAnimation", "SKIP", kTop, {0, kBelowBanner},
+                {200, 64}, palette::kVideo),
        gm, "Skip_ForCameraAnimation123");
   entry.SetActive(false);
   gm.cameraAnimation123 = &entry;
@@ -135,12 +136,12 @@ void BuildIntro(engine::Scene& scene, game::IngameManager& gm) {
     GameObject& cam = intro.AddChild("IntroCamera");
     AddCamera(cam, 2);
     GameObject& points = intro.AddChild("IntroPath");
-    // Round the driver twice, closing in: about 20 s at the tour's pace.
+    // Round the driver once, closing in, with few cuts.
     std::vector<Vector3> shots;
-    for (int k = 0; k < 12; ++k) {
-      const float a = glm::radians(200.0f + 60.0f * k);
-      const float r = 10.0f - 0.45f * k;
-      shots.push_back({std::sin(a) * r, 3.5f - 0.15f * k, std::cos(a) * r});
+    for (int k = 0; k < 5; ++k) {
+      const float a = glm::radians(200.0f + 72.0f * k);
+      const float r = 10.0f - 1.0f * k;
+      shots.push_back({std::sin(a) * r, 3.5f - 0.3f * k, std::cos(a) * r});
     }
     cam.transform.localPosition = {0, 4, -14};
     for (size_t k = 0; k < shots.size(); ++k) {
@@ -155,11 +156,11 @@ void BuildIntro(engine::Scene& scene, game::IngameManager& gm) {
     canvas.gameObject().SetParent(&intro, false);
     GameObject& black = Screen(canvas.gameObject(), "BlackImage", {0, 0, 0, 1});
     black.SetActive(false);
-    engine::Text& count = Label(canvas.gameObject(), "Counting123Text", "3", 96, kCentre, {0, 120},
-                                {300, 140}, palette::kAccent);
-    Label(canvas.gameObject(), "IntroTitle", "GET READY", 44, kBottom, {0, 120}, {600, 60});
-    engine::Button& skip = ButtonAt(canvas.gameObject(), "HulkSkipButton" + n, "SKIP", kTopRight,
-                                    {-110, kBelowBanner}, {170, 64}, palette::kVideo);
+    // The count-down belongs to the moment the player can drive, not here.
+    Label(canvas.gameObject(), "IntroTitle", "GET READY", 44, kBottom, {0, 150}, {600, 60});
+    // Bottom centre: nothing of the next screens sits there.
+    engine::Button& skip = ButtonAt(canvas.gameObject(), "HulkSkipButton" + n, "SKIP", kBottom,
+                                    {0, 60}, {260, 70}, palette::kVideo);
     Bind(skip, gm, "Skip_VeryBeginningAnimation");
     gm.HulkSkipButton.emplace_back(&skip.gameObject());
 
@@ -168,7 +169,6 @@ void BuildIntro(engine::Scene& scene, game::IngameManager& gm) {
     for (const auto& p : points.Children()) tour.path.emplace_back(p.get());
     tour.DistanceFrompoint = 0.3f;
     tour.BlackImage = &black;
-    tour.Counting123Text = &count;
     intro.SetActive(false);
     gm.levelStartAnimations.emplace_back(&intro);
   }

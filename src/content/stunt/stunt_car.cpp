@@ -90,6 +90,9 @@ void AddStuntParts(GameObject& car) {
   GameObject& out = car.AddChild("CharacterSpawnPoint");
   out.transform.localPosition = {-2.5f, 0, 0};
   ps.CharacterSpawnPoint = &out;
+  // Where to stand to get in, by the driver's door.
+  ps.doorMarker = &Part(car, PrimitiveType::Torus, "DoorMarker", "StuntArrow",
+                        engine::Rgb(60, 255, 90), {-2.2f, 0.08f, 0.3f}, {1.4f, 1.4f, 1.4f});
   ps.LightTrail = Hidden(Part(car, PrimitiveType::Cube, "LightTrail", "StuntTrail",
                               engine::Rgb(255, 60, 200), {0, 0.5f, -3.2f}, {1.4f, 0.1f, 2.4f}));
   ps.NOS = Hidden(Part(car, PrimitiveType::Cylinder, "NOS", "StuntNos", engine::Rgb(40, 140, 255),

@@ -36,6 +36,12 @@ std::string HurdleLevelStem(int n) {
   return "hurdle" + std::to_string(n);
 }
 
+int ShippedHurdleTracks() {
+  int n = 0;
+  for (const auto& file : lv::LevelFiles("stunt")) n += file.stem().string().starts_with("hurdle");
+  return n;
+}
+
 std::string MegaRampLevelStem(int n) {
   return "megaramp" + std::to_string(n);
 }
@@ -277,8 +283,9 @@ engine::Ref<GameObject> AddOpeningShot(engine::Scene& scene, GameObject& root,
   ui.sortingOrder = 5;
   ui.gameObject().SetParent(&shot, false);
   using namespace content::menu;
-  Bind(ButtonAt(ui.gameObject(), "SkipLvlAnimButton", "SKIP", kTopRight, {-110, kBelowBanner},
-                {170, 64}, palette::kVideo),
+  // Top centre: the intro's skip before it sits at the bottom.
+  Bind(ButtonAt(ui.gameObject(), "SkipLvlAnimButton", "SKIP", kTop, {0, kBelowBanner}, {200, 64},
+                palette::kVideo),
        data, "SkipLvlAnim");
   shot.SetActive(false);
   return engine::Ref<GameObject>(shot);

@@ -17,6 +17,8 @@ inline constexpr int kHurdleTracks = 13;
 inline constexpr int kMegaRampTracks = 12;
 
 std::string HurdleLevelStem(int n);
+// How many hurdle level files the game ships.
+int ShippedHurdleTracks();
 std::string MegaRampLevelStem(int n);
 
 // What every stunt level file must hold.

@@ -7,6 +7,7 @@
 #include "engine/input/input_actions.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "game/modes/stunt/ingame_manager.h"
 #include "game/modes/stunt/player_charact_controller.h"
 
@@ -29,6 +30,7 @@ void WalkingCharacter::Update() {
   engine::Transform& t = transform();
   t.Rotate({0, turn * turnSpeed * dt, 0}, engine::Space::World);
   t.SetPosition(t.Position() + t.Forward() * (forward * walkSpeed * dt));
+  KeepOffTheCar();
   KeepToGround(dt);
   auto& gm = game::IngameManager::gm;
   if (gm && gm->CarEnterBtn && gm->CarEnterBtn->activeInHierarchy() &&
@@ -36,10 +38,36 @@ void WalkingCharacter::Update() {
     gm->PlayerEnter_in_Car();
 }
 
+// The driver walks round the car, never into or onto it.
+void WalkingCharacter::KeepOffTheCar() {
+  const auto& gm = game::IngameManager::gm;
+  if (!gm || !gm->Player) return;
+  engine::Transform& t = transform();
+  const engine::Vector3 car = gm->Player->transform.Position();
+  engine::Vector3 away = t.Position() - car;
+  away.y = 0;
+  const float d = glm::length(away);
+  if (d >= carClearance) return;
+  away = d > 0.01f ? away / d : -gm->Player->transform.Right();
+  t.SetPosition({car.x + away.x * carClearance, t.Position().y, car.z + away.z * carClearance});
+}
+
+bool WalkingCharacter::IsCar(const engine::RaycastHit& hit) {
+  const auto& gm = game::IngameManager::gm;
+  if (!gm || !gm->Player || !hit.collider) return false;
+  const engine::Rigidbody* body = hit.collider->attachedRigidbody();
+  return body && &body->gameObject() == gm->Player.Get();
+}
+
 void WalkingCharacter::KeepToGround(float dt) {
   engine::Transform& t = transform();
   const engine::Vector3 at = t.Position();
   engine::RaycastHit hit;
+  if (engine::Physics::Raycast(at + engine::Vector3{0, 1.0f, 0}, {0, -1, 0}, hit, 1.6f) &&
+      IsCar(hit)) {
+    fallSpeed_ = 0;  // stands where it is: the car's roof is no floor
+    return;
+  }
   if (engine::Physics::Raycast(at + engine::Vector3{0, 1.0f, 0}, {0, -1, 0}, hit, 1.6f)) {
     t.SetPosition({at.x, hit.point.y, at.z});
     fallSpeed_ = 0;

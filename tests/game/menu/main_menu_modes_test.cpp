@@ -164,12 +164,13 @@ TEST(MainMenuModes, EveryLaunchWritesItsKeysAndReachesItsScene) {
          s.Press("MegaRampButton");
        },
        "Game", 3.9f, 4.3f},
-      {"hurdle mode button",
+      {"hurdle mode button, then a level",
        [](MenuHost& s) {
          s.Press("PlayBTN");
          s.Press("HurdleModeButton");
+         s.Press("HurdelLevels1");
        },
-       "HurdelMode", 3.9f, 4.3f},
+       "Game", 3.9f, 4.3f},
       {"race level button",
        [](MenuHost& s) {
          s.Press("PlayBTN");

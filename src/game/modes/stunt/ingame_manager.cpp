@@ -48,6 +48,7 @@ TR_DEFINE_COMPONENT(IngameManager) {
   ops.Add("HideConfettiCoins", &IngameManager::HideConfettiCoins);
   ops.Add("HideFuelFull", &IngameManager::HideFuelFull);
   ops.Add("showleftRightButtons", &IngameManager::showleftRightButtons);
+  ops.Add("HideNotice", &IngameManager::HideNotice);
   ops.Add("HideLeftRightButtons", &IngameManager::HideLeftRightButtons);
   ops.Add("Activating_Hiding_MoveUPwards_GameObjects",
           &IngameManager::Activating_Hiding_MoveUPwards_GameObjects);
@@ -205,6 +206,10 @@ void IngameManager::UpdateGun() {
     spawnBullets();
 }
 
+float IngameManager::LevelTime() const {
+  return timer - clockStart_;
+}
+
 void IngameManager::UpdateClock() {
   if (!useTimer || GameFinished) return;
   timer += engine::Time::deltaTime();
@@ -247,7 +252,7 @@ void IngameManager::UpdateCarExtras() {
   vehicle::CarController* car = CarControl();
   if (!car) return;
   // The keys that walk the character must not drive the parked car.
-  car->canControl = playerEnterbool && !GameFinished;
+  car->canControl = playerEnterbool && !GameFinished && !countingDown_;
   if (PlayerScript* ps = CarScript(); ps && ps->LightTrail)
     Show(ps->LightTrail, car->speed() > 100);
   if (playerEnterbool) {

@@ -43,6 +43,9 @@ class IngameManager : public engine::Component {
   // Hurdle levels chain up to this one; the next one returns to the menu.
   static constexpr int kLastHurdleLevel = 13;
   static constexpr float kIntroSeconds = 23.5f;
+  // Each number of the count-down to the first drive, seconds.
+  static constexpr float kCountdownStep = 0.6f;
+  static constexpr float kNoticeSeconds = 2.5f;
 
   // ---- per-level state ----
   int currentLevel = 1;
@@ -102,6 +105,12 @@ class IngameManager : public engine::Component {
   engine::Ref<engine::GameObject> NOS;
   // The gun's button, shown on levels that give the car bullets.
   engine::Ref<engine::GameObject> fireButton;
+  // The enter/exit button's label: what E does now.
+  engine::Ref<engine::Text> carEnterLabel;
+  // The count-down shown once, right before the player first drives.
+  engine::Ref<engine::Text> countdownText;
+  // A short notice over the HUD ("Get in the car first").
+  engine::Ref<engine::Text> noticeText;
   engine::Ref<vehicle::VehicleButtons> mobilebuttons;
   engine::Ref<engine::Text> currentPoints, TotalPoints, GoldCoinsText, TimeShow, TimeShow_Menu;
   engine::Ref<engine::Slider> sound, music;
@@ -147,6 +156,15 @@ class IngameManager : public engine::Component {
   void HideObjects();
   void ShowObjects();
   void ShowHideCarEnter_btn(bool active);
+  // Shows `text` over the HUD for a moment.
+  void ShowNotice(const std::string& text);
+  void HideNotice();
+  // The count-down runs: the car waits for "GO!".
+  bool countingDown() const { return countingDown_; }
+  // This level's driving time so far, seconds (the clock starts at the level's allowance).
+  float LevelTime() const;
+  // The result panel's "TIME ...   BEST ..." line.
+  engine::Ref<engine::Text> levelTimeText;
 
   // ---- nitro and pickups (ingame_manager_nitro.cpp) ----
   void UseNitro();
@@ -229,6 +247,8 @@ class IngameManager : public engine::Component {
   engine::Routine LevelSetupB();
   engine::Routine AfterLevelAnimation();
   engine::Routine EntrySequence();
+  engine::Routine Countdown();
+  void RecordLevelTime();
   engine::Routine LoadAfterRealWait(float wait, std::string scene, bool nextLevelReport);
   void BackToMenuAfterBadLevel(const std::string& why);
   static int FirstPlayableLevel(int saved);
@@ -259,6 +279,9 @@ class IngameManager : public engine::Component {
   bool resultPaid_ = false;
   bool enterLocked_ = false;
   bool entering_ = false;
+  bool countingDown_ = false;
+  bool skipRestOfOpening_ = false;
+  float clockStart_ = 0;
 };
 
 }  // namespace game

@@ -37,12 +37,16 @@ void IngameManager::PlayerEnter_in_Car() {
   Invoke("MakebuttonInteractable", 2);
   if (!playerEnterbool) {
     if (car) Show(car->Arrow, false);
+    if (car) Show(car->doorMarker, false);
+    if (carEnterLabel) carEnterLabel->SetText("E to get out");
     playerEnterbool = true;
     StartRoutine(EntrySequence());
     return;
   }
   // Getting out.
   if (car) Show(car->Arrow, true);
+  if (car) Show(car->doorMarker, true);
+  if (carEnterLabel) carEnterLabel->SetText("E to get in");
   ShowVehicleCamera(vehicleCamera, false);
   if (car) Show(ForCharacter(car->CharacSitting, indexP), false);
   playerEnterbool = false;
@@ -97,8 +101,11 @@ engine::Routine IngameManager::EntrySequence() {
   entering_ = false;
 }
 
+// A skip of the first-entry shot skips the preview after it too, so the
+// player drives at once.
 void IngameManager::Skip_ForCameraAnimation123() {
   CancelInvoke("EndCameraAnimation123");
+  skipRestOfOpening_ = true;
   EndCameraAnimation123();
 }
 
@@ -113,6 +120,7 @@ void IngameManager::EndCameraAnimation123() {
   FirstTimeCarEnterbool = false;
   Show(cameraAnimation123, false);
   StartEnvironmentPreview();
+  if (skipRestOfOpening_) SkipBtn();
 }
 
 void IngameManager::StartEnvironmentPreview() {
@@ -144,10 +152,40 @@ void IngameManager::SkipBtn() {
     ShowObjects();
     SkipButtonPressed = true;
     ShowVehicleCamera(vehicleCamera, true);
+    StartRoutine(Countdown());
   } else {
     for (const auto& g : PlayerCharacterObjects) Show(g, true);
   }
   if (!OptionalItems.empty()) Show(OptionalItems[0], true);
+}
+
+// Once a level, right before the first drive; the car waits for "GO!".
+engine::Routine IngameManager::Countdown() {
+  countingDown_ = true;
+  for (const char* n : {"3", "2", "1"}) {
+    if (countdownText) {
+      countdownText->SetText(n);
+      Show(engine::Ref<engine::GameObject>(countdownText->gameObject()), true);
+    }
+    co_await engine::Wait(kCountdownStep);
+  }
+  countingDown_ = false;
+  if (!countdownText) co_return;
+  countdownText->SetText("GO!");
+  co_await engine::Wait(kCountdownStep);
+  Show(engine::Ref<engine::GameObject>(countdownText->gameObject()), false);
+}
+
+void IngameManager::ShowNotice(const std::string& text) {
+  if (!noticeText) return;
+  noticeText->SetText(text);
+  Show(engine::Ref<engine::GameObject>(noticeText->gameObject()), true);
+  CancelInvoke("HideNotice");
+  Invoke("HideNotice", kNoticeSeconds);
+}
+
+void IngameManager::HideNotice() {
+  if (noticeText) Show(engine::Ref<engine::GameObject>(noticeText->gameObject()), false);
 }
 
 void IngameManager::HideObjects() {

@@ -93,9 +93,10 @@ engine::Routine IngameManager::LevelSetupB() {
   co_await engine::Wait(1);
   if (indexP < static_cast<int>(levelStartAnimations.size()))
     Show(levelStartAnimations[indexP], false);
+  // The player asked to skip the opening: the level's own opening shot is
+  // part of it, so it is skipped as its own button would.
   if (levelscript && levelscript->AnimStartingLvl) {
-    Show(levelscript->AnimStartingLvl, true);
-    Invoke("Hide_StartingAnim_Of_Lvls", 16);
+    Hide_StartingAnim_Of_Lvls();
     co_return;
   }
   Show(CanvasMainPanel, true);
@@ -142,6 +143,7 @@ void IngameManager::StartLevelPlay() {
   }
   spawnPoint = levelscript->spawnPoint;
   timer = levelscript->LevelTimer;
+  clockStart_ = timer;
   Fuel = levelscript->FuelTime;
   SpawnCar();
   HideObjects();

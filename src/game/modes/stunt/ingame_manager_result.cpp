@@ -13,6 +13,7 @@
 #include "game/modes/stunt/level_data_script.h"
 #include "game/modes/stunt/player_script.h"
 #include "game/shell/coins.h"
+#include "game/shell/level_record.h"
 #include "game/shell/mode_unlocks.h"
 #include "game/shell/saved_keys.h"
 
@@ -44,6 +45,7 @@ void IngameManager::ShowLevelComplete() {
   useTimer = false;
   useFuel = false;
   CalculatePoints();
+  RecordLevelTime();
   if (StuntMode_New_Bool) {
     Hurdle_ModeLevel_UnLocks();
   } else {
@@ -52,6 +54,13 @@ void IngameManager::ShowLevelComplete() {
   CountTowardRatePrompt();
   IsAlreadyPaused = true;
   engine::Time::SetTimeScale(0);
+}
+
+// The level's time and its saved best, per family and level.
+void IngameManager::RecordLevelTime() {
+  const LevelRecord record =
+      RecordTime(StuntMode_New_Bool ? "Stunt" : "MegaRamp", currentLevel, LevelTime());
+  if (levelTimeText) levelTimeText->SetText(RecordLine(record));
 }
 
 void IngameManager::UnlockModes() {

@@ -135,9 +135,11 @@ void PlayerScript::OfferEntry() {
     return;
   }
   const auto& walker = managerScript->PlayerCharacterObjects[0];
-  const bool near =
-      walker && walker->activeInHierarchy() &&
-      glm::distance(walker->transform.Position(), transform().Position()) <= entryReach;
+  const auto within = [&walker](const engine::GameObject* g, float reach) {
+    return g && glm::distance(walker->transform.Position(), g->transform.Position()) <= reach;
+  };
+  const bool near = walker && walker->activeInHierarchy() &&
+                    (within(&gameObject(), entryReach) || within(doorMarker.Get(), doorReach));
   if (near == offeringEntry_) return;
   offeringEntry_ = near;
   managerScript->ShowHideCarEnter_btn(near);

@@ -35,6 +35,8 @@ class PlayerScript : public engine::Component {
   float DstanceFromPoint = 1;
 
   engine::Ref<engine::GameObject> LightTrail, NOS, Arrow, LeftDoor, CharacterSittingCamera;
+  // The ring on the ground by the driver's door, shown while on foot.
+  engine::Ref<engine::GameObject> doorMarker;
   std::vector<engine::Ref<fx::ParticleEmitter>> nos;
   std::vector<engine::Ref<engine::GameObject>> CharacOpeningDoor, CharacSitting;
   engine::Ref<engine::GameObject> CharacterSpawnPoint;
@@ -46,8 +48,10 @@ class PlayerScript : public engine::Component {
   bool changed = false, freeze = false, usevelocity = false;
   // Raised on every respawn; the controller listens.
   static int oldCarNotices;
-  // How near the walking character must stand to get in, metres.
+  // How near the walking character must stand to get in, metres: from the
+  // car's middle, or from its door marker.
   float entryReach = 3.5f;
+  float doorReach = 2.5f;
 
   void Awake() override;
   void Start() override;

@@ -53,9 +53,7 @@ void PlaceCar(StuntHost& s, const Vector3& at) {
 void ToTheCar(StuntHost& s, int level, int memoryMB = 4096) {
   s.Memory(memoryMB).Hurdle(level).Start();
   s.SkipIntro();
-  s.GetIn();
-  s.Press("SkipCameraAnimation");
-  s.host->Frames(2);
+  s.GetInToThePreview();
 }
 
 // The level's props built through the same factories, placed at run time
@@ -259,7 +257,7 @@ TEST(Hazards, RocketsAndExplodingBoxesPushTheCar) {
   StuntHost s;
   ToTheCar(s, 2);
   s.Press("SkipButton");
-  s.host->Frames(2);
+  s.host->Wait(2);  // the count-down
   // A box: the car at rest just before its centre is blown back toward the
   // start, away from the box (a burst at the origin would throw it on).
   GameObject* crate = s.Object("Crate1");

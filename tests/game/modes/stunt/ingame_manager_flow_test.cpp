@@ -135,28 +135,24 @@ TEST(StuntFlow, AnIntroSkipWithinFiveSecondsKeepsTheNitroButtonHiddenAboveLevelF
   }
 }
 
-TEST(StuntFlow, AHurdleIntroSkipPassesThroughTheLevelsOwnOpeningShot) {
-  for (bool skipShot : {false, true}) {
-    SCOPED_TRACE(skipShot);
-    StuntHost s;
-    app::GameHost& game = s.Hurdle(2).Start();
-    game.Wait(0.5f);
-    s.Press("HulkSkipButton0");
-    game.Wait(1.1f);
-    EXPECT_TRUE(s.Shown("AnimStartingLvl"));
-    EXPECT_FALSE(s.Gm().Player);
-    if (skipShot) {
-      s.Press("SkipLvlAnimButton");
-      game.Wait(0.6f);
-    } else {
-      game.Wait(15.5f);
-      EXPECT_FALSE(s.Gm().Player);  // the shot runs its 16 s
-      game.Wait(1.1f);
-    }
-    EXPECT_FALSE(s.Shown("AnimStartingLvl"));
-    EXPECT_TRUE(s.Gm().Player);
-    EXPECT_TRUE(s.Shown("players0"));
-  }
+// One press of SKIP skips what is left of the opening, the level's own
+// opening shot included: the driver stands on the track at once.
+TEST(StuntFlow, OneIntroSkipAlsoSkipsTheLevelsOwnOpeningShot) {
+  StuntHost s;
+  app::GameHost& game = s.Hurdle(2).Start();
+  game.Wait(0.5f);
+  ASSERT_TRUE(s.Object("AnimStartingLvl"));  // hurdle 2 has one
+  s.Press("HulkSkipButton0");
+  game.Wait(1.1f);
+  EXPECT_FALSE(s.Shown("AnimStartingLvl"));
+  EXPECT_FALSE(s.Gm().Player);  // the set-up waits half a second after the shot
+  game.Wait(0.6f);
+  EXPECT_TRUE(s.Gm().Player);
+  EXPECT_TRUE(s.Shown("players0"));
+  // The level's own skip still ends the shot when something shows it.
+  s.Gm().Skip_StartingAnim_Of_Lvls();
+  game.Frames(2);
+  EXPECT_FALSE(s.Shown("AnimStartingLvl"));
 }
 
 TEST(StuntFlow, EachSliderSavesAndSetsOnlyWhatItNames) {

@@ -36,9 +36,7 @@ TEST(StuntFaults, ThePreviewNeverMovesTheRestartPointAndResetGoesToTheLastOneRea
   StuntHost s;
   s.Hurdle(2).Start();
   s.SkipIntro();
-  s.GetIn();
-  s.Press("SkipCameraAnimation");
-  s.host->Frames(2);
+  s.GetInToThePreview();
   ASSERT_TRUE(s.Shown("SkipButton"));  // the preview runs
   auto& car = *s.Gm().Player->GetComponent<game::PlayerScript>();
   ASSERT_GE(car.path.size(), 4u);
@@ -94,9 +92,7 @@ TEST(StuntFaults, FireworksGoUpOnceDrivingBeginsEachHidingItsOwnMesh) {
   const auto fireworks = s.host->engine().FindObjectsOfType<game::Firework>();
   ASSERT_GE(fireworks.size(), 3u);
   s.SkipIntro();
-  s.GetIn();
-  s.Press("SkipCameraAnimation");
-  s.host->Wait(3);
+  s.GetInToThePreview();
   for (const auto* f : fireworks) {
     EXPECT_FALSE(f->launched());
     EXPECT_TRUE(f->rig->isKinematic());

@@ -147,13 +147,17 @@ struct StuntHost {
     Press("CarEnterBtn");
     host->Wait(2.8f);
   }
-  // Through the first-entry shot and the preview, to driving.
+  // The first-entry shot played out, the preview up.
+  void GetInToThePreview() {
+    GetIn();
+    host->Wait(5.9f);
+  }
+  // One skip of the first-entry shot skips the preview too; then the
+  // count-down runs before the car can be driven.
   void GetInAndDrive() {
     GetIn();
     Press("SkipCameraAnimation");
-    host->Frames(2);
-    Press("SkipButton");
-    host->Frames(2);
+    host->Wait(3 * game::IngameManager::kCountdownStep + 0.05f);
   }
   // Gets out once the button is back (it waits 2 s after each use).
   void GetOut() {

@@ -38,6 +38,11 @@ void LaunchFromMenu(StuntHost& s, bool hurdle, int level) {
   ASSERT_TRUE(s.host->Start("MainMenu").ok);
   s.host->Frames(2);
   s.Press("PlayBTN");
+  // The hurdle card counts the shipped hurdle tracks.
+  engine::GameObject* card = s.Object("HurdleLevelsButton");
+  ASSERT_NE(card, nullptr);
+  const auto* subtitle = card->FindChild("Subtitle")->GetComponent<engine::Text>();
+  EXPECT_EQ(subtitle->text, std::to_string(content::kHurdleTracks) + " stunt tracks");
   if (hurdle) {
     s.Press("HurdleLevelsButton");
     s.Press("HurdelLevels" + std::to_string(level));
@@ -80,6 +85,8 @@ Drive DriveLevel(StuntHost& s) {
   }
   d.stuntVolumes = static_cast<int>(taken.size());
   for (const auto& [v, yes] : taken) d.stuntsTaken += yes;
+  // The test presses next itself, as a player does.
+  content::SetStuntAutopilot(false);
   d.seconds = engine::Time::time() - start;
   d.finished = gm.GameFinished;
   d.coins = gm.GoldCoins / 300;
