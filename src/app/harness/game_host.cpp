@@ -132,6 +132,9 @@ HostResult GameHost::Call(std::string_view typeDotOp, const engine::Arg& arg) {
   if (!target) return HostResult::Fail(fmt::format("no live component of type '{}'", type));
   const engine::Operation* operation = target->Type().FindOperation(op);
   if (!operation) return HostResult::Fail(fmt::format("{} has no operation '{}'", type, op));
+  if (operation->arg == engine::ArgKind::None && !arg.IsNone())
+    return HostResult::Fail(
+        fmt::format("{}.{} takes no argument, not '{}'", type, op, arg.ToString()));
   if (operation->arg != engine::ArgKind::None) {
     if (arg.IsNone())
       return HostResult::Fail(
@@ -276,7 +279,8 @@ std::string GameHost::DumpJson(const std::vector<std::string>& objectNames) {
   for (const engine::LogLine& l : engine::Log::Lines()) log.push_back(l.text);
   d["log"] = std::move(log);
   Json objects = Json::object();
-  for (const std::string& name : objectNames) objects[name] = ObjectJson(e.Scenes().FindAny(name));
+  for (const std::string& name : objectNames)
+    objects[name] = ObjectJson(qa::FindObject(e.Scenes(), name));
   d["objects"] = std::move(objects);
   return JsonLine(d);
 }

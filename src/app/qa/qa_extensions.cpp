@@ -1,5 +1,6 @@
 #include "app/qa/qa_extensions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -7,6 +8,8 @@
 #include <fmt/format.h>
 
 #include "app/harness/json_line.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
 #include "engine/store/store.h"
 #include "game/shell/event_delivery.h"
 #include "game/shell/saved_keys.h"
@@ -228,6 +231,35 @@ std::vector<std::string> SummaryLines(engine::Engine& e) {
   lines.push_back(fmt::format("Adverts requested: {}", byKind(requested, r.requests.size())));
   lines.push_back(fmt::format("Adverts shown: {}", byKind(shown, r.shows.size())));
   return lines;
+}
+
+namespace {
+engine::GameObject* Below(const engine::GameObject& root, std::string_view name) {
+  for (const auto& child : root.Children()) {
+    if (child->destroyPending()) continue;
+    if (child->name == name) return child.get();
+    if (engine::GameObject* g = Below(*child, name)) return g;
+  }
+  return nullptr;
+}
+}  // namespace
+
+engine::GameObject* FindObject(const engine::SceneManager& scenes, std::string_view path) {
+  if (path.find('/') == std::string_view::npos) return scenes.FindAny(path);
+  std::vector<std::string_view> names;
+  for (size_t start = 0; start <= path.size();) {
+    const size_t slash = std::min(path.find('/', start), path.size());
+    names.push_back(path.substr(start, slash - start));
+    start = slash + 1;
+  }
+  engine::GameObject* found = nullptr;
+  scenes.ForEachObject([&](engine::GameObject& g) {
+    if (found || g.name != names.front()) return;
+    engine::GameObject* at = &g;
+    for (size_t i = 1; at && i < names.size(); ++i) at = Below(*at, names[i]);
+    found = at;
+  });
+  return found;
 }
 
 }  // namespace qa

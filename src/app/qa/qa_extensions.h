@@ -28,6 +28,11 @@ struct DumpSection {
 // Subsystem options (advertising, consent, analytics) and dump sections.
 void AddExtraOptions(std::vector<OptionSpec>& options);
 void AddExtraDumpSections(std::vector<DumpSection>& sections);
+// An object by name, or by a path of names ("HurdleLevelsButton/Subtitle"):
+// the first name anywhere, each next one somewhere below the one before, so
+// a label inside a card or a button's text can be told from its namesakes.
+engine::GameObject* FindObject(const engine::SceneManager& scenes, std::string_view path);
+
 // What the game did, in words, for the `summary` command: coins, adverts.
 std::vector<std::string> SummaryLines(engine::Engine& engine);
 

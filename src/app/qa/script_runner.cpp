@@ -44,6 +44,10 @@ std::string Rest(const std::string& line, size_t words) {
   return line.substr(i, end - i);
 }
 
+std::string Trimmed(const std::string& text) {
+  return Rest(text, 0);
+}
+
 std::string StripComment(const std::string& line) {
   for (size_t i = 0; i < line.size(); ++i)
     if (line[i] == '#' && (i == 0 || IsSpace(line[i - 1]))) return line.substr(0, i);
@@ -224,6 +228,14 @@ int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
   while (!quit_ && std::getline(script, line)) {
     ++number;
     if (SplitCommand(line).empty()) continue;
+    // Nothing runs a frame once the game has quit: the rest cannot happen.
+    if (host_.engine().quitRequested()) {
+      error_ = fmt::format("{}:{}: the game has quit; '{}' and the rest are not run", scriptName,
+                           number, Trimmed(StripComment(line)));
+      out_ << error_ << '\n';
+      out_.flush();
+      return 2;
+    }
     if (verbose_) out_ << "> " << StripComment(line) << '\n';
     const bool ok = Execute(line);
     NoteScenes();

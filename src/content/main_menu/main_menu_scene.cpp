@@ -11,6 +11,7 @@
 #include "content/main_menu/menu_widgets.h"
 #include "content/main_menu/top_banner_inset.h"
 #include "content/settings/links.h"
+#include "content/sound/scene_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/graphics.h"
 #include "engine/ui/canvas.h"
@@ -32,7 +33,8 @@ MenuPanels MakePanels(GameObject& canvas) {
   MenuPanels p;
   p.home = &Group(canvas, "MainMenuPanel");
   p.characters = &Group(canvas, "CharacterPanel");
-  constexpr engine::Color kFull{0.05f, 0.06f, 0.1f, 0.97f};
+  // Opaque: a panel over another must not let the one below show through.
+  constexpr engine::Color kFull{0.05f, 0.06f, 0.1f, 1};
   p.modeSelectionCarer = &Screen(canvas, "modeSelectionCarer", kFull);
   p.modeSelection = &Screen(canvas, "modeSelection", kFull);
   p.hurdleLevels = &Screen(canvas, "HurdleLevelsPanel", kFull);
@@ -155,6 +157,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
   menu::BuildCharacters(b);
   menu::BuildSettings(b);
   menu::BuildDialogs(b);
+  sound::WireMenuSounds(scene, menuManager);
   e.EndBuild();
 }
 

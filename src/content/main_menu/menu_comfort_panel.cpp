@@ -91,7 +91,11 @@ void BuildComfort(MenuBuild& b, GameObject& settings, Button& opener) {
       ButtonAt(box, "ComfortBackButton", "BACK", kBottom, {0, 45}, {200, 54}, pal::kGo, 24));
   Bind(back, m, "playButtonBackSound");
   BindShow(back, m, screen, false);
+  // The box banner of the settings would lie over the rows on every screen
+  // shape; it steps aside while the panel shows, as for the controls panel.
+  Bind(back, m, "ShowBoxbanner");
   Bind(opener, m, "playButtonSound");
+  Bind(opener, m, "HideBoxBanner");
   BindShow(opener, m, screen, true);
   screen.SetActive(false);
 }

@@ -6,6 +6,8 @@
 #include "content/main_menu/menu_parts.h"
 #include "content/main_menu/menu_widgets.h"
 #include "game/menu/modes_locks_handler.h"
+#include "game/shell/mode_unlocks.h"
+#include "game/shell/pause_controller.h"
 
 namespace content::menu {
 
@@ -84,26 +86,29 @@ void BindCard(MenuBuild& b, Button& card, const ModeCard& c) {
 }
 
 // A lock overlay is a sibling laid over its card, so it catches the pointer
-// instead of passing it on to the card.
-GameObject& LockOverlay(GameObject& grid, const std::string& name, const Vector2& place) {
-  GameObject& lock = Box(grid, name, kCentre, place, kCardSize, {0.02f, 0.02f, 0.05f, 0.62f});
-  Picture(lock, "LockIcon", icons::kLock, kTopRight, {-34, -34}, {48, 48});
-  return lock;
+// instead of passing it on to the card. It keeps the card's title readable and
+// covers the card's subtitle with what opens the mode.
+GameObject& LockOverlay(GameObject& grid, const std::string& name, const Vector2& place,
+                        game::unlocks::ModeLock lock) {
+  GameObject& over = Box(grid, name, kCentre, place, kCardSize, {0.02f, 0.02f, 0.05f, 0.55f});
+  Picture(over, "LockIcon", icons::kLock, kTopRight, {-34, -34}, {48, 48});
+  GameObject& strip = Box(over, "LockStrip", kBottom, {0, 40}, {352, 40}, {0.05f, 0.05f, 0.1f, 1});
+  Label(strip, "LockHint", game::unlocks::LockHint(lock), 20, kCentre, {0, 0}, {340, 36},
+        pal::kAccent);
+  return over;
 }
 
 // Both mode selections show the same cards, each with its own lock handler.
-void FillModeSelection(MenuBuild& b, GameObject& panel, bool withCoins) {
+void FillModeSelection(MenuBuild& b, GameObject& panel, engine::Ref<engine::Text>* coinLabel) {
   game::MainMenuManager& m = b.menu;
   Title(panel, "SELECT MODE");
   Button& back = BackButton(b, panel, "ModeBackButton");
   BindShow(back, m, *b.panels.home, true);
   Bind(back, m, "EnableCameraScript");
-  if (withCoins) {
-    GameObject& coins =
-        Box(panel, "CoinBox", kTopRight, {-130, kBelowBanner}, {200, 50}, {0, 0, 0, 0.5f});
-    Picture(coins, "CoinIcon", icons::kCoin, kLeft, {26, 0}, {38, 38});
-    m.TotalCoins2 = RefTo(Label(coins, "TotalCoins2", "0", 28, kCentre, {18, 0}, {140, 44}));
-  }
+  GameObject& coins =
+      Box(panel, "CoinBox", kTopRight, {-130, kBelowBanner}, {200, 50}, {0, 0, 0, 0.5f});
+  Picture(coins, "CoinIcon", icons::kCoin, kLeft, {26, 0}, {38, 38});
+  *coinLabel = RefTo(Label(coins, "TotalCoins2", "0", 28, kCentre, {18, 0}, {140, 44}));
   GameObject& grid = GroupAt(panel, "ModeGrid", kCentre, {0, -70}, {1180, 460});
   auto& handler = panel.AddComponent<game::ModesLocksHandler>();
   handler.modeLocks.resize(game::ModesLocksHandler::kModeLockCount);
@@ -121,10 +126,12 @@ void FillModeSelection(MenuBuild& b, GameObject& panel, bool withCoins) {
   }
   for (const auto& [c, place] : locked) {
     if (c->lock < 0) {
-      handler.freeModeLock = RefTo(LockOverlay(grid, "freeModeLock", place));
+      handler.freeModeLock =
+          RefTo(LockOverlay(grid, "freeModeLock", place, game::unlocks::ModeLock::FreeDrive));
     } else {
       handler.modeLocks[static_cast<size_t>(c->lock)] =
-          RefTo(LockOverlay(grid, "modeLocks" + std::to_string(c->lock), place));
+          RefTo(LockOverlay(grid, "modeLocks" + std::to_string(c->lock), place,
+                            static_cast<game::unlocks::ModeLock>(c->lock)));
     }
   }
 }
@@ -191,8 +198,19 @@ void BuildModes(MenuBuild& b) {
   MenuPanels& p = b.panels;
   m.modeSelectionCarer = p.modeSelectionCarer;
   m.modeSelection = p.modeSelection;
-  FillModeSelection(b, *p.modeSelectionCarer, true);
-  FillModeSelection(b, *p.modeSelection, false);
+  FillModeSelection(b, *p.modeSelectionCarer, &m.TotalCoins2);
+  // The one a mode's MODES or HOME opens shows the balance too.
+  m.extraCoinLabels.emplace_back();
+  FillModeSelection(b, *p.modeSelection, &m.extraCoinLabels.back());
+  m.returnLists.assign(static_cast<size_t>(game::MenuList::Modes), {});
+  const auto list = [&m](game::MenuList l, GameObject* panel) {
+    m.returnLists[static_cast<size_t>(l)] = engine::Ref<GameObject>(panel);
+  };
+  list(game::MenuList::Hurdle, p.hurdleLevels);
+  list(game::MenuList::Race, p.raceLevels);
+  list(game::MenuList::Derby, p.derbyLevels);
+  list(game::MenuList::Bike, p.bike);
+  list(game::MenuList::OpenWorld, p.openWorld);
 
   FillLevelList(b, *p.hurdleLevels, "HURDLE LEVELS", kHurdleLevels, 6, "HurdelLevels",
                 "HurdelLocks", m.HurdelLevels, m.HurdelLocks,

@@ -1,6 +1,7 @@
 // The "Game" scene's HUD, driving controls and panels, each named after the
 // controller field that refers to it.
 #include "content/main_menu/menu_controls_panel.h"
+#include "content/main_menu/pause_panel.h"
 #include "content/stunt/game_scene_parts.h"
 #include "content/stunt/stunt_double_reward_button.h"
 #include "engine/ui/canvas.h"
@@ -55,6 +56,11 @@ void BuildDrivingButtons(GameObject& driving, game::IngameManager& gm) {
   Bind(nos, gm, "NitroButton");
   buttons.nitroButton = &nos;
   gm.NOS = &nos.gameObject();
+  engine::Button& fire = ButtonAt(driving, "FireButton", "FIRE (F)", kBottomRight, {-370, 100},
+                                  {130, 120}, palette::kDanger, 30);
+  Bind(fire, gm, "spawnBullets");
+  fire.gameObject().SetActive(false);
+  gm.fireButton = &fire.gameObject();
 }
 
 }  // namespace
@@ -128,21 +134,30 @@ void BuildPanels(engine::Scene& scene, game::IngameManager& gm) {
   canvas.sortingOrder = 10;
   GameObject& root = canvas.gameObject();
 
-  GameObject& pauseBox = Dialog(root, "PausePanel", "PAUSED");
-  GameObject& pausePanel = *pauseBox.Parent();
-  gm.TimeShow_Menu = &Label(pauseBox, "TimeShow_Menu", "00:00", 30, kTop, {0, -105}, {300, 40});
-  menu::PauseKey(Action(pauseBox, "ResumeBtn", "RESUME", {0, 60}, palette::kGo, gm, "ResumeButton",
-                        engine::Arg(engine::Ref<GameObject>(pausePanel))));
-  Action(pauseBox, "PauseRestartBtn", "RESTART", {-140, -20}, palette::kButton, gm, "RestartLevel");
-  Action(pauseBox, "PauseHomeBtn", "HOME", {140, -20}, palette::kButton, gm, "LoadScene",
-         engine::Arg(std::string("MainMenu")));
-  Label(pauseBox, "SoundLabel", "Sound", 24, kCentre, {-200, -100}, {120, 40});
-  gm.sound = &SliderAt(pauseBox, "sound", kCentre, {40, -100}, {320, 30}, 1);
-  Bind(*gm.sound, gm, "SoundValue");
-  Label(pauseBox, "MusicLabel", "Music", 24, kCentre, {-200, -160}, {120, 40});
-  gm.music = &SliderAt(pauseBox, "music", kCentre, {40, -160}, {320, 30}, 1);
-  Bind(*gm.music, gm, "Musicvalue");
-  menu::PauseControls(root, pauseBox);
+  menu::PausePanelSpec spec;
+  spec.controller = &gm;
+  spec.resumeName = "ResumeBtn";
+  spec.resumeOp = "ResumeButton";
+  spec.restartName = "PauseRestartBtn";
+  spec.restartOp = "RestartLevel";
+  spec.homeName = "PauseHomeBtn";
+  spec.homeOp = "LoadScene";
+  spec.homeArg = engine::Arg(std::string("MainMenu"));
+  spec.modesName = "PauseModesBtn";
+  spec.modesOp = "modeSelectionClick";
+  spec.soundOp = "SoundValue";
+  spec.musicOp = "Musicvalue";
+  spec.buttonsName = "PauseButtonsControl";
+  spec.buttonsOp = "SetButtonControls";
+  spec.wheelName = "PauseWheelControl";
+  spec.wheelOp = "SetSteeringControls";
+  spec.tiltName = "PauseTiltControl";
+  spec.tiltOp = "SettiltControls";
+  const menu::PausePanel pause = menu::BuildPausePanel(root, spec);
+  GameObject& pausePanel = *pause.screen;
+  gm.TimeShow_Menu = &Label(*pause.box, "TimeShow_Menu", "00:00", 26, kTop, {0, -98}, {300, 30});
+  gm.sound = pause.sound;
+  gm.music = pause.music;
   gm.PausePanel = Hidden(pausePanel);
   // The pause button of the HUD hands this panel over.
   if (GameObject* pause = gm.CanvasMainPanel->FindChild("OptionalItems0/PauseButton"))
@@ -210,6 +225,8 @@ void BuildPanels(engine::Scene& scene, game::IngameManager& gm) {
   };
   gm.No_Money_For_Time = closable("No_Money_For_Time", "NOT ENOUGH COINS");
   gm.modeDialogue = closable("modeDialogue", "NEW MODE UNLOCKED");
+  Label(*gm.modeDialogue->FindChild("Box"), "Body", "", 28, kCentre, {0, 20}, {580, 80},
+        palette::kText);
   gm.ownAd = plain("ownAd", "MORE GAMES");
   gm.oldCarShowDialogue = plain("oldCarShowDialogue", "YOUR CAR");
   GameObject& controlsBox = Dialog(root, "SetControls1stTime", "CHOOSE CONTROLS");

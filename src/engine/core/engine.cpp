@@ -60,7 +60,8 @@ void Engine::Step(float realDelta) {
   ++time_.frameCount;
   time_.unscaledDeltaTime = realDelta;
   time_.unscaledTime += realDelta;
-  const float dt = std::min(realDelta, time_.maximumDeltaTime) * time_.timeScale;
+  const float scale = time_.gameTimeHeld ? 0.0f : time_.timeScale;
+  const float dt = std::min(realDelta, time_.maximumDeltaTime) * scale;
   time_.deltaTime = dt;
   time_.time += dt;
 

@@ -29,6 +29,12 @@ float Time::timeScale() {
 void Time::SetTimeScale(float scale) {
   Engine::Current().MutableTime().timeScale = scale < 0 ? 0 : scale;
 }
+bool Time::gameTimeHeld() {
+  return T().gameTimeHeld;
+}
+void Time::HoldGameTime(bool held) {
+  Engine::Current().MutableTime().gameTimeHeld = held;
+}
 uint64_t Time::frameCount() {
   return T().frameCount;
 }

@@ -15,6 +15,9 @@ struct TimeState {
   // A long hitch advances game time by at most this much in one frame.
   float maximumDeltaTime = 1.0f / 3.0f;
   bool inFixedStep = false;
+  // Game time stands still while something covers the whole app (a
+  // full-screen advert), whatever the time scale says; real time goes on.
+  bool gameTimeHeld = false;
   uint64_t frameCount = 0;
 };
 
@@ -29,6 +32,8 @@ class Time {
   static float fixedDeltaTime();
   static float timeScale();
   static void SetTimeScale(float scale);
+  static bool gameTimeHeld();
+  static void HoldGameTime(bool held);
   static uint64_t frameCount();
 };
 

@@ -1,5 +1,6 @@
 #include "game/ads/admob_ads.h"
 
+#include "engine/core/time.h"
 #include "engine/device/application.h"
 #include "engine/device/screen.h"
 #include "engine/device/system_info.h"
@@ -451,6 +452,19 @@ void AdmobAds::CanShowAppOpenTrue() {
 
 void AdmobAds::ReleaseBoxBannerHold() {
   if (!IsInvoking("CanShowAppOpenTrue")) CanShowAppOpenTrue();
+}
+
+void AdmobAds::LateUpdate() {
+  if (loser_) return;
+  const bool covered = Network().Presented().has_value();
+  if (covered == holdingGameTime_) return;
+  holdingGameTime_ = covered;
+  engine::Time::HoldGameTime(covered);
+}
+
+void AdmobAds::OnDestroy() {
+  if (holdingGameTime_) engine::Time::HoldGameTime(false);
+  holdingGameTime_ = false;
 }
 
 void AdmobAds::OnApplicationFocus(bool focused) {

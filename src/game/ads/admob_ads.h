@@ -69,6 +69,11 @@ class AdmobAds : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnApplicationFocus(bool focused) override;
+  // A full-screen advert covers the whole app, so the game behind it stands
+  // still as a covered app does on a phone; the advert's own count and the
+  // facade's real-time waits go on.
+  void LateUpdate() override;
+  void OnDestroy() override;
 
   void AdmobPluginInitialized();
   bool checkDeviceModelEligiable() const;
@@ -151,6 +156,7 @@ class AdmobAds : public engine::Component {
   engine::Routine RewardedSequence(AdSlot slot);
 
   bool loser_ = false;  // built after the advertising object that stays
+  bool holdingGameTime_ = false;
 };
 
 }  // namespace game

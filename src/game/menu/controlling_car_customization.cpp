@@ -4,6 +4,7 @@
 #include "engine/graphics/colors.h"
 #include "engine/store/player_prefs.h"
 #include "game/ads/admanager.h"
+#include "game/shell/coins.h"
 #include "game/shell/saved_keys.h"
 
 namespace game {
@@ -87,7 +88,7 @@ void ControllingCarCustomization::CheckNeon() {
 void ControllingCarCustomization::BuyNeon() {
   const int vehicle = Vehicle();
   if (vehicle < 0) return;
-  if (engine::PlayerPrefs::GetInt(keys::kTotalPoints) < neonPrice) {
+  if (CoinBalance() < neonPrice) {
     CheckNeon();
     ShowMessage("Not enough coins...!");
     Invoke("NeonBuyBtnAgain", kButtonsBackAfter);
@@ -95,8 +96,7 @@ void ControllingCarCustomization::BuyNeon() {
   }
   engine::PlayerPrefs::SetInt(keys::VehicleNeon(vehicle, CurrentNeon), 1);
   engine::PlayerPrefs::SetInt(keys::VehicleNeon(vehicle), CurrentNeon);
-  engine::PlayerPrefs::SetInt(keys::kTotalPoints,
-                              engine::PlayerPrefs::GetInt(keys::kTotalPoints) - neonPrice);
+  AddCoins(-neonPrice);
   ShowMessage("Neon Purchased...!");
   if (mainmenu) mainmenu->UpdatePoints();
   CheckNeon();

@@ -8,6 +8,7 @@
 #include "engine/store/player_prefs.h"
 #include "game/ads/admanager.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/shell/coins.h"
 #include "game/shell/saved_keys.h"
 
 namespace game {
@@ -93,7 +94,7 @@ void MainMenuManager::CheckColor() {
 }
 
 void MainMenuManager::BuyColor() {
-  if (PlayerPrefs::GetInt(keys::kTotalPoints) < itemPrice) {
+  if (CoinBalance() < itemPrice) {
     CheckColor();
     Show(Reward_BuyColorBtn, false);
     ShowPurchaseMessage("Insufficient Points..!!");
@@ -102,7 +103,7 @@ void MainMenuManager::BuyColor() {
   }
   PlayerPrefs::SetInt(keys::VehicleBodyColor(currentVehicle, currentcolor), 1);
   PlayerPrefs::SetInt(keys::VehicleBodyColor(currentVehicle), currentcolor);
-  PlayerPrefs::SetInt(keys::kTotalPoints, PlayerPrefs::GetInt(keys::kTotalPoints) - itemPrice);
+  AddCoins(-itemPrice);
   UpdatePoints();
   CheckColor();
   ShowPurchaseMessage("Color Purchased...!");
@@ -203,7 +204,7 @@ void MainMenuManager::CheckCarTyres() {
 }
 
 void MainMenuManager::BuyTyreTextures() {
-  if (PlayerPrefs::GetInt(keys::kTotalPoints) < itemPrice) {
+  if (CoinBalance() < itemPrice) {
     CheckCarTyres();
     ShowTyreButtons(false);
     ShowPurchaseMessage("Not enough coins...!");
@@ -212,7 +213,7 @@ void MainMenuManager::BuyTyreTextures() {
   }
   PlayerPrefs::SetInt(keys::VehicleTyre(currentVehicle, CurrentTyre), 1);
   PlayerPrefs::SetInt(keys::VehicleTyre(currentVehicle), CurrentTyre);
-  PlayerPrefs::SetInt(keys::kTotalPoints, PlayerPrefs::GetInt(keys::kTotalPoints) - itemPrice);
+  AddCoins(-itemPrice);
   ShowTyreButtons(false);
   ShowPurchaseMessage("Tyre Purchased...!");
   UpdatePoints();

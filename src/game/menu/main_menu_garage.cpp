@@ -122,7 +122,7 @@ void MainMenuManager::ShowPurchaseMessage(const char* text) {
 void MainMenuManager::BuyVehicle() {
   if (!InRange(currentVehicle, CarUnlockingPoints.size(), "car price")) return;
   const int price = CarUnlockingPoints[static_cast<size_t>(currentVehicle)];
-  if (PlayerPrefs::GetInt(keys::kTotalPoints) < price) {
+  if (CoinBalance() < price) {
     Show(BuyBTN, false);
     Show(VideoBtn, false);
     ShowPurchaseMessage("Insufficient Points..!!");
@@ -131,7 +131,7 @@ void MainMenuManager::BuyVehicle() {
     return;
   }
   PlayerPrefs::SetInt(keys::Car(currentVehicle), 1);
-  PlayerPrefs::SetInt(keys::kTotalPoints, PlayerPrefs::GetInt(keys::kTotalPoints) - price);
+  AddCoins(-price);
   Show(BuyBTN, false);
   Show(VideoBtn, false);
   Show(PlayBTN, true);
@@ -168,9 +168,11 @@ void MainMenuManager::SelectCar() {
 // ---- coins ----------------------------------------------------------------------------
 
 void MainMenuManager::UpdatePoints() {
-  const std::string balance = std::to_string(PlayerPrefs::GetInt(keys::kTotalPoints));
+  const std::string balance = std::to_string(CoinBalance());
   for (const auto* label : {&TotalCoins, &TotalCoins2, &TotalCoins3})
     if (*label) (*label)->SetText(balance);
+  for (const auto& label : extraCoinLabels)
+    if (label) label->SetText(balance);
 }
 
 void MainMenuManager::RewardAd_For_Coin() {

@@ -7,7 +7,9 @@
 #include "engine/store/player_prefs.h"
 #include "game/ads/admanager.h"
 #include "game/menu/controlling_car_customization.h"
+#include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/pause_controller.h"
 #include "game/shell/saved_keys.h"
 
 namespace game {
@@ -254,6 +256,7 @@ void MainMenuManager::Start() {
     Show(MainMenuPanel, false);
     DisableCameraScript();
   }
+  OpenReturnList();
   UpdatePoints();
   CheckLockLevels();
   if (currentVehicle != kOwnPaintVehicle)
@@ -282,10 +285,26 @@ void MainMenuManager::SetValues() {
   ApplySoundSwitch();
 }
 
+// HOME from a mode comes back to where the player chose it: the mode
+// selection, with the mode's level list in front when it has one.
+void MainMenuManager::OpenReturnList() {
+  const int list = PlayerPrefs::GetInt(keys::kMenuReturnList);
+  if (list == 0) return;
+  PlayerPrefs::SetInt(keys::kMenuReturnList, 0);
+  Show(modeSelection, true);
+  Show(MainMenuPanel, false);
+  DisableCameraScript();
+  if (list > 0 && list < static_cast<int>(returnLists.size())) {
+    Show(returnLists[static_cast<size_t>(list)], true);
+  } else if (list != static_cast<int>(MenuList::Modes)) {
+    engine::Log::Errorf("MainMenuManager: no level list {} to return to", list);
+  }
+}
+
 void MainMenuManager::WriteFirstRunDefaults() {
   PlayerPrefs::SetInt(keys::kFirstTime, 1);
   PlayerPrefs::SetInt(keys::kSoundControl, 1);
-  PlayerPrefs::SetInt(keys::kTotalPoints, kFirstRunCoins);
+  AddCoins(kFirstRunCoins - CoinBalance());  // a first run starts from this gift
   const int defaults = static_cast<int>(std::size(kFirstRunBodyColor));
   for (int v = 0; v < defaults; ++v)
     PlayerPrefs::SetInt(keys::VehicleBodyColor(v), kFirstRunBodyColor[v]);

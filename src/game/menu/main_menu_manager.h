@@ -78,6 +78,8 @@ class MainMenuManager : public engine::Component {
   engine::Ref<engine::Slider> LoadingBar;
   float TimetoWait = 0.1f;
   engine::Ref<engine::GameObject> SelectfromStart;
+  // The level lists HOME from a mode opens, by game::MenuList.
+  std::vector<engine::Ref<engine::GameObject>> returnLists;
   // Indexed by level number; entry 0 is not used.
   std::vector<engine::Ref<engine::Button>> HurdelLevels;
   std::vector<engine::Ref<engine::Button>> RaceLevelBTNs;
@@ -108,6 +110,8 @@ class MainMenuManager : public engine::Component {
   engine::Ref<engine::Text> TotalCoins;
   engine::Ref<engine::Text> TotalCoins2;
   engine::Ref<engine::Text> TotalCoins3;
+  // Further balance labels (the mode selection a level's MODES opens).
+  std::vector<engine::Ref<engine::Text>> extraCoinLabels;
   engine::Ref<engine::GameObject> insufficeintCoinsPanel;
   engine::Ref<engine::Text> VehiclePurchasingInfoText;
   engine::Ref<engine::GameObject> PlayBTN;
@@ -341,6 +345,7 @@ class MainMenuManager : public engine::Component {
 
   // Life cycle.
   void WriteFirstRunDefaults();
+  void OpenReturnList();
   void ApplyControlIcons();
   void ApplySoundSwitch();
   void ApplyDefaultQuality();
@@ -390,7 +395,6 @@ class MainMenuManager : public engine::Component {
   void ShowCharacter(int index);
   void SetSoundVolumes(float musicVolume, float buttonVolume);
   void ShowControlTick(int scheme);
-  void ApplyVolume(float value);
 
   // Links.
   void OpenLink(const std::string& link, const char* what);

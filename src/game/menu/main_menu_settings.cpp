@@ -10,6 +10,7 @@
 #include "game/menu/main_menu_manager.h"
 #include "game/shell/coins.h"
 #include "game/shell/saved_keys.h"
+#include "game/shell/volume_settings.h"
 
 namespace game {
 
@@ -81,12 +82,11 @@ void MainMenuManager::SelectChar() {
 }
 
 void MainMenuManager::BuyCharacter() {
-  if (PlayerPrefs::GetInt(keys::kTotalPoints) < kCharacterPrice) {
+  if (CoinBalance() < kCharacterPrice) {
     Show(notEnoughcashChar, true);
     return;
   }
-  PlayerPrefs::SetInt(keys::kTotalPoints,
-                      PlayerPrefs::GetInt(keys::kTotalPoints) - kCharacterPrice);
+  AddCoins(-kCharacterPrice);
   UpdatePoints();
   UnlockChar();
 }
@@ -179,23 +179,12 @@ void MainMenuManager::ControlSound() {
     SetSoundVolumes(0, 0);
 }
 
-// Both sliders drive the one master volume; 0 pauses all audio.
-void MainMenuManager::ApplyVolume(float value) {
-  PlayerPrefs::SetFloat(keys::kSoundValue, value);
-  if (value == 0) {
-    engine::AudioListener::SetPause(true);
-    return;
-  }
-  engine::AudioListener::SetPause(false);
-  engine::AudioListener::SetVolume(value);
-}
-
 void MainMenuManager::Musicvalue(float value) {
-  ApplyVolume(value);
+  ApplyMusicVolume(value);
 }
 
 void MainMenuManager::SoundValue(float value) {
-  ApplyVolume(value);
+  ApplySoundVolume(value);
 }
 
 // ---- graphics quality --------------------------------------------------------------------------

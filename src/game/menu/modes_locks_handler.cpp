@@ -1,6 +1,7 @@
 #include "game/menu/modes_locks_handler.h"
 
 #include "engine/store/player_prefs.h"
+#include "game/shell/mode_unlocks.h"
 #include "game/shell/saved_keys.h"
 
 namespace game {
@@ -8,11 +9,6 @@ namespace game {
 using engine::PlayerPrefs;
 
 engine::Ref<ModesLocksHandler> ModesLocksHandler::instance;
-
-namespace {
-constexpr int kRaceLevelsForOpenWorld = 3;
-constexpr int kHurdleLevelsForFreeMode = 6;
-}  // namespace
 
 TR_DEFINE_COMPONENT(ModesLocksHandler) {
   ops.SetSingleInstance([] { return ModesLocksHandler::instance.Get(); });
@@ -47,8 +43,10 @@ void ModesLocksHandler::checkModesLocks() {
     HideLock(5);
   }
   if (PlayerPrefs::GetInt(keys::kModeLocksDerby) == 1) HideLock(2);
-  if (PlayerPrefs::GetInt(keys::kUnlockedRaceLevels) > kRaceLevelsForOpenWorld) HideLock(3);
-  if (PlayerPrefs::GetInt(keys::kUnlockedHudelLevels) > kHurdleLevelsForFreeMode && freeModeLock)
+  if (PlayerPrefs::GetInt(keys::kUnlockedRaceLevels) > unlocks::kRaceLevelsBeforeOpenWorld)
+    HideLock(3);
+  if (PlayerPrefs::GetInt(keys::kUnlockedHudelLevels) > unlocks::kHurdleLevelsBeforeFreeDrive &&
+      freeModeLock)
     freeModeLock->SetActive(false);
 }
 

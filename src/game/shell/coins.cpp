@@ -1,5 +1,6 @@
 #include "game/shell/coins.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -16,10 +17,27 @@ int SaturatingAdd(int a, int b) {
   return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
+namespace {
+// The one write of the balance; tests/CMakeLists.txt checks that no other
+// file writes it.
+void StoreBalance(int balance) {
+  engine::PlayerPrefs::SetInt(keys::kTotalPoints, balance);
+}
+}  // namespace
+
+int CoinBalance() {
+  const int saved = engine::PlayerPrefs::GetInt(keys::kTotalPoints);
+  if (saved >= 0) return saved;
+  engine::Log::Warningf("Coins: the saved balance {} is below 0; it is read as 0", saved);
+  StoreBalance(0);
+  return 0;
+}
+
 int AddCoins(int amount) {
-  const int before = engine::PlayerPrefs::GetInt(keys::kTotalPoints);
-  const int after = SaturatingAdd(before, amount);
-  engine::PlayerPrefs::SetInt(keys::kTotalPoints, after);
+  const int before = CoinBalance();
+  // A spend larger than the balance stops at 0: a balance is never negative.
+  const int after = std::max(0, SaturatingAdd(before, amount));
+  StoreBalance(after);
   const long long wanted = static_cast<long long>(before) + amount;
   if (wanted != after)
     engine::Log::Warningf("Coins: {} + {} is out of range; the balance is held at {}", before,

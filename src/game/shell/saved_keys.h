@@ -15,6 +15,8 @@ inline constexpr char kSelectedCharacter[] = "SelectedCharacter";
 inline constexpr char kCurrentLevel[] = "CurrentLevel";
 inline constexpr char kMode[] = "mode";
 inline constexpr char kModeSelection[] = "modeselection";
+// Which level list HOME from a mode opens the menu on (game::MenuList).
+inline constexpr char kMenuReturnList[] = "MenuReturnList";
 inline constexpr char kMoveToCity[] = "MoveToCity";
 
 // Progress and unlocks.
@@ -45,6 +47,7 @@ inline constexpr char kTyreBuy[] = "TyreBuy";
 inline constexpr char kControls[] = "Controls";
 inline constexpr char kSoundControl[] = "SoundControl";
 inline constexpr char kSoundValue[] = "SoundValue";
+inline constexpr char kMusicValue[] = "MusicValue";
 inline constexpr char kComfortCameraShake[] = "ComfortCameraShake";
 inline constexpr char kComfortRadialBlur[] = "ComfortRadialBlur";
 inline constexpr char kComfortReducedFlashes[] = "ComfortReducedFlashes";

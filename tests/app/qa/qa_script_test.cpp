@@ -136,6 +136,10 @@ TEST_F(QaScriptTest, ErrorsNameWhatIsUnknown) {
       {"start Test\ncall Counter.SetLevel high\n",
        "t.qa:2: Counter.SetLevel takes a float argument, not 'high'"},
       {"start Test\ncall Counter.Pick Nobody\n", "t.qa:2: unknown object 'Nobody'"},
+      {"start Test\ncall Counter.Hit twice\n",
+       "t.qa:2: Counter.Hit takes no argument, not 'twice'"},
+      {"start Test\ncall Counter.SetLevel\n", "t.qa:2: Counter.SetLevel needs a float argument"},
+      {"start Test\ncall Counter.Pick\n", "t.qa:2: Counter.Pick needs a object argument"},
       {"start Test\npress Nobody\n", "t.qa:2: no active object named 'Nobody'"},
       {"start Test\npress Hidden\n", "t.qa:2: press: object 'Hidden' is inactive"},
       {"start Test\npress Label\n", "t.qa:2: object 'Label' has no button"},
@@ -204,6 +208,31 @@ TEST_F(QaScriptTest, TheSummarySaysInWordsWhereTheRunWentAndWhatItEarned) {
             "Coins: 750\n"
             "Adverts requested: 0\n"
             "Adverts shown: 0\n");
+}
+
+// Cards and buttons name their labels alike; a path tells them apart.
+TEST_F(QaScriptTest, ADumpFindsAnObjectByAPathOfNames) {
+  ASSERT_EQ(Run("start Test\ndump HitButton/Text Covered/Text Root/Label HitButton/Nothing\n"), 0)
+      << runner.error();
+  const json d = LastDump();
+  EXPECT_EQ(d["objects"]["HitButton/Text"]["text"], "Hit");
+  EXPECT_EQ(d["objects"]["Covered/Text"]["text"], "Covered");
+  EXPECT_EQ(d["objects"]["Root/Label"]["text"], "hello");
+  EXPECT_EQ(d["objects"]["HitButton/Nothing"]["exists"], false);
+}
+
+// Once the game has quit (the exit dialogue's YES) no frame runs, so the next
+// command must not pretend to.
+TEST_F(QaScriptTest, ACommandAfterTheGameQuitSaysSoAndStops) {
+  EXPECT_EQ(Run("start Test\ncall Counter.Hit\n"), 0);
+  host.engine().Quit();
+  qa::ScriptRunner after(host, out, false);
+  std::istringstream in("call Counter.Hit\nwait 1\n");
+  EXPECT_EQ(after.Run(in, "t.qa"), 2);
+  EXPECT_EQ(after.error(),
+            "t.qa:1: the game has quit; 'call Counter.Hit' and the rest are not run");
+  EXPECT_EQ(Counter::instance->hits, 1);
+  EXPECT_NE(out.str().find("the game has quit"), std::string::npos);
 }
 
 TEST_F(QaScriptTest, QuitStopsTheScript) {

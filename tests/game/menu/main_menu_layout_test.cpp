@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "game/shell/saved_keys.h"
 #include "main_menu_test_support.h"
 
 namespace {
@@ -69,6 +71,18 @@ void CheckButtons(MenuHost& s, const Size& size, const std::string& panel) {
       EXPECT_FALSE(Overlap(r, banner)) << name << " lies under the banner at " << Describe(banner);
   }
   EXPECT_GT(buttons, 0);
+  // Words the player reads: on screen and clear of every banner.
+  for (const engine::UiElement& e : ui.DrawList(screen)) {
+    auto* text = e.object->GetComponent<engine::Text>();
+    if (!text || text->text.empty() || !Within(e.object, panel)) continue;
+    const engine::Rect& r = e.screenRect;
+    const std::string name = "label " + e.object->name + " at " + Describe(r);
+    EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.xMax() <= screen.x + 0.5f &&
+                r.yMax() <= screen.y + 0.5f)
+        << name << " runs off the screen";
+    for (const engine::Rect& banner : banners)
+      EXPECT_FALSE(Overlap(r, banner)) << name << " lies under the banner at " << Describe(banner);
+  }
 }
 
 TEST(MainMenuLayout, EveryPanelFitsWideNarrowUltraWideAndPortraitScreens) {
@@ -77,6 +91,7 @@ TEST(MainMenuLayout, EveryPanelFitsWideNarrowUltraWideAndPortraitScreens) {
       {"main view", {}, "MainMenuPanel"},
       {"settings", {"SettingsButton"}, "settingPanel"},
       {"controls", {"SettingsButton", "ControlsButton"}, "ControlsPanel"},
+      {"comfort", {"SettingsButton", "ComfortButton"}, "ComfortPanel"},
       {"drivers", {"DriversButton"}, "CharacterPanel"},
       {"mode selection", {"PlayBTN"}, "modeSelectionCarer"},
       {"race levels", {"PlayBTN", "RaceButton"}, "RaceLevelsPanel"},
@@ -86,26 +101,30 @@ TEST(MainMenuLayout, EveryPanelFitsWideNarrowUltraWideAndPortraitScreens) {
   };
   for (const Size& size : sizes) {
     for (const View& view : views) {
-      SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << " " << view.name);
-      MenuHost s;
-      s.options.screenWidth = size.width;
-      s.options.screenHeight = size.height;
-      // Every mode open, so no lock lies over a card.
-      s.Returning()
-          .Saved("RaceModeLock", 1)
-          .Saved("modelocksderby", 1)
-          .Saved("UnlockedRaceLevels", 4)
-          .Saved("UnlockedHudelLevels", 7);
-      s.BootMenu();
-      bool reached = true;
-      for (const char* press : view.presses) {
-        const app::HostResult r = s.host->Press(press);
-        EXPECT_TRUE(r.ok) << r.error;
-        reached = reached && r.ok;
+      for (const int textSize : {1, 2}) {  // the normal and the largest text
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << " " << view.name
+                                        << " text size " << textSize);
+        MenuHost s;
+        s.options.screenWidth = size.width;
+        s.options.screenHeight = size.height;
+        // Every mode open, so no lock lies over a card.
+        s.Returning()
+            .Saved("RaceModeLock", 1)
+            .Saved("modelocksderby", 1)
+            .Saved("UnlockedRaceLevels", 4)
+            .Saved("UnlockedHudelLevels", 7)
+            .Saved(game::keys::kComfortTextSize, textSize);
+        s.BootMenu();
+        bool reached = true;
+        for (const char* press : view.presses) {
+          const app::HostResult r = s.host->Press(press);
+          EXPECT_TRUE(r.ok) << r.error;
+          reached = reached && r.ok;
+        }
+        if (!reached) continue;
+        s.host->Wait(1.5f);  // banners that come with the view
+        CheckButtons(s, size, view.panel);
       }
-      if (!reached) continue;
-      s.host->Wait(1.5f);  // banners that come with the view
-      CheckButtons(s, size, view.panel);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "game/menu/main_menu_manager.h"
 #include "game/modes/derby_race/derby_mode_igm.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/pause_controller.h"
 #include "game/shell/saved_keys.h"
 #include "game/shell/scene_loading.h"
 #include "kits/vehicle/vehicle_settings.h"
@@ -29,20 +30,12 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 void DerbyModeIGM::PauseButton(engine::GameObject* panel) {
-  if (admanager::Instance) admanager::Instance->ShowGenericVideoAd();
-  CustomAnalytics::eventMessage(Event("_pause"));
-  engine::AudioListener::SetVolume(0);
-  if (panel) panel->SetActive(true);
+  PauseController::Pause({panel, Event("_pause")});
   SetOptionalItems(false);
-  engine::Time::SetTimeScale(0);
 }
 
 void DerbyModeIGM::ResumeButton(engine::GameObject* panel) {
-  engine::Time::SetTimeScale(1);
-  HideBoxBanner();
-  CustomAnalytics::eventMessage(Event("_resume"));
-  if (panel) panel->SetActive(false);
-  engine::AudioListener::SetVolume(1);
+  PauseController::Resume(panel, Event("_resume"), true);
   SetOptionalItems(true);
 }
 
@@ -56,7 +49,7 @@ void DerbyModeIGM::LoadAsync(std::string_view scene) {
 }
 
 void DerbyModeIGM::RestartLevel() {
-  engine::Time::SetTimeScale(1);
+  PauseController::Unpause();
   Show(loadingScreen, true);
   if (engine::Scene* active = engine::Engine::Current().Scenes().ActiveScene())
     LoadAsync(active->Name());
@@ -65,7 +58,8 @@ void DerbyModeIGM::RestartLevel() {
 }
 
 void DerbyModeIGM::LoadScene(std::string /*SceneName*/) {
-  engine::Time::SetTimeScale(1);
+  PauseController::Unpause();
+  PauseController::ReturnTo(MenuList::Derby);
   Show(loadingScreen, true);
   StartRoutine(HomeSequence());
 }
@@ -93,6 +87,7 @@ void DerbyModeIGM::NextLevel() {
 }
 
 void DerbyModeIGM::modeSelectionClick() {
+  PauseController::Unpause();
   PlayerPrefs::SetInt(keys::kModeSelection, 1);
   Show(loadingScreen, true);
   engine::Engine::Current().Scenes().LoadScene(kMenuBuildIndex);
@@ -132,7 +127,7 @@ engine::Routine DerbyModeIGM::ExtraTimeAdvert() {
 }
 
 void DerbyModeIGM::ResetCar() {
-  PutPlayerOnStart();
+  PauseController::ResetCar([this] { PutPlayerOnStart(); });
 }
 
 void DerbyModeIGM::ActivatePanel(engine::GameObject* panel) {
@@ -144,39 +139,23 @@ void DerbyModeIGM::DeactivatePanel(engine::GameObject* panel) {
 }
 
 void DerbyModeIGM::Musicvalue() {
-  if (music) ApplyVolume(music->value());
+  PauseController::MusicSlider(music.Get());
 }
 
 void DerbyModeIGM::SoundValue() {
-  if (sound) ApplyVolume(sound->value());
-}
-
-void DerbyModeIGM::ApplyVolume(float value) {
-  PlayerPrefs::SetFloat(keys::kSoundValue, value);
-  if (value == 0) {
-    engine::AudioListener::SetPause(true);
-    return;
-  }
-  engine::AudioListener::SetPause(false);
-  engine::AudioListener::SetVolume(PlayerPrefs::GetFloat(keys::kSoundValue));
+  PauseController::SoundSlider(sound.Get());
 }
 
 void DerbyModeIGM::SetSteeringControls() {
-  PlayerPrefs::SetInt(keys::kControls, 1);
-  vehicle::VehicleSettings::Current().mobileController = vehicle::MobileControlMode::SteeringWheel;
-  useSteeringWheel = true;
+  useSteeringWheel = PauseController::SetControlScheme(1) == 1;
 }
 
 void DerbyModeIGM::SettiltControls() {
-  PlayerPrefs::SetInt(keys::kControls, 2);
-  vehicle::VehicleSettings::Current().mobileController = vehicle::MobileControlMode::Tilt;
-  useSteeringWheel = false;
+  useSteeringWheel = PauseController::SetControlScheme(2) == 1;
 }
 
 void DerbyModeIGM::SetButtonControls() {
-  PlayerPrefs::SetInt(keys::kControls, 0);
-  vehicle::VehicleSettings::Current().mobileController = vehicle::MobileControlMode::TouchScreen;
-  useSteeringWheel = false;
+  useSteeringWheel = PauseController::SetControlScheme(0) == 1;
 }
 
 }  // namespace game

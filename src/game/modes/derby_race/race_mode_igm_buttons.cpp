@@ -7,6 +7,7 @@
 #include "game/ads/admanager.h"
 #include "game/modes/derby_race/race_mode_igm.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/pause_controller.h"
 #include "game/shell/saved_keys.h"
 #include "game/shell/scene_loading.h"
 #include "kits/vehicle/vehicle_camera.h"
@@ -52,24 +53,14 @@ void HideBoxBannerWhenLoaded(const std::shared_ptr<engine::AsyncOperation>& load
 }  // namespace
 
 void RaceModeIGM::PauseButton(GameObject* panel) {
-  if (admanager::Instance) admanager::Instance->ShowGenericVideoAd();
-  CustomAnalytics::eventMessage(Event("_pause"));
-  engine::AudioListener::SetVolume(0);
-  if (panel) panel->SetActive(true);
+  PauseController::Pause({panel, Event("_pause")}, &IsAlreadyPaused);
   Show(controlButtons, false);
   ShowOptionalItems(false);
-  IsAlreadyPaused = true;
-  engine::Time::SetTimeScale(0);
 }
 
 void RaceModeIGM::ResumeButton(GameObject* panel) {
-  engine::Time::SetTimeScale(1);
-  IsAlreadyPaused = false;
-  HideBoxBanner();
-  if (panel) panel->SetActive(false);
-  engine::AudioListener::SetVolume(1);
+  PauseController::Resume(panel, Event("_resume"), true, &IsAlreadyPaused);
   ShowOptionalItems(true);
-  CustomAnalytics::eventMessage(Event("_resume"));
   Show(controlButtons, true);
 }
 
@@ -79,8 +70,7 @@ engine::Routine RaceModeIGM::LoadWithBar(std::shared_ptr<engine::AsyncOperation>
 }
 
 void RaceModeIGM::RestartLevel() {
-  engine::Time::SetTimeScale(1);
-  IsAlreadyPaused = false;
+  PauseController::Unpause(&IsAlreadyPaused);
   CustomAnalytics::eventMessage(Event("_restart"));
   Show(loadingScreen, true);
   StartRoutine(Restart());
@@ -92,8 +82,8 @@ engine::Routine RaceModeIGM::Restart() {
 }
 
 void RaceModeIGM::LoadScene(std::string /*SceneName*/) {
-  engine::Time::SetTimeScale(1);
-  IsAlreadyPaused = false;
+  PauseController::Unpause(&IsAlreadyPaused);
+  PauseController::ReturnTo(MenuList::Race);
   Show(loadingScreen, true);
   StartRoutine(GoHome());
 }
@@ -104,6 +94,8 @@ engine::Routine RaceModeIGM::GoHome() {
 }
 
 void RaceModeIGM::NextLevel() {
+  if (leaving_) return;  // a second press in the same moment moves on once
+  leaving_ = true;
   Show(loadingScreen, true);
   StartRoutine(GoNext());
 }
@@ -132,8 +124,7 @@ engine::Routine RaceModeIGM::GoNext() {
 }
 
 void RaceModeIGM::modeSelectionClick() {
-  engine::Time::SetTimeScale(1);
-  IsAlreadyPaused = false;
+  PauseController::Unpause(&IsAlreadyPaused);
   PlayerPrefs::SetInt(keys::kModeSelection, 1);
   Show(loadingScreen, true);
   Scenes().LoadScene(kMainMenuIndex);
@@ -142,11 +133,18 @@ void RaceModeIGM::modeSelectionClick() {
 void RaceModeIGM::ShowBackCamera() {
   if (vehicleCamera) vehicleCamera->gameObject().SetActive(false);
   Show(backCam_, true);
+  ShowCameraButtons(true);
 }
 
 void RaceModeIGM::ShowFrontCamera() {
   if (vehicleCamera) vehicleCamera->gameObject().SetActive(true);
   Show(backCam_, false);
+  ShowCameraButtons(false);
+}
+
+void RaceModeIGM::ShowCameraButtons(bool rearOn) {
+  Show(BackCamButton, !rearOn);
+  Show(FrontCamButton, rearOn);
 }
 
 void RaceModeIGM::ActivatePanel(GameObject* panel) {
@@ -157,42 +155,24 @@ void RaceModeIGM::DeactivatePanel(GameObject* panel) {
   if (panel) panel->SetActive(false);
 }
 
-namespace {
-void ApplyVolume(float value) {
-  PlayerPrefs::SetFloat(keys::kSoundValue, value);
-  if (value == 0) {
-    engine::AudioListener::SetPause(true);
-    return;
-  }
-  engine::AudioListener::SetPause(false);
-  engine::AudioListener::SetVolume(PlayerPrefs::GetFloat(keys::kSoundValue));
-}
-}  // namespace
-
 void RaceModeIGM::Musicvalue(float value) {
-  ApplyVolume(value);
+  PauseController::MusicSlider(value);
 }
 
 void RaceModeIGM::SoundValue(float value) {
-  ApplyVolume(value);
+  PauseController::SoundSlider(value);
 }
 
 void RaceModeIGM::SetSteeringControls() {
-  PlayerPrefs::SetInt(keys::kControls, 1);
-  vehicle::VehicleSettings::Current().mobileController = vehicle::MobileControlMode::SteeringWheel;
-  useSteeringWheel = true;
+  useSteeringWheel = PauseController::SetControlScheme(1) == 1;
 }
 
 void RaceModeIGM::SettiltControls() {
-  PlayerPrefs::SetInt(keys::kControls, 2);
-  vehicle::VehicleSettings::Current().mobileController = vehicle::MobileControlMode::Tilt;
-  useSteeringWheel = false;
+  useSteeringWheel = PauseController::SetControlScheme(2) == 1;
 }
 
 void RaceModeIGM::SetButtonControls() {
-  PlayerPrefs::SetInt(keys::kControls, 0);
-  vehicle::VehicleSettings::Current().mobileController = vehicle::MobileControlMode::TouchScreen;
-  useSteeringWheel = false;
+  useSteeringWheel = PauseController::SetControlScheme(0) == 1;
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/store/player_prefs.h"
 #include "game/modes/open_world/bike_collider_controller.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/pause_controller.h"
 #include "game/shell/saved_keys.h"
 #include "kits/bike/bike_controller.h"
 
@@ -28,6 +29,9 @@ TR_DEFINE_COMPONENT(BikeModeManager) {
   using M = BikeModeManager;
   ops.SetSingleInstance([] { return BikeModeManager::instance.Get(); });
   ops.Add("setEnviornment", &M::setEnviornment);
+  ops.Add("ShowLevelSelect", &M::ShowLevelSelect);
+  ops.Add("HideLevelSelect", &M::HideLevelSelect);
+  ops.Add("PlayBikeLevel", &M::PlayBikeLevel);
   ops.Add("SpawnPlayerVehicle", &M::SpawnPlayerVehicle);
   ops.Add("ShowEnviornment", &M::ShowEnviornment);
   ops.Add("CheckSound", &M::CheckSound);
@@ -205,7 +209,9 @@ void BikeModeManager::StopActivity() {
 
 void BikeModeManager::ResetCar() {
   if (!Player) return;
-  if (auto* rider = Player->GetComponent<BikeColliderController>()) rider->Respawn();
+  PauseController::ResetCar([this] {
+    if (auto* rider = Player->GetComponent<BikeColliderController>()) rider->Respawn();
+  });
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/menu/main_menu_manager.h"
 #include "game/modes/open_world/bike_mode_manager.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/pause_controller.h"
 #include "game/shell/rate_prompt.h"
 #include "game/shell/saved_keys.h"
 #include "kits/vehicle/vehicle_settings.h"
@@ -30,27 +31,20 @@ void Show(const engine::Ref<engine::GameObject>& g, bool shown) {
 }  // namespace
 
 void BikeModeManager::PauseButton(engine::GameObject* panel) {
-  CustomAnalytics::eventMessage("Bike" + std::to_string(currentLevel) + "_pause");
-  if (panel) panel->SetActive(true);
+  const std::string event = "Bike" + std::to_string(currentLevel) + "_pause";
+  PauseController::Pause({.panel = panel, .event = event, .interstitial = false}, &IsAlreadyPaused);
   HideObjects();
-  engine::AudioListener::SetVolume(0);
-  IsAlreadyPaused = true;
-  engine::Time::SetTimeScale(0);
 }
 
 void BikeModeManager::ResumeButton(engine::GameObject* panel) {
-  engine::Time::SetTimeScale(1);
-  IsAlreadyPaused = false;
-  engine::AudioListener::SetVolume(1);
-  CustomAnalytics::eventMessage("Bike" + std::to_string(currentLevel) + "_resume");
-  if (panel) panel->SetActive(false);
+  PauseController::Resume(panel, "Bike" + std::to_string(currentLevel) + "_resume", false,
+                          &IsAlreadyPaused);
   ShowObjects();
 }
 
 void BikeModeManager::RestartLevel() {
   Show(loadingScreen, true);
-  engine::Time::SetTimeScale(1);
-  IsAlreadyPaused = false;
+  PauseController::Unpause(&IsAlreadyPaused);
   if (!GameFinished)
     CustomAnalytics::eventMessage("Bike" + std::to_string(currentLevel) + "_restart");
   if (engine::Scene* active = Scenes().ActiveScene()) Scenes().LoadScene(active->BuildIndex());
@@ -77,14 +71,15 @@ void BikeModeManager::NextLevel() {
 }
 
 void BikeModeManager::LoadScene(std::string /*SceneName*/) {
-  engine::Time::SetTimeScale(1);
-  IsAlreadyPaused = false;
+  PauseController::Unpause(&IsAlreadyPaused);
+  PauseController::ReturnTo(MenuList::Bike);
   Show(loadingScreen, true);
   // Every way home goes to the menu, whatever the button names.
   Scenes().LoadScene("MainMenu");
 }
 
 void BikeModeManager::modeSelectionClick() {
+  PauseController::Unpause(&IsAlreadyPaused);
   PlayerPrefs::SetInt(keys::kModeSelection, 1);
   Show(loadingScreen, true);
   Scenes().LoadScene(1);

@@ -4,6 +4,7 @@
 #include "game/modes/open_world/bike_mode_manager.h"
 #include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/mode_unlocks.h"
 #include "game/shell/rate_prompt.h"
 #include "game/shell/saved_keys.h"
 
@@ -17,10 +18,11 @@ constexpr float kResultDelay = 3;
 constexpr int kEasyLevels = 4;  // below this level a finish pays the small reward
 constexpr int kSmallReward = 100;
 constexpr int kBigReward = 600;
-constexpr int kDerbyUnlockAfter = 3;
 }  // namespace
 
 void BikeModeManager::LevelFinished() {
+  // A second touch of the finish (both wheels, say) is the same finish.
+  if (GameFinished) return;
   const std::string n = std::to_string(currentLevel);
   const std::string first = keys::FirstAttempt(currentLevel);
   if (PlayerPrefs::GetInt(first) == 0) {
@@ -42,7 +44,7 @@ void BikeModeManager::LevelFinished() {
 }
 
 void BikeModeManager::ShowLevelComplete() {
-  if (currentLevel > kDerbyUnlockAfter) {
+  if (currentLevel > unlocks::kBikeLevelsBeforeDerby) {
     PlayerPrefs::SetInt(keys::kModeLocksDerby, 1);
     if (modeDialogue) modeDialogue->SetActive(true);
   }

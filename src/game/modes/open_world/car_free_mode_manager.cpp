@@ -1,4 +1,5 @@
 #include "game/modes/open_world/car_free_mode_manager.h"
+#include "game/shell/pause_controller.h"
 
 #include "engine/audio/audio_listener.h"
 #include "engine/core/log.h"
@@ -22,7 +23,6 @@ constexpr float kBlurStrength = 0.35f;
 constexpr float kNitroInput = 5;
 constexpr float kBoostSpeed = 250;
 constexpr float kBoostTorque = 3000;
-constexpr float kAfterBoostTorque = 500;
 constexpr int kRearWheelDrive = 1;
 constexpr float kBannerRecheck = 2;
 constexpr float kMenuWait = 3;
@@ -77,6 +77,7 @@ void CarFreeModeManager::SpawnCar() {
   }
   if (playerCamera) playerCamera->SetTarget(&car);
   Original_CarSpeed = playerCar->maxspeed;
+  Original_CarTorque = playerCar->maxEngineTorque;
 }
 
 void CarFreeModeManager::Start() {
@@ -118,13 +119,17 @@ void CarFreeModeManager::UseNitroStop() {
   if (mobilebuttons) mobilebuttons->nitro.SetValue(0);
   if (!playerCar) return;
   playerCar->SetDriveType(kRearWheelDrive);
-  // The template's torque is not brought back: the car keeps 500 after a boost.
-  playerCar->maxEngineTorque = kAfterBoostTorque;
+  // The boost lends torque; the car's own comes back with it.
+  playerCar->maxEngineTorque = Original_CarTorque;
   playerCar->maxspeed = Original_CarSpeed;
 }
 
 void CarFreeModeManager::ResetCar() {
   if (!playerCar) return;
+  PauseController::ResetCar([this] { PutCarBack(); });
+}
+
+void CarFreeModeManager::PutCarBack() {
   engine::GameObject& car = playerCar->gameObject();
   if (auto* rb = car.GetComponent<engine::Rigidbody>()) {
     rb->SetVelocity({0, 0, 0});
@@ -135,15 +140,11 @@ void CarFreeModeManager::ResetCar() {
 }
 
 void CarFreeModeManager::Pause() {
-  if (admanager::Instance) admanager::Instance->ShowGenericVideoAd();
-  engine::Time::SetTimeScale(0);
-  if (pauseMenu) pauseMenu->SetActive(true);
+  PauseController::Pause({.panel = pauseMenu.Get()});
 }
 
 void CarFreeModeManager::Resume() {
-  if (admanager::Instance) admanager::Instance->hideBoxBanner();
-  if (pauseMenu) pauseMenu->SetActive(false);
-  engine::Time::SetTimeScale(1);
+  PauseController::Resume(pauseMenu.Get(), "", true);
 }
 
 void CarFreeModeManager::ShowInter() {
@@ -151,13 +152,14 @@ void CarFreeModeManager::ShowInter() {
 }
 
 void CarFreeModeManager::Menu() {
-  engine::Time::SetTimeScale(1);
+  PauseController::Unpause();
+  PauseController::ReturnTo(MenuList::Modes);
   if (loadingScreen) loadingScreen->SetActive(true);
   StartRoutine(LoadingSequence("MainMenu"));
 }
 
 void CarFreeModeManager::Restart() {
-  engine::Time::SetTimeScale(1);
+  PauseController::Unpause();
   if (loadingScreen) loadingScreen->SetActive(true);
   StartRoutine(LoadingSequence("CarFreeMode"));
 }
@@ -172,37 +174,24 @@ engine::Routine CarFreeModeManager::LoadingSequence(std::string scene) {
   co_await AdvanceLoadingBar(load, LoadingBar);
 }
 
-void CarFreeModeManager::ApplyVolume(float value) {
-  PlayerPrefs::SetFloat(keys::kSoundValue, value);
-  if (value == 0) {
-    engine::AudioListener::SetPause(true);
-    return;
-  }
-  engine::AudioListener::SetPause(false);
-  engine::AudioListener::SetVolume(PlayerPrefs::GetFloat(keys::kSoundValue));
-}
-
 void CarFreeModeManager::Musicvalue(float value) {
-  ApplyVolume(value);
+  PauseController::MusicSlider(value);
 }
 
 void CarFreeModeManager::SoundValue(float value) {
-  ApplyVolume(value);
+  PauseController::SoundSlider(value);
 }
 
 void CarFreeModeManager::SetButtonControls() {
-  PlayerPrefs::SetInt(keys::kControls, 0);
-  vehicle::VehicleSettings::Current().mobileController = vehicle::MobileControlMode::TouchScreen;
+  PauseController::SetControlScheme(0);
 }
 
 void CarFreeModeManager::SetSteeringControls() {
-  PlayerPrefs::SetInt(keys::kControls, 1);
-  vehicle::VehicleSettings::Current().mobileController = vehicle::MobileControlMode::SteeringWheel;
+  PauseController::SetControlScheme(1);
 }
 
 void CarFreeModeManager::SettiltControls() {
-  PlayerPrefs::SetInt(keys::kControls, 2);
-  vehicle::VehicleSettings::Current().mobileController = vehicle::MobileControlMode::Tilt;
+  PauseController::SetControlScheme(2);
 }
 
 }  // namespace game

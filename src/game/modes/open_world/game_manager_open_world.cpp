@@ -12,6 +12,7 @@
 #include "game/modes/open_world/level_data_parking_script.h"
 #include "game/modes/open_world/player_script_for_open_world.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/pause_controller.h"
 #include "game/shell/saved_keys.h"
 #include "kits/vehicle/car_controller.h"
 #include "kits/vehicle/vehicle_camera.h"
@@ -103,6 +104,10 @@ TR_DEFINE_COMPONENT(GameManagerOpenWorld) {
           &G::Hiding_CompletePanel_And_SettingCarCamera_For_Next_Level);
   ops.Add("Restart_For_parkingLevels", &G::Restart_For_parkingLevels);
   ops.Add("Home_From_ParkingLevels", &G::Home_From_ParkingLevels);
+  ops.Add("ShowMissionSelect", &G::ShowMissionSelect);
+  ops.Add("HideMissionSelect", &G::HideMissionSelect);
+  ops.Add("StartDriftLevel", &G::StartDriftLevel);
+  ops.Add("StartParkingLevel", &G::StartParkingLevel);
 }
 
 void GameManagerOpenWorld::Awake() {
@@ -111,8 +116,14 @@ void GameManagerOpenWorld::Awake() {
 
 void GameManagerOpenWorld::Start() {
   if (FromMainMenu()) {
+    // The menu's drift and parking button: the launcher of both series.
+    Show(loadingScreen, false);
+    Show(NOSButton, false);
+    ModeNu_To_Played = kFreeRoaming;
     SpawnPlayerVehicle();
-    ShowingDriftEnviornment();
+    LeaveChallenge();
+    ApplyBehaviorPreset(kNormalPreset);
+    ShowMissionSelect();
     FromMainMenu() = false;
   } else {
     Show(loadingScreen, false);
@@ -125,6 +136,7 @@ void GameManagerOpenWorld::Start() {
     ApplyBehaviorPreset(kNormalPreset);
     CustomAnalytics::eventMessage("Open_World_Start");
   }
+  ShowingParkingLevelStartBtn();
   TuneForDeviceMemory();
 }
 
@@ -222,9 +234,11 @@ void GameManagerOpenWorld::Driving_Behavior_Controller() {
 
 void GameManagerOpenWorld::ResetCar() {
   if (ResetCarButton && !ResetCarButton->interactable) return;
-  if (auto* car = PlayerCar()) car->ResetCar();
-  if (ResetCarButton) ResetCarButton->interactable = false;
-  Invoke("MakingResetPressFalse", 2);
+  PauseController::ResetCar([this] {
+    PutCarBackOnTheWay();
+    if (ResetCarButton) ResetCarButton->interactable = false;
+    Invoke("MakingResetPressFalse", 2);
+  });
 }
 
 void GameManagerOpenWorld::MakingResetPressFalse() {
@@ -232,17 +246,11 @@ void GameManagerOpenWorld::MakingResetPressFalse() {
 }
 
 void GameManagerOpenWorld::PauseButton(engine::GameObject* panel) {
-  Time::SetTimeScale(0);
-  if (panel) panel->SetActive(true);
-  engine::AudioListener::SetVolume(0);
-  IsAlreadyPaused = true;
+  PauseController::Pause({.panel = panel, .interstitial = false}, &IsAlreadyPaused);
 }
 
 void GameManagerOpenWorld::ResumeButton(engine::GameObject* panel) {
-  Time::SetTimeScale(1);
-  IsAlreadyPaused = false;
-  engine::AudioListener::SetVolume(1);
-  if (panel) panel->SetActive(false);
+  PauseController::Resume(panel, "", false, &IsAlreadyPaused);
 }
 
 void GameManagerOpenWorld::OnApplicationPause(bool paused) {
@@ -250,8 +258,16 @@ void GameManagerOpenWorld::OnApplicationPause(bool paused) {
 }
 
 void GameManagerOpenWorld::setEnviornment() {
-  currentLevel = PlayerPrefs::GetInt(keys::kCurrentLevel);
+  // The level of the series being opened: its events, first-attempt keys and
+  // reward speak of it (the saved "CurrentLevel" is another mode's).
+  currentLevel = PlayerPrefs::GetInt(ModeNu_To_Played == kParking ? keys::kParkingLevelNu
+                                                                  : keys::kDriftLevelNu);
   Invoke("LoadingFalse", 1);
+}
+
+void GameManagerOpenWorld::ShowMissionNotice(const std::string& text) {
+  missionNotice = text;
+  missionNoticeUntil = Time::time() + 2.5f;
 }
 
 void GameManagerOpenWorld::LoadingFalse() {
@@ -266,6 +282,7 @@ void GameManagerOpenWorld::StopActivity() {
 void GameManagerOpenWorld::ShowLevelLoadAd() {}
 
 void GameManagerOpenWorld::Update() {
+  GuardWorldEdge();
   if (!DriftingLevel) return;
   if (!GameFinished && !PausePanelShowing()) ScoreDrift();
   HandleDrift();

@@ -4,6 +4,7 @@
 #include "engine/store/player_prefs.h"
 #include "game/modes/open_world/game_manager_open_world.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/pause_controller.h"
 #include "game/shell/saved_keys.h"
 
 namespace game {
@@ -31,8 +32,7 @@ int WrappedLevel(std::string_view key, int count) {
 
 void GameManagerOpenWorld::RestartLevel() {
   Show(loadingScreen, true);
-  Time::SetTimeScale(1);
-  IsAlreadyPaused = false;
+  PauseController::Unpause(&IsAlreadyPaused);
   switch (ModeNu_To_Played) {
     case kFreeRoaming:
       Restart_ForMainLevel();
@@ -58,6 +58,8 @@ engine::Routine GameManagerOpenWorld::NextLevel() {
   switch (ModeNu_To_Played) {
     case kParking:
       Hiding_CompletePanel_And_SettingCarCamera_For_Next_Level();
+      // Only a parking level reports itself as the parking series' next.
+      CustomAnalytics::eventMessage("Parking" + std::to_string(currentLevel) + "_Next");
       break;
     case kDrift:
       Next_For_DriftParking();
@@ -65,7 +67,6 @@ engine::Routine GameManagerOpenWorld::NextLevel() {
     default:
       break;
   }
-  CustomAnalytics::eventMessage("Parking" + std::to_string(currentLevel) + "_Next");
 }
 
 void GameManagerOpenWorld::MainMenu() {
@@ -87,6 +88,8 @@ void GameManagerOpenWorld::MainMenu() {
 }
 
 void GameManagerOpenWorld::Home_FromMainLevel() {
+  PauseController::Unpause(&IsAlreadyPaused);
+  PauseController::ReturnTo(MenuList::OpenWorld);
   Scenes().LoadScene("MainMenu");
 }
 

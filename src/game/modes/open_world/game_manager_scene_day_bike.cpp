@@ -1,11 +1,16 @@
 #include "game/modes/open_world/game_manager_scene_day_bike.h"
 
+#include <fmt/format.h>
+
+#include "kits/bike/bike_controller.h"
+
 #include "engine/audio/audio_listener.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
 #include "engine/store/player_prefs.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/pause_controller.h"
 #include "game/shell/rate_prompt.h"
 #include "game/shell/saved_keys.h"
 #include "game/shell/scene_loading.h"
@@ -50,6 +55,13 @@ void GameManagerSceneDayBike::Start() {
 
 void GameManagerSceneDayBike::Update() {
   timer += engine::Time::deltaTime();
+  rideSeconds_ += engine::Time::deltaTime();
+  if (rideText) {
+    const int whole = static_cast<int>(rideSeconds_);
+    const auto* b = rider ? rider->GetComponent<bike::BikeController>() : nullptr;
+    rideText->SetText(fmt::format("CITY RIDE {}:{:02}   {} km/h", whole / 60, whole % 60,
+                                  b ? static_cast<int>(b->speed()) : 0));
+  }
   const int whole = static_cast<int>(timer);
   minutes = whole / 60;
   seconds = whole % 60;
@@ -69,34 +81,26 @@ void GameManagerSceneDayBike::OnApplicationPause(bool paused) {
 }
 
 void GameManagerSceneDayBike::PauseButton(engine::GameObject* panel) {
-  CustomAnalytics::eventMessage("Bike_Free_Mode_pause");
-  if (panel) panel->SetActive(true);
+  PauseController::Pause({.panel = panel, .event = "Bike_Free_Mode_pause", .interstitial = false},
+                         &IsAlreadyPaused);
   CountRatePrompt(rateUs.Get());
-  engine::AudioListener::SetVolume(0);
-  IsAlreadyPaused = true;
-  engine::Time::SetTimeScale(0);
 }
 
 void GameManagerSceneDayBike::ResumeButton(engine::GameObject* panel) {
-  engine::Time::SetTimeScale(1);
-  IsAlreadyPaused = false;
-  engine::AudioListener::SetVolume(1);
-  CustomAnalytics::eventMessage("Bike_Free_Mode_Resume");
-  if (panel) panel->SetActive(false);
+  PauseController::Resume(panel, "Bike_Free_Mode_Resume", false, &IsAlreadyPaused);
   if (rateUs && rateUs->activeSelf()) rateUs->SetActive(false);
 }
 
 void GameManagerSceneDayBike::RestartLevel() {
   if (loadingScreen) loadingScreen->SetActive(true);
-  engine::Time::SetTimeScale(1);
-  IsAlreadyPaused = false;
+  PauseController::Unpause(&IsAlreadyPaused);
   CustomAnalytics::eventMessage("Bike_Free_Mode_restart");
   if (engine::Scene* active = Scenes().ActiveScene()) Scenes().LoadScene(active->BuildIndex());
 }
 
-void GameManagerSceneDayBike::LoadScene(std::string SceneName) {
-  engine::Time::SetTimeScale(1);
-  IsAlreadyPaused = false;
+void GameManagerSceneDayBike::LoadScene(const std::string& SceneName) {
+  PauseController::Unpause(&IsAlreadyPaused);
+  if (SceneName == "MainMenu") PauseController::ReturnTo(MenuList::Bike);
   if (loadingScreen) loadingScreen->SetActive(true);
   Scenes().LoadScene(SceneName);
 }

@@ -6,6 +6,7 @@
 #include "game/modes/open_world/race_level_data_holder.h"
 #include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/pause_controller.h"
 #include "kits/vehicle/car_controller.h"
 
 namespace game {
@@ -36,7 +37,10 @@ void RaceGameManager_In_OpenWorld::CheckPosition(int PositionNo, int type,
   if (car)
     if (auto* controller = car->GetComponent<vehicle::CarController>())
       controller->SetCanControl(false);
+  NoteFinish(car);
   if (type != 0) return;
+  playerFinished_ = true;
+  ShowResults();
   Show(ControllerBtns, false);
   if (PositionNo == 0)
     ShowLevelComplete();
@@ -83,27 +87,20 @@ void RaceGameManager_In_OpenWorld::makeLevelFail() {
 
 void RaceGameManager_In_OpenWorld::PauseButton(engine::GameObject* panel) {
   Report(Event("_pause"));
-  engine::AudioListener::SetVolume(0);
-  if (panel) panel->SetActive(true);
+  const bool freeze = engine::SystemInfo::systemMemorySize() > kPauseFreezeMemory;
+  PauseController::Pause({.panel = panel, .interstitial = false, .freezeTime = freeze},
+                         &IsAlreadyPaused);
   Show(ControllerBtns, false);
-  if (engine::SystemInfo::systemMemorySize() > kPauseFreezeMemory) {
-    IsAlreadyPaused = true;
-    Time::SetTimeScale(0);
-  }
 }
 
 void RaceGameManager_In_OpenWorld::ResumeButton(engine::GameObject* panel) {
-  Time::SetTimeScale(1);
-  IsAlreadyPaused = false;
-  if (panel) panel->SetActive(false);
-  engine::AudioListener::SetVolume(1);
+  PauseController::Resume(panel, "", false, &IsAlreadyPaused);
   Report(Event("_resume"));
   Show(ControllerBtns, true);
 }
 
 void RaceGameManager_In_OpenWorld::Reload(bool lowerLevel) {
-  Time::SetTimeScale(1);
-  IsAlreadyPaused = false;
+  PauseController::Unpause(&IsAlreadyPaused);
   Report(Event("_restart"));
   Show(LoadingScreenLvl, true);
   if (lowerLevel) PlayerPrefs::SetInt(LevelKey(), LevelNu() - 1);
@@ -119,6 +116,8 @@ void RaceGameManager_In_OpenWorld::RestartLevel_For_CompletePanel() {
 }
 
 void RaceGameManager_In_OpenWorld::NextLevel() {
+  if (leaving_) return;  // a second press in the same moment moves on once
+  leaving_ = true;
   const int value = LevelNu();
   const int levels =
       raceleveldataholder ? static_cast<int>(raceleveldataholder->RaceLevelData_Array.size()) : 0;
@@ -134,6 +133,7 @@ void RaceGameManager_In_OpenWorld::NextLevel() {
 }
 
 void RaceGameManager_In_OpenWorld::Home_from_Race_mode() {
+  PauseController::Unpause(&IsAlreadyPaused);
   Report(Event("_Home"));
   Show(LoadingScreenLvl, true);
   engine::Engine::Current().Scenes().LoadScene("OpenWorld");
@@ -141,6 +141,8 @@ void RaceGameManager_In_OpenWorld::Home_from_Race_mode() {
 
 void RaceGameManager_In_OpenWorld::Control_DirectionalLight(bool lighttorch) {
   Show(DirectionalLight_Game, lighttorch);
+  Show(LightOnButton, !lighttorch);
+  Show(LightOffButton, lighttorch);
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/modes/puzzle/puzzle_home.h"
+#include "game/shell/pause_controller.h"
 
 #include "engine/device/screen.h"
 #include "game/ads/admanager.h"
@@ -17,7 +18,8 @@ constexpr float kMenuDelay = 4;
 void PuzzleHome::Home() {
   if (leaving_) return;
   leaving_ = true;
-  engine::Time::SetTimeScale(1);
+  PauseController::Unpause();
+  PauseController::ReturnTo(MenuList::Modes);
   StartRoutine(GoHome());
 }
 

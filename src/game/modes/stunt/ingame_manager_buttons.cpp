@@ -6,6 +6,7 @@
 #include "game/ads/admanager.h"
 #include "game/modes/stunt/ingame_manager.h"
 #include "game/modes/stunt/ingame_manager_parts.h"
+#include "game/shell/pause_controller.h"
 #include "game/shell/saved_keys.h"
 #include "game/shell/volume_settings.h"
 #include "kits/vehicle/vehicle_settings.h"
@@ -15,23 +16,13 @@ namespace game {
 using engine::PlayerPrefs;
 using stunt_detail::Show;
 
-void IngameManager::PauseButton(engine::Ref<engine::GameObject> panel) {
-  if (admanager::Instance) admanager::Instance->ShowGenericVideoAd();
-  Report("_pause");
-  Show(panel, true);
+void IngameManager::PauseButton(const engine::Ref<engine::GameObject>& panel) {
+  PauseController::Pause({panel.Get(), Event("_pause")}, &IsAlreadyPaused);
   HideObjects();
-  engine::AudioListener::SetVolume(0);
-  IsAlreadyPaused = true;
-  engine::Time::SetTimeScale(0);
 }
 
-void IngameManager::ResumeButton(engine::Ref<engine::GameObject> panel) {
-  engine::Time::SetTimeScale(1);
-  IsAlreadyPaused = false;
-  if (admanager::Instance) admanager::Instance->hideBoxBanner();
-  engine::AudioListener::SetVolume(1);
-  Report("_resume");
-  Show(panel, false);
+void IngameManager::ResumeButton(const engine::Ref<engine::GameObject>& panel) {
+  PauseController::Resume(panel.Get(), Event("_resume"), true, &IsAlreadyPaused);
   if (playerEnterbool)
     ShowObjects();
   else if (!OptionalItems.empty())
@@ -39,43 +30,32 @@ void IngameManager::ResumeButton(engine::Ref<engine::GameObject> panel) {
 }
 
 void IngameManager::SetControlScheme(int scheme) {
-  auto& settings = vehicle::VehicleSettings::Current();
   useSteeringWheel = scheme == 1;
-  if (scheme == 1)
-    settings.mobileController = vehicle::MobileControlMode::SteeringWheel;
-  else if (scheme == 2)
-    settings.mobileController = vehicle::MobileControlMode::Tilt;
-  else
-    settings.mobileController = vehicle::MobileControlMode::TouchScreen;
   Show(SetControls1stTime, false);
 }
 
 void IngameManager::SetButtonControls() {
-  PlayerPrefs::SetInt(keys::kControls, 0);
-  SetControlScheme(0);
+  SetControlScheme(PauseController::SetControlScheme(0));
 }
 
 void IngameManager::SetSteeringControls() {
-  PlayerPrefs::SetInt(keys::kControls, 1);
-  SetControlScheme(1);
+  SetControlScheme(PauseController::SetControlScheme(1));
 }
 
 void IngameManager::SettiltControls() {
-  PlayerPrefs::SetInt(keys::kControls, 2);
-  SetControlScheme(2);
+  SetControlScheme(PauseController::SetControlScheme(2));
 }
 
 void IngameManager::SetControls() {
-  const int stored = PlayerPrefs::GetInt(keys::kControls);
-  SetControlScheme(stored == 1 || stored == 2 ? stored : 0);
+  SetControlScheme(PauseController::ApplySavedControlScheme());
 }
 
 void IngameManager::Musicvalue() {
-  if (music) ApplyMusicVolume(music->value());
+  PauseController::MusicSlider(music.Get());
 }
 
 void IngameManager::SoundValue() {
-  if (sound) ApplySoundVolume(sound->value());
+  PauseController::SoundSlider(sound.Get());
 }
 
 void IngameManager::camAngleChange() {
@@ -105,11 +85,11 @@ void IngameManager::ShowInterAD() {
   ShowInter();
 }
 
-void IngameManager::ActivatePanel(engine::Ref<engine::GameObject> panel) {
+void IngameManager::ActivatePanel(const engine::Ref<engine::GameObject>& panel) {
   Show(panel, true);
 }
 
-void IngameManager::DeactivatePanel(engine::Ref<engine::GameObject> panel) {
+void IngameManager::DeactivatePanel(const engine::Ref<engine::GameObject>& panel) {
   Show(panel, false);
 }
 

@@ -7,6 +7,7 @@
 #include "game/modes/stunt/ingame_manager_parts.h"
 #include "game/modes/stunt/level_data_script.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/pause_controller.h"
 #include "game/shell/saved_keys.h"
 #include "game/shell/scene_loading.h"
 #include "kits/vehicle/vehicle_camera.h"
@@ -77,22 +78,22 @@ void IngameManager::NextLevel() {
 }
 
 void IngameManager::RestartLevel() {
-  engine::Time::SetTimeScale(1);
-  IsAlreadyPaused = false;
+  PauseController::Unpause(&IsAlreadyPaused);
   rewardAdShown = false;
   Show(loadingScreen, true);
   StartRoutine(LoadAfterRealWait(LoadingWait(), "Game", false));
 }
 
 void IngameManager::LoadScene(std::string /*sceneName*/) {
-  engine::Time::SetTimeScale(1);
-  IsAlreadyPaused = false;
+  PauseController::Unpause(&IsAlreadyPaused);
+  PauseController::ReturnTo(StuntMode_New_Bool ? MenuList::Hurdle : MenuList::Modes);
   rewardAdShown = false;
   Show(loadingScreen, true);
   StartRoutine(LoadAfterRealWait(4, "MainMenu", false));
 }
 
 void IngameManager::modeSelectionClick() {
+  PauseController::Unpause(&IsAlreadyPaused);
   rewardAdShown = false;
   PlayerPrefs::SetInt(keys::kModeSelection, 1);
   Show(loadingScreen, true);

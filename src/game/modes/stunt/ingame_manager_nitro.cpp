@@ -5,6 +5,7 @@
 #include "game/modes/stunt/ingame_manager_parts.h"
 #include "game/modes/stunt/level_data_script.h"
 #include "game/modes/stunt/player_script.h"
+#include "game/shell/pause_controller.h"
 #include "kits/fx/particle_emitter.h"
 #include "kits/fx/radial_blur.h"
 #include "kits/vehicle/car_controller.h"
@@ -107,8 +108,15 @@ void IngameManager::HideConfettiCoins() {
   Show(ConfettiCoinsEffect, false);
 }
 
+// A hint for the turns ahead; left up for good it would cover the road.
 void IngameManager::showleftRightButtons() {
   for (const auto& b : right_leftBtns) Show(b, true);
+  CancelInvoke("HideLeftRightButtons");
+  Invoke("HideLeftRightButtons", kLeftRightHintSeconds);
+}
+
+void IngameManager::HideLeftRightButtons() {
+  for (const auto& b : right_leftBtns) Show(b, false);
 }
 
 void IngameManager::Activating_Hiding_MoveUPwards_GameObjects() {
@@ -126,7 +134,9 @@ void IngameManager::spawnBullets() {
 }
 
 void IngameManager::ResetCar() {
-  if (PlayerScript* ps = CarScript()) ps->Respawn();
+  PauseController::ResetCar([this] {
+    if (PlayerScript* ps = CarScript()) ps->Respawn();
+  });
 }
 
 }  // namespace game

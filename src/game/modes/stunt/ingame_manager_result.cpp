@@ -13,6 +13,7 @@
 #include "game/modes/stunt/level_data_script.h"
 #include "game/modes/stunt/player_script.h"
 #include "game/shell/coins.h"
+#include "game/shell/mode_unlocks.h"
 #include "game/shell/saved_keys.h"
 
 namespace game {
@@ -55,17 +56,17 @@ void IngameManager::ShowLevelComplete() {
 
 void IngameManager::UnlockModes() {
   const int n = currentLevel;
-  const auto unlockOnce = [this](const char* key) {
+  const auto unlockOnce = [this](const char* key, const char* mode, const char* alsoOpen) {
     if (PlayerPrefs::GetInt(key) != 0) return false;
     PlayerPrefs::SetInt(key, 1);
-    Show(modeDialogue, true);
+    ShowModeUnlocked(modeDialogue.Get(), mode, alsoOpen);
     return true;
   };
-  if (StuntMode_New_Bool && n > 6) unlockOnce(keys::kMegaRampModeLock);
-  if (n <= 4) return;
+  if (StuntMode_New_Bool && n > 6) unlockOnce(keys::kMegaRampModeLock, "MEGA RAMP", "");
+  if (n <= unlocks::kStuntLevelsBeforeModes) return;
   if (PlayerPrefs::GetInt(keys::kMode) != 0) {
-    unlockOnce(keys::kModeLocksDerby);
-  } else if (unlockOnce(keys::kModeLocks)) {
+    unlockOnce(keys::kModeLocksDerby, "DERBY", "");
+  } else if (unlockOnce(keys::kModeLocks, "RACE", "Bike, mega ramp and derby are open too")) {
     PlayerPrefs::SetInt(keys::kRaceModeLock, 1);
     PlayerPrefs::SetInt(keys::kModeLocksDerby, 1);
   }

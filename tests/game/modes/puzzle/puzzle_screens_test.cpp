@@ -110,6 +110,8 @@ TEST(PuzzleScreensTest, FromTheMenuToTheBoardInPortraitAndHomeInLandscape) {
   EXPECT_EQ(s.Int(game::keys::kHints), 3);
   EXPECT_EQ(s.Label("Hint-Button"), "Hint (3)");
   EXPECT_EQ(s.Int(game::keys::kRewardKey), 9);
+  // The advert closes first: the game behind it stands still until then.
+  s.host->Wait(3);
 
   s.Press("HomeButton");
   s.host->Frames(2);

@@ -1,0 +1,114 @@
+#include "game/shell/pause_controller.h"
+
+#include "engine/audio/audio_listener.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/store/player_prefs.h"
+#include "engine/ui/slider.h"
+#include "game/ads/admanager.h"
+#include "game/shell/custom_analytics.h"
+#include "game/shell/saved_keys.h"
+#include "game/shell/volume_settings.h"
+#include "kits/vehicle/vehicle_settings.h"
+
+namespace game {
+
+namespace {
+bool g_paused = false;
+const engine::ResetWithEachEngine kResetPaused([] { g_paused = false; });
+
+void Set(bool* flag, bool value) {
+  if (flag) *flag = value;
+}
+
+vehicle::MobileControlMode ModeOf(int scheme) {
+  if (scheme == 1) return vehicle::MobileControlMode::SteeringWheel;
+  if (scheme == 2) return vehicle::MobileControlMode::Tilt;
+  return vehicle::MobileControlMode::TouchScreen;
+}
+
+int Known(int scheme) {
+  return scheme == 1 || scheme == 2 ? scheme : 0;
+}
+}  // namespace
+
+void PauseController::Pause(const PauseRequest& request, bool* pausedFlag) {
+  if (request.interstitial && admanager::Instance) admanager::Instance->ShowGenericVideoAd();
+  if (!request.event.empty()) CustomAnalytics::eventMessage(request.event);
+  if (request.panel) request.panel->SetActive(true);
+  engine::AudioListener::SetVolume(0);
+  g_paused = true;
+  if (!request.freezeTime) return;
+  Set(pausedFlag, true);
+  engine::Time::SetTimeScale(0);
+}
+
+void PauseController::Resume(engine::GameObject* panel, const std::string& event,
+                             bool hideBoxBanner, bool* pausedFlag) {
+  engine::Time::SetTimeScale(1);
+  Set(pausedFlag, false);
+  g_paused = false;
+  if (hideBoxBanner && admanager::Instance) admanager::Instance->hideBoxBanner();
+  if (!event.empty()) CustomAnalytics::eventMessage(event);
+  if (panel) panel->SetActive(false);
+  RestoreVolume();
+}
+
+void PauseController::Unpause(bool* pausedFlag) {
+  engine::Time::SetTimeScale(1);
+  Set(pausedFlag, false);
+  g_paused = false;
+  RestoreVolume();
+}
+
+void PauseController::ReturnTo(MenuList list) {
+  engine::PlayerPrefs::SetInt(keys::kMenuReturnList, static_cast<int>(list));
+}
+
+void PauseController::ResetCar(const std::function<void()>& place) {
+  if (g_paused) {
+    engine::Log::Info("Reset: ignored while the game is paused");
+    return;
+  }
+  if (place) place();
+}
+
+int PauseController::SetControlScheme(int scheme) {
+  const int known = Known(scheme);
+  engine::PlayerPrefs::SetInt(keys::kControls, known);
+  vehicle::VehicleSettings::Current().mobileController = ModeOf(known);
+  return known;
+}
+
+int PauseController::ApplySavedControlScheme() {
+  const int known = Known(engine::PlayerPrefs::GetInt(keys::kControls));
+  vehicle::VehicleSettings::Current().mobileController = ModeOf(known);
+  return known;
+}
+
+void PauseController::SoundSlider(const engine::Slider* slider) {
+  if (slider) ApplySoundVolume(slider->value());
+}
+
+void PauseController::MusicSlider(const engine::Slider* slider) {
+  if (slider) ApplyMusicVolume(slider->value());
+}
+
+void PauseController::SoundSlider(float value) {
+  ApplySoundVolume(value);
+}
+
+void PauseController::MusicSlider(float value) {
+  ApplyMusicVolume(value);
+}
+
+void PauseController::RestoreVolume() {
+  ApplySoundVolume(engine::PlayerPrefs::GetFloat(keys::kSoundValue, 1));
+}
+
+bool PauseController::paused() {
+  return g_paused;
+}
+
+}  // namespace game

@@ -1,0 +1,153 @@
+// Every mode pauses through the one controller: a pause stops time and
+// silences the game, and every way out of it brings both back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_listener.h"
+#include "engine/core/time.h"
+#include "engine/store/player_prefs.h"
+#include "engine/ui/rect_transform.h"
+#include "game/shell/pause_controller.h"
+#include "game/shell/saved_keys.h"
+#include "shell_host.h"
+
+namespace {
+
+struct Mode {
+  const char* scene;
+  const char* controller;
+  const char* pause;
+  const char* leave;  // restart, or home where a mode has no restart on its panel
+  bool panelArgument;
+  float leaveWait;  // real seconds until the scene is loaded again
+};
+
+constexpr Mode kModes[] = {
+    {"Game", "IngameManager", "PauseButton", "RestartLevel", true, 4},
+    {"DerbyMode", "DerbyModeIGM", "PauseButton", "RestartLevel", true, 2},
+    {"SecondMode", "RaceModeIGM", "PauseButton", "RestartLevel", true, 4},
+    {"OpenWorld", "GameManagerOpenWorld", "PauseButton", "RestartLevel", true, 2},
+    {"NightRaceTrack", "RaceGameManager_In_OpenWorld", "PauseButton", "RestartLevel", true, 2},
+    {"BikeMode", "BikeModeManager", "PauseButton", "RestartLevel", true, 2},
+    {"Scene Day Bike", "GameManagerSceneDayBike", "PauseButton", "RestartLevel", true, 2},
+    {"CarFreeMode", "CarFreeModeManager", "Pause", "Restart", false, 2},
+};
+
+void Call(app::GameHost& host, const std::string& op, const engine::Arg& arg = {}) {
+  const app::HostResult r = host.Call(op, arg);
+  EXPECT_TRUE(r.ok) << op << ": " << r.error;
+}
+
+}  // namespace
+
+TEST(PauseController, EveryModesPauseStopsTimeAndSilencesAndARestartBringsTheSoundBack) {
+  for (const Mode& m : kModes) {
+    SCOPED_TRACE(m.scene);
+    ShellHost shell;
+    app::GameHost& host = shell.Make();
+    host.SetInt(game::keys::kFirstTime, 1);
+    host.SetFloat(game::keys::kSoundValue, 0.6f);
+    ASSERT_TRUE(host.Start(m.scene).ok);
+    host.Wait(1);
+    engine::AudioListener::SetVolume(0.6f);
+    engine::GameObject* panel = shell.Object(m.panelArgument ? "PausePanel" : "pauseMenu");
+    ASSERT_NE(panel, nullptr);
+    const std::string type = m.controller;
+    if (m.panelArgument)
+      Call(host, type + "." + m.pause, engine::Arg(panel));
+    else
+      Call(host, type + "." + m.pause);
+    host.Frames(2);
+    EXPECT_TRUE(panel->activeInHierarchy());
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_EQ(engine::AudioListener::volume(), 0);
+    EXPECT_TRUE(game::PauseController::paused());
+    Call(host, type + "." + m.leave);
+    host.Wait(m.leaveWait);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    // Some scenes set their own volume as they start; none may stay silent.
+    EXPECT_GT(engine::AudioListener::volume(), 0.5f) << "the restart left the game silent";
+    EXPECT_FALSE(engine::AudioListener::pause());
+    EXPECT_FALSE(game::PauseController::paused());
+  }
+}
+
+TEST(PauseController, ResumeGivesBackThePlayersOwnVolumeAndAResetWaitsForTheResume) {
+  ShellHost shell;
+  app::GameHost& host = shell.Make();
+  host.SetInt(game::keys::kFirstTime, 1);
+  ASSERT_TRUE(host.Start("DerbyMode").ok);
+  host.Wait(9);  // past the countdown
+  game::PauseController::SoundSlider(0.3f);
+  engine::GameObject* panel = shell.Object("PausePanel");
+  ASSERT_NE(panel, nullptr);
+  Call(host, "DerbyModeIGM.PauseButton", engine::Arg(panel));
+  int resets = 0;
+  game::PauseController::ResetCar([&] { ++resets; });
+  EXPECT_EQ(resets, 0);
+  Call(host, "DerbyModeIGM.ResumeButton", engine::Arg(panel));
+  EXPECT_FALSE(panel->activeInHierarchy());
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.3f);
+  game::PauseController::ResetCar([&] { ++resets; });
+  EXPECT_EQ(resets, 1);
+}
+
+TEST(PauseController, TheControlSchemeIsSavedAndAnUnknownOneIsTouchButtons) {
+  ShellHost shell;
+  app::GameHost& host = shell.Make();
+  ASSERT_TRUE(host.Start("CarFreeMode").ok);
+  host.Frames(1);
+  const struct {
+    const char* op;
+    int saved;
+  } cases[] = {{"SetSteeringControls", 1}, {"SettiltControls", 2}, {"SetButtonControls", 0}};
+  for (const auto& c : cases) {
+    Call(host, std::string("CarFreeModeManager.") + c.op);
+    EXPECT_EQ(host.store().GetInt(game::keys::kControls), c.saved) << c.op;
+  }
+  EXPECT_EQ(game::PauseController::SetControlScheme(7), 0);
+  EXPECT_EQ(host.store().GetInt(game::keys::kControls), 0);
+  host.SetInt(game::keys::kControls, 2);
+  EXPECT_EQ(game::PauseController::ApplySavedControlScheme(), 2);
+}
+
+// One pause panel: its parts sit in the same places in every mode that
+// shows it, Sound above Music.
+TEST(PausePanelLayout, EveryModeShowsTheSamePanelWithSoundAboveMusic) {
+  struct Scene {
+    const char* name;
+    const char* resume;
+    const char* restart;
+    const char* home;
+    const char* modes;
+  };
+  const Scene scenes[] = {
+      {"Game", "ResumeBtn", "PauseRestartBtn", "PauseHomeBtn", "PauseModesBtn"},
+      {"DerbyMode", "ResumeBTN", "RestartBTN", "HomeBTN", "ModeSelectionBTN"},
+      {"SecondMode", "ResumeBtn", "RestartBtn", "HomeBtn", "ModesBtn"},
+  };
+  std::vector<std::vector<engine::Vector2>> layouts;
+  for (const Scene& s : scenes) {
+    SCOPED_TRACE(s.name);
+    ShellHost shell;
+    app::GameHost& host = shell.Make();
+    ASSERT_TRUE(host.Start(s.name).ok);
+    host.Frames(1);
+    engine::GameObject* box = shell.Object("PausePanel");
+    ASSERT_NE(box, nullptr);
+    box = box->FindChild("Box");
+    ASSERT_NE(box, nullptr);
+    std::vector<engine::Vector2> at;
+    for (const char* part : {s.resume, s.restart, s.home, s.modes, "sound", "music", "Title"}) {
+      engine::GameObject* g = box->FindChild(part);
+      ASSERT_NE(g, nullptr) << part;
+      at.push_back(g->GetComponent<engine::RectTransform>()->anchoredPosition);
+    }
+    EXPECT_GT(at[4].y, at[5].y) << "Sound sits above Music";
+    layouts.push_back(at);
+  }
+  for (size_t i = 1; i < layouts.size(); ++i) EXPECT_EQ(layouts[i], layouts[0]) << scenes[i].name;
+}
