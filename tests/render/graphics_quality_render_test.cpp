@@ -1,7 +1,9 @@
 // The graphics quality a player picks, drawn on Mesa's software rasteriser:
 // HIGH casts the sun's shadow from a shadow map, on the side of a pillar
-// away from the sun and nowhere else; LOW draws the city as the game drew it
-// before the setting existed (a picture kept from then, within 4/255).
+// away from the sun and nowhere else; LOW draws the drawing benchmark's
+// world (cars' paint, blob shadows, sky, a track) as the window drew it
+// before the setting existed: a picture kept from then, within 4/255. A
+// deliberate change to LOW's look replaces the picture.
 // Set QUALITY_SHOTS to a folder to keep the pictures.
 #include <gtest/gtest.h>
 
@@ -122,8 +124,8 @@ TEST_F(GraphicsQualityRender, ARenderScaleDrawsTheSceneSmallerAndTheFrameStaysWh
   EXPECT_GT(softened, 0u) << "the scene was not drawn at half size";
 }
 
-// The game as the window draws it, run as a player starts it.
-TEST(LowQualityPicture, TheCityLooksAsItDidBeforeTheSetting) {
+// The window as a player starts it.
+TEST(LowQualityPicture, TheBenchWorldLooksAsItDidBeforeTheSetting) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("turboramp_quality_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir / "data");
@@ -131,12 +133,12 @@ TEST(LowQualityPicture, TheCityLooksAsItDidBeforeTheSetting) {
   const std::string command =
       "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
       "ASAN_OPTIONS=detect_leaks=0 \"" TURBO_BINARY
-      "\" --scene OpenWorld --after 1 --size 480x270 --mute --quality low"
+      "\" --scene RenderBench --after 0.5 --size 480x270 --mute --quality low"
       " --data-dir \"" +
       (dir / "data").string() + "\" --screenshot \"" + shot.string() + "\" > /dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  const std::filesystem::path kept =
-      std::filesystem::path(TURBO_SOURCE_DIR) / "tests" / "render" / "data" / "open_world_low.png";
+  const std::filesystem::path kept = std::filesystem::path(TURBO_SOURCE_DIR) / "tests" / "render" /
+                                     "data" / "render_bench_low.png";
   int w = 0, h = 0, wk = 0, hk = 0, n = 0;
   stbi_uc* now = stbi_load(shot.string().c_str(), &w, &h, &n, 4);
   stbi_uc* then = stbi_load(kept.string().c_str(), &wk, &hk, &n, 4);
