@@ -217,8 +217,9 @@ void BuildPanels(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& pause
            "HideDay_Race_StartMode_Panel");
   gm.Day_RaceStart_Mode_Panel = day.Parent();
 
-  Button& parking = ActionAt(canvas, gm, "StartParkingModeButton", "PARKING", kTopRight,
-                             {-545, -95}, {160, 70}, "ShowParkingEnviornment");
+  // On the driving HUD: the arrows drive, only Tab reaches it.
+  Button& parking = PlayHud(ActionAt(canvas, gm, "StartParkingModeButton", "PARKING", kTopRight,
+                                     {-545, -95}, {160, 70}, "ShowParkingEnviornment"));
   parking.gameObject().SetActive(false);
   gm.StartParkingModeButton = ObjectOf(parking);
   // Shown and hidden with the city's mission markers.

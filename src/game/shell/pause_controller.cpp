@@ -103,8 +103,11 @@ void PauseController::MusicSlider(float value) {
   ApplyMusicVolume(value);
 }
 
+// The pause silenced everything through the master volume; the player's own
+// Sound and Music levels come back as saved.
 void PauseController::RestoreVolume() {
-  ApplySoundVolume(engine::PlayerPrefs::GetFloat(keys::kSoundValue, 1));
+  engine::AudioListener::SetVolume(1);
+  ApplySavedVolumes();
 }
 
 bool PauseController::paused() {

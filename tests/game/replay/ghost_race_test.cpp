@@ -6,7 +6,7 @@
 #include <unistd.h>
 #include <filesystem>
 
-#include "../modes/stunt/stunt_host.h"
+#include "game/modes/stunt/stunt_host.h"
 #include "content/ghost/ghost_car.h"
 #include "content/stunt/stunt_autopilot.h"
 #include "engine/core/time.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "../modes/stunt/stunt_host.h"
+#include "game/modes/stunt/stunt_host.h"
 #include "app/harness/game_host.h"
 #include "engine/core/log.h"
 #include "game/modes/derby_race/derby_mode_igm.h"
