@@ -1,5 +1,6 @@
 #include "engine/core/transform.h"
 
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -37,8 +38,15 @@ namespace {
 std::atomic<uint64_t> nextStamp{1};
 
 template <typename T>
+std::array<uint32_t, sizeof(T) / 4> Bits(const T& v) {
+  std::array<uint32_t, sizeof(T) / 4> bits;
+  std::memcpy(bits.data(), &v, sizeof(T));
+  return bits;
+}
+
+template <typename T>
 bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
+  return Bits(a) == Bits(b);
 }
 }  // namespace
 

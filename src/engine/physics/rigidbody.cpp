@@ -2,8 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <bit>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "engine/core/engine.h"
@@ -344,9 +344,12 @@ Quaternion Rigidbody::rotation() const {
 // several times a step for the same one.
 Quaternion Rigidbody::BodyRotation() const {
   const btMatrix3x3& basis = body_->getWorldTransform().getBasis();
-  static_assert(sizeof(basis) == sizeof(rotationFrom_));
-  if (!rotationKnown_ || std::memcmp(&basis, rotationFrom_.data(), sizeof(basis)) != 0) {
-    std::memcpy(rotationFrom_.data(), &basis, sizeof(basis));
+  std::array<uint32_t, 9> bits;
+  size_t k = 0;
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) bits[k++] = std::bit_cast<uint32_t>(basis[r][c]);
+  if (!rotationKnown_ || bits != rotationFrom_) {
+    rotationFrom_ = bits;
     rotationKnown_ = true;
     rotationOfBody_ = glm::normalize(Gl(body_->getWorldTransform().getRotation()));
   }

@@ -165,7 +165,7 @@ class Rigidbody : public Component {
   // is told without walking its parents.
   mutable uint64_t stillAt_ = 0;
   Quaternion BodyRotation() const;
-  mutable std::array<float, 12> rotationFrom_{};  // the basis it came from
+  mutable std::array<uint32_t, 9> rotationFrom_{};  // the basis it came from
   mutable bool rotationKnown_ = false;
   mutable Quaternion rotationOfBody_{1, 0, 0, 0};
   Vector3 preLinear_{0, 0, 0}, preAngular_{0, 0, 0}, preCenter_{0, 0, 0};

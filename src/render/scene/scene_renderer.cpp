@@ -577,9 +577,9 @@ void SceneRenderer::SetMaterialUniforms(Program& p, const engine::Material& m, G
 }
 
 void SceneRenderer::DrawInstances(const GpuMesh& mesh, const engine::SubMesh& sub, uint32_t first,
-                                  uint32_t count) {
+                                  uint32_t count, const GlObject& instances) {
   glBindVertexArray(mesh.vertexArray.id());
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.id());
+  glBindBuffer(GL_ARRAY_BUFFER, instances.id());
   const size_t base = static_cast<size_t>(first) * sizeof(Matrix4);
   for (GLuint i = 0; i < 4; ++i)
     glVertexAttribPointer(kModel0 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
@@ -810,7 +810,8 @@ void SceneRenderer::DrawShadowMap() {
   for (const Caster& c : casters_) casterData_.push_back(c.model);
   glBindBuffer(GL_ARRAY_BUFFER, shadowInstances_.id());
   const auto bytes = static_cast<GLsizeiptr>(casterData_.size() * sizeof(Matrix4));
-  if (bytes > shadowCapacity_) shadowCapacity_ = std::max<GLsizeiptr>(bytes * 2, 64 * 1024);
+  if (bytes > shadowCapacity_)
+    shadowCapacity_ = std::max<GLsizeiptr>(bytes * 2, GLsizeiptr{64} * 1024);
   glBufferData(GL_ARRAY_BUFFER, shadowCapacity_, nullptr, GL_STREAM_DRAW);
   if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, casterData_.data());
 
@@ -839,16 +840,8 @@ void SceneRenderer::DrawShadowMap() {
       for (size_t s = 0; s < subs; ++s) {
         const engine::SubMesh sub = casters_[i].mesh->GetSubMesh(s);
         if (sub.indexCount == 0) continue;
-        glBindVertexArray(gpu->vertexArray.id());
-        glBindBuffer(GL_ARRAY_BUFFER, shadowInstances_.id());
-        const size_t base = i * sizeof(Matrix4);
-        for (GLuint k = 0; k < 4; ++k)
-          glVertexAttribPointer(kModel0 + k, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
-                                reinterpret_cast<void*>(base + k * sizeof(engine::Vector4)));
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                                reinterpret_cast<void*>(static_cast<size_t>(sub.indexStart) * 4),
-                                static_cast<GLsizei>(end - i));
-        ++stats_.drawCalls;
+        DrawInstances(*gpu, sub, static_cast<uint32_t>(i), static_cast<uint32_t>(end - i),
+                      shadowInstances_);
       }
       stats_.shadowCasters += static_cast<int>(end - i);
     }

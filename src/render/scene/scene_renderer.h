@@ -156,7 +156,11 @@ class SceneRenderer {
   void SetMaterialUniforms(Program& p, const engine::Material& m, GLuint texture,
                            const engine::Vector4& tint = engine::Vector4(1));
   void DrawInstances(const GpuMesh& mesh, const engine::SubMesh& sub, uint32_t first,
-                     uint32_t count);
+                     uint32_t count) {
+    DrawInstances(mesh, sub, first, count, instanceBuffer_);
+  }
+  void DrawInstances(const GpuMesh& mesh, const engine::SubMesh& sub, uint32_t first,
+                     uint32_t count, const GlObject& instances);
   void UploadInstances(Pass& pass);
   bool Occludes(const engine::MeshRenderer& r, float pixelRadius) const;
   void PrepareShadowMap(const View& view);
