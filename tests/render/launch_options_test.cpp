@@ -104,3 +104,23 @@ TEST(FrameLayoutTest, WindowPointsTurnIntoFramePointsFromTheBottomLeft) {
 }
 
 }  // namespace
+
+TEST(LaunchOptionsTest, QualityAndRenderScaleForTheRun) {
+  EXPECT_FALSE(Parse({})->quality);
+  EXPECT_FALSE(Parse({})->renderScale);
+  const auto o = Parse({"--quality", "High", "--render-scale", "75"});
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->quality, engine::GraphicsQuality::High);
+  EXPECT_EQ(o->renderScale, 75);
+  EXPECT_EQ(Parse({"--quality", "low"})->quality, engine::GraphicsQuality::Low);
+  for (const std::vector<std::string_view>& bad :
+       {std::vector<std::string_view>{"--quality", "ultra"},
+        {"--render-scale", "49"},
+        {"--render-scale", "101"},
+        {"--render-scale", "7O"},
+        {"--quality"}}) {
+    std::string error;
+    EXPECT_FALSE(render::ParseLaunchOptions(bad, error)) << bad[0];
+    EXPECT_NE(error.find(bad[0]), std::string::npos) << error;
+  }
+}

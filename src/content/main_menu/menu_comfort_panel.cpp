@@ -3,6 +3,7 @@
 #include "content/main_menu/menu_parts.h"
 #include "content/main_menu/menu_widgets.h"
 #include "engine/graphics/comfort_settings.h"
+#include "engine/graphics/graphics_quality.h"
 #include "game/menu/comfort_panel.h"
 
 namespace content::menu {
@@ -15,7 +16,7 @@ namespace pal = palette;
 
 namespace {
 
-constexpr float kFirstRow = -100, kRowStep = 64;
+constexpr float kFirstRow = -95, kRowStep = 56;
 constexpr float kLabelX = -165, kControlX = 140, kValueX = 300;
 
 float Row(int i) {
@@ -57,7 +58,7 @@ engine::Slider& Range(GameObject& box, game::ComfortPanel& panel, const std::str
 void BuildComfort(MenuBuild& b, GameObject& settings, Button& opener) {
   game::MainMenuManager& m = b.menu;
   GameObject& screen = Screen(settings, "ComfortPanel");
-  const Vector2 size{720, 620};
+  const Vector2 size{720, 660};
   GameObject& box = DialogBox(screen, "ComfortDialog", size, "COMFORT");
   Place(box, kCentre, {0, -25}, size);
   auto& panel = screen.AddComponent<game::ComfortPanel>();
@@ -78,6 +79,13 @@ void BuildComfort(MenuBuild& b, GameObject& settings, Button& opener) {
   panel.CameraDistanceSlider = RefTo(
       Range(box, panel, "CameraDistance", "CAMERA DISTANCE", 6, ComfortSettings::kMinCameraDistance,
             ComfortSettings::kMaxCameraDistance, "SetCameraDistance", panel.CameraDistanceValue));
+  panel.GraphicsQualityState =
+      Choice(box, panel, "GraphicsQuality", "GRAPHICS", 7, "NextGraphicsQuality");
+  engine::Slider& scale =
+      Range(box, panel, "RenderScale", "RENDER SCALE", 8, engine::kMinRenderScale,
+            engine::kMaxRenderScale, "SetRenderScale", panel.RenderScaleValue);
+  scale.wholeNumbers = true;
+  panel.RenderScaleSlider = RefTo(scale);
 
   Button& back = BackKey(
       ButtonAt(box, "ComfortBackButton", "BACK", kBottom, {0, 45}, {200, 54}, pal::kGo, 24));

@@ -47,6 +47,10 @@ class Component {
   virtual void FixedUpdate() {}
   virtual void Update() {}
   virtual void LateUpdate() {}
+  // Before a frame is drawn (and when a run of frames ends), for work only a
+  // picture needs: posing drawn parts that follow simulated ones. Headless
+  // frames in between skip it.
+  virtual void PrepareDraw() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -96,7 +100,7 @@ class Component {
   // Which per-frame hooks the concrete type overrides (see FrameHooksOf),
   // and this component's place in the engine's list for each.
   unsigned char frameHooks_ = 0xff;
-  size_t hookIndex_[3] = {0, 0, 0};
+  size_t hookIndex_[4] = {0, 0, 0, 0};
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -104,7 +108,13 @@ class Component {
   bool destroyPending_ = false;
 };
 
-enum FrameHook : unsigned char { kHookFixedUpdate = 0, kHookUpdate = 1, kHookLateUpdate = 2 };
+enum FrameHook : unsigned char {
+  kHookFixedUpdate = 0,
+  kHookUpdate = 1,
+  kHookLateUpdate = 2,
+  kHookPrepareDraw = 3,
+  kFrameHookCount = 4
+};
 
 namespace detail {
 // True unless T (or a class between it and Component) overrides the hook.
@@ -120,6 +130,13 @@ template <typename T>
 constexpr bool InheritsLateUpdate() {
   if constexpr (requires { &T::LateUpdate; })
     return std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+  else
+    return false;
+}
+template <typename T>
+constexpr bool InheritsPrepareDraw() {
+  if constexpr (requires { &T::PrepareDraw; })
+    return std::is_same_v<decltype(&T::PrepareDraw), void (Component::*)()>;
   else
     return false;
 }
@@ -140,6 +157,7 @@ constexpr unsigned char FrameHooksOf() {
   if (!detail::InheritsFixedUpdate<T>()) m |= 1u << kHookFixedUpdate;
   if (!detail::InheritsUpdate<T>()) m |= 1u << kHookUpdate;
   if (!detail::InheritsLateUpdate<T>()) m |= 1u << kHookLateUpdate;
+  if (!detail::InheritsPrepareDraw<T>()) m |= 1u << kHookPrepareDraw;
   return m;
 }
 

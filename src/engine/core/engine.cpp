@@ -8,6 +8,7 @@
 namespace engine {
 namespace {
 Engine* g_current = nullptr;
+uint64_t g_lastSerial = 0;
 constexpr double kEpsilon = 1e-6;
 
 std::vector<void (*)()>& CreationHooks() {
@@ -20,7 +21,7 @@ void Engine::AddCreationHook(void (*reset)()) {
   CreationHooks().push_back(reset);
 }
 
-Engine::Engine() : previous_(g_current) {
+Engine::Engine() : serial_(++g_lastSerial), previous_(g_current) {
   // The log sink is the engine's own; what an earlier game wrote is gone.
   Log::Clear();
   for (void (*reset)() : CreationHooks()) reset();
@@ -37,6 +38,8 @@ Engine::~Engine() {
   routines_.clear();
   if (!quitRequested_)
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->OnQuit();
+  // From here on services die: lookups go back to the map.
+  serial_ = ++g_lastSerial;
   while (!serviceOrder_.empty()) serviceOrder_.pop_back();
   services_.clear();
   g_current = (outer == this) ? previous_ : outer;
@@ -100,11 +103,17 @@ void Engine::RunOutsideFrame(const std::function<void()>& fn) {
 
 void Engine::RunFrames(int frames, float realDelta) {
   for (int i = 0; i < frames && !quitRequested_; ++i) Step(realDelta);
+  PrepareDraw();
 }
 
 void Engine::Advance(float seconds, float frameDelta) {
   const double end = time_.unscaledTime + seconds - kEpsilon;
   while (time_.unscaledTime < end && !quitRequested_) Step(frameDelta);
+  PrepareDraw();
+}
+
+void Engine::PrepareDraw() {
+  ForActive(kHookPrepareDraw, [](Component& c) { c.PrepareDraw(); });
 }
 
 template <typename F>
@@ -156,7 +165,7 @@ void Engine::RunPendingStarts() {
 void Engine::Register(Component& c) {
   c.registryIndex_ = components_.size();
   components_.push_back(&c);
-  for (int h = 0; h < 3; ++h) {
+  for (int h = 0; h < kFrameHookCount; ++h) {
     if (!(c.frameHooks_ & (1u << h))) continue;
     c.hookIndex_[h] = hooked_[h].size();
     hooked_[h].push_back(&c);
@@ -300,7 +309,7 @@ void Engine::Unregister(Component& c) {
     components_[c.registryIndex_] = nullptr;
     ++deadComponents_;
   }
-  for (int h = 0; h < 3; ++h) {
+  for (int h = 0; h < kFrameHookCount; ++h) {
     std::vector<Component*>& list = hooked_[h];
     if (c.hookIndex_[h] < list.size() && list[c.hookIndex_[h]] == &c)
       list[c.hookIndex_[h]] = nullptr;
@@ -317,7 +326,7 @@ void Engine::Compact() {
     components_[w++] = c;
   }
   components_.resize(w);
-  for (int h = 0; h < 3; ++h) {
+  for (int h = 0; h < kFrameHookCount; ++h) {
     std::vector<Component*>& list = hooked_[h];
     size_t k = 0;
     for (Component* c : list) {

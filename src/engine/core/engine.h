@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <typeindex>
@@ -44,9 +45,13 @@ class Engine {
 
   // Runs one frame; realDelta seconds of real time passed since the last one.
   void Step(float realDelta = 1.0f / 60.0f);
+  // Both end with PrepareDraw, so what a caller reads afterwards is the
+  // picture a window would show.
   void RunFrames(int frames, float realDelta = 1.0f / 60.0f);
   // Frames of `frameDelta` until `seconds` of real time have passed.
   void Advance(float seconds, float frameDelta = 1.0f / 60.0f);
+  // Every active component's PrepareDraw; a window calls it before drawing.
+  void PrepareDraw();
   bool InFrame() const { return inFrame_ || outsideCalls_ > 0; }
   // Runs game code from outside the frame loop (a tool, a test) as a frame
   // would: synchronous scene loads it asks for happen once it returns, never
@@ -60,20 +65,26 @@ class Engine {
   std::mt19937& Rng() { return rng_; }
 
   // Services, created on first use and driven at fixed points of the frame.
+  // Wheels and colliders ask for theirs many times a step: the last answer
+  // for each type is kept beside the map, tied to this engine's serial.
   template <typename S>
   S& Get() {
+    LastService& last = LastFound<S>();
+    if (last.engine == serial_) return *static_cast<S*>(last.service);
     auto it = services_.find(typeid(S));
-    if (it != services_.end()) return static_cast<S&>(*it->second);
+    if (it != services_.end()) return Remember<S>(static_cast<S&>(*it->second));
     auto owned = std::make_unique<S>();
     S& ref = *owned;
     services_.emplace(typeid(S), owned.get());
     serviceOrder_.push_back(std::move(owned));
-    return ref;
+    return Remember<S>(ref);
   }
   template <typename S>
   S* Find() {
+    LastService& last = LastFound<S>();
+    if (last.engine == serial_) return static_cast<S*>(last.service);
     auto it = services_.find(typeid(S));
-    return it == services_.end() ? nullptr : static_cast<S*>(it->second);
+    return it == services_.end() ? nullptr : &Remember<S>(static_cast<S&>(*it->second));
   }
 
   // App pause (minimised, or the phone's home button) and focus.
@@ -154,7 +165,7 @@ class Engine {
   Scheduler scheduler_;
   std::mt19937 rng_{12345};
   std::vector<Component*> components_;
-  std::vector<Component*> hooked_[3];  // by FrameHook, creation order
+  std::vector<Component*> hooked_[kFrameHookCount];  // by FrameHook, creation order
   size_t deadComponents_ = 0;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<Component>> pendingAwake_;
@@ -164,6 +175,22 @@ class Engine {
   std::vector<RoutineEntry> routines_;
   RoutineId nextRoutineId_ = 1;
   std::vector<RoutineId> running_;  // routines on the stack now
+  struct LastService {
+    uint64_t engine = 0;
+    Subsystem* service = nullptr;
+  };
+  template <typename S>
+  static LastService& LastFound() {
+    static LastService last;
+    return last;
+  }
+  template <typename S>
+  S& Remember(S& service) {
+    LastFound<S>() = {serial_, &service};
+    return service;
+  }
+  // Never 0 and never reused, so a kept answer cannot outlive its engine.
+  uint64_t serial_;
   std::unordered_map<std::type_index, Subsystem*> services_;
   std::vector<std::unique_ptr<Subsystem>> serviceOrder_;
   double fixedAccumulator_ = 0;

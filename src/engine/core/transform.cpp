@@ -1,6 +1,9 @@
 #include "engine/core/transform.h"
 
+#include <array>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -31,9 +34,59 @@ Transform* Transform::Find(std::string_view path) const {
   return g ? &g->transform : nullptr;
 }
 
-Vector3 Transform::Position() const {
+namespace {
+std::atomic<uint64_t> nextStamp{1};
+
+template <typename T>
+std::array<uint32_t, sizeof(T) / 4> Bits(const T& v) {
+  std::array<uint32_t, sizeof(T) / 4> bits;
+  std::memcpy(bits.data(), &v, sizeof(T));
+  return bits;
+}
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+  return Bits(a) == Bits(b);
+}
+}  // namespace
+
+bool Transform::CacheHolds(const WorldCache& c, const Transform* parent,
+                           uint64_t parentStamp) const {
+  return c.stamp != 0 && c.parent == parent && c.parentStamp == parentStamp &&
+         SameBits(c.localPosition, localPosition) && SameBits(c.localRotation, localRotation) &&
+         SameBits(c.localScale, localScale);
+}
+
+// The same arithmetic, in the same order, as walking the chain on each read,
+// so a cached value is bit for bit the one a fresh walk would give.
+const Transform::WorldCache& Transform::World() const {
   const Transform* p = Parent();
-  return p ? p->TransformPoint(localPosition) : localPosition;
+  const WorldCache* pw = p ? &p->World() : nullptr;
+  const uint64_t parentStamp = pw ? pw->stamp : 0;
+  WorldCache& c = world_;
+  if (CacheHolds(c, p, parentStamp)) return c;
+  c.localPosition = localPosition;
+  c.localRotation = localRotation;
+  c.localScale = localScale;
+  c.parent = p;
+  c.parentStamp = parentStamp;
+  c.stamp = nextStamp.fetch_add(1, std::memory_order_relaxed);
+  if (pw) {
+    c.position = Vector3(pw->matrix * Vector4(localPosition, 1.0f));
+    c.rotation = pw->rotation * localRotation;
+    c.scale = pw->scale * localScale;
+    c.matrix = pw->matrix * LocalMatrix();
+  } else {
+    c.position = localPosition;
+    c.rotation = localRotation;
+    c.scale = localScale;
+    c.matrix = LocalMatrix();
+  }
+  return c;
+}
+
+Vector3 Transform::Position() const {
+  return owner_->Parent() ? World().position : localPosition;
 }
 
 void Transform::SetPosition(const Vector3& world) {
@@ -42,8 +95,7 @@ void Transform::SetPosition(const Vector3& world) {
 }
 
 Quaternion Transform::Rotation() const {
-  const Transform* p = Parent();
-  return p ? p->Rotation() * localRotation : localRotation;
+  return owner_->Parent() ? World().rotation : localRotation;
 }
 
 void Transform::SetRotation(const Quaternion& world) {
@@ -59,8 +111,7 @@ Vector3 Transform::LocalEulerAngles() const {
 }
 
 Vector3 Transform::LossyScale() const {
-  const Transform* p = Parent();
-  return p ? p->LossyScale() * localScale : localScale;
+  return owner_->Parent() ? World().scale : localScale;
 }
 
 Matrix4 Transform::LocalMatrix() const {
@@ -70,8 +121,16 @@ Matrix4 Transform::LocalMatrix() const {
 }
 
 Matrix4 Transform::LocalToWorldMatrix() const {
-  const Transform* p = Parent();
-  return p ? p->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+  return World().matrix;
+}
+
+Matrix4 Transform::WorldToLocalMatrix() const {
+  const WorldCache& c = World();
+  if (c.inverseStamp != c.stamp) {
+    world_.inverse = glm::inverse(c.matrix);
+    world_.inverseStamp = c.stamp;
+  }
+  return c.inverse;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {

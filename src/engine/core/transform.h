@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/math.h"
@@ -11,7 +12,10 @@ class GameObject;
 enum class Space { Self, World };
 
 // Position, rotation and scale relative to the parent. World values are
-// worked out through the parent chain on every read.
+// cached: a read recomputes them only when this transform's locals, its
+// parent or a parent's world pose changed since the last read. The locals are
+// plain fields written from everywhere, so a change is seen by comparing them
+// with the values the cache was built from, not by a setter.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -44,7 +48,7 @@ class Transform {
 
   Matrix4 LocalMatrix() const;
   Matrix4 LocalToWorldMatrix() const;
-  Matrix4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+  Matrix4 WorldToLocalMatrix() const;
   Vector3 TransformPoint(const Vector3& p) const;
   Vector3 InverseTransformPoint(const Vector3& p) const;
   Vector3 TransformDirection(const Vector3& d) const { return Rotation() * d; }
@@ -54,8 +58,31 @@ class Transform {
   void Rotate(const Vector3& eulerDeg, Space space = Space::Self);
   void LookAt(const Vector3& worldTarget, const Vector3& worldUp = kUp);
 
+  // Changes whenever the world pose may have changed (a moved local, a
+  // moved parent, a new parent); never 0.
+  uint64_t WorldStamp() const { return World().stamp; }
+
  private:
+  struct WorldCache {
+    // What it was built from.
+    Vector3 localPosition{0, 0, 0};
+    Quaternion localRotation{1, 0, 0, 0};
+    Vector3 localScale{1, 1, 1};
+    const Transform* parent = nullptr;
+    uint64_t parentStamp = 0;
+    uint64_t stamp = 0;  // 0: never built
+    Vector3 position{0, 0, 0};
+    Quaternion rotation{1, 0, 0, 0};
+    Vector3 scale{1, 1, 1};
+    Matrix4 matrix{1.0f};
+    Matrix4 inverse{1.0f};
+    uint64_t inverseStamp = 0;
+  };
+  const WorldCache& World() const;
+  bool CacheHolds(const WorldCache& c, const Transform* parent, uint64_t parentStamp) const;
+
   GameObject* owner_;
+  mutable WorldCache world_;
 };
 
 // Euler angles in degrees (X, Y, Z) of a rotation built as Euler() builds it.

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/graphics/graphics_quality.h"
 
 namespace engine {
 
@@ -52,6 +53,16 @@ void ComfortSettings::Sanitize() {
     Log::Warningf("Comfort: text size {} is unknown (0..{}); using {}", textSize,
                   static_cast<int>(kTextScales.size()) - 1, kDefaultTextSize);
     textSize = kDefaultTextSize;
+  }
+  if (graphicsQuality < -1 || graphicsQuality >= kGraphicsQualityCount) {
+    Log::Warningf("Comfort: graphics quality {} is unknown (0..{}); the renderer picks",
+                  graphicsQuality, kGraphicsQualityCount - 1);
+    graphicsQuality = -1;
+  }
+  if (renderScale < kMinRenderScale || renderScale > kMaxRenderScale) {
+    Log::Warningf("Comfort: render scale {} % is outside {}..{}; using {}", renderScale,
+                  kMinRenderScale, kMaxRenderScale, kMaxRenderScale);
+    renderScale = kMaxRenderScale;
   }
 }
 

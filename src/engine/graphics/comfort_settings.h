@@ -30,6 +30,11 @@ class ComfortSettings : public Subsystem {
   float cameraDistance = 1;
   // An index into kTextScales.
   int textSize = 1;
+  // The player's graphics quality (a GraphicsQuality), -1 until they pick
+  // one, and the render scale in percent. Saved here; GraphicsChoice says
+  // what the window draws at.
+  int graphicsQuality = -1;
+  int renderScale = 100;
 
   float TextScale() const;
   // How many of `count` particles to make.

@@ -3,7 +3,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -80,20 +79,10 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
   std::vector<Collider*> found;
 };
 
-// A stamp of everything that places an object: its local pose and scale and
-// those of every parent.
+// Changes whenever anything that places an object changed: its local pose
+// and scale, a parent's, or a parent itself.
 uint64_t PoseStamp(const GameObject& g) {
-  uint64_t h = 1469598103934665603ull;
-  for (const GameObject* o = &g; o; o = o->Parent()) {
-    const Transform& t = o->transform;
-    uint32_t words[10];
-    std::memcpy(words, &t.localPosition, 12);
-    std::memcpy(words + 3, &t.localRotation, 16);
-    std::memcpy(words + 7, &t.localScale, 12);
-    for (uint32_t w : words) h = (h ^ w) * 1099511628211ull;
-    h ^= reinterpret_cast<uintptr_t>(o);
-  }
-  return h;
+  return g.transform.WorldStamp();
 }
 
 }  // namespace

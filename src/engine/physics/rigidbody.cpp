@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -261,8 +262,13 @@ bool Rigidbody::TransformMoved(Vector3& position, Quaternion& rotation) const {
     rotation = t.localRotation;
     return true;
   }
+  const uint64_t stamp = t.WorldStamp();
+  if (stamp == stillAt_) return false;
   ReadPose(position, rotation);
-  return !(NearlySame(position, knownPosition_) && NearlySame(rotation, knownRotation_));
+  const bool moved =
+      !(NearlySame(position, knownPosition_) && NearlySame(rotation, knownRotation_));
+  if (!moved) stillAt_ = stamp;
+  return moved;
 }
 
 void Rigidbody::SetBulletPose(const Vector3& position, const Quaternion& rotation, bool teleport) {
@@ -273,11 +279,12 @@ void Rigidbody::SetBulletPose(const Vector3& position, const Quaternion& rotatio
   body_->activate(true);
   knownPosition_ = position;
   knownRotation_ = rotation;
+  stillAt_ = 0;
 }
 
 void Rigidbody::WritePose() {
   const btTransform& t = body_->getWorldTransform();
-  const Quaternion q = glm::normalize(Gl(t.getRotation()));
+  const Quaternion q = BodyRotation();
   const Vector3 p = Gl(t.getOrigin()) - q * centerOfMass_;
   Transform& tr = gameObject().transform;
   if (!tr.Parent()) {
@@ -289,6 +296,7 @@ void Rigidbody::WritePose() {
   }
   knownPosition_ = p;
   knownRotation_ = q;
+  stillAt_ = 0;
 }
 
 void Rigidbody::BeforeStep(float dt) {
@@ -319,7 +327,7 @@ Vector3 Rigidbody::position() const {
     return p;
   }
   const btTransform& t = body_->getWorldTransform();
-  return Gl(t.getOrigin()) - glm::normalize(Gl(t.getRotation())) * centerOfMass_;
+  return Gl(t.getOrigin()) - BodyRotation() * centerOfMass_;
 }
 
 Quaternion Rigidbody::rotation() const {
@@ -329,7 +337,23 @@ Quaternion Rigidbody::rotation() const {
     ReadPose(p, q);
     return q;
   }
-  return glm::normalize(Gl(body_->getWorldTransform().getRotation()));
+  return BodyRotation();
+}
+
+// Bullet keeps a matrix and works the quaternion out on every ask; wheels ask
+// several times a step for the same one.
+Quaternion Rigidbody::BodyRotation() const {
+  const btMatrix3x3& basis = body_->getWorldTransform().getBasis();
+  std::array<uint32_t, 9> bits;
+  size_t k = 0;
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) bits[k++] = std::bit_cast<uint32_t>(basis[r][c]);
+  if (!rotationKnown_ || bits != rotationFrom_) {
+    rotationFrom_ = bits;
+    rotationKnown_ = true;
+    rotationOfBody_ = glm::normalize(Gl(body_->getWorldTransform().getRotation()));
+  }
+  return rotationOfBody_;
 }
 
 void Rigidbody::MovePosition(const Vector3& position) {

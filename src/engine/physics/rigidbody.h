@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -159,6 +160,14 @@ class Rigidbody : public Component {
   // The pose last written to (or read from) the transform, to tell a teleport.
   Vector3 knownPosition_{0, 0, 0};
   Quaternion knownRotation_{1, 0, 0, 0};
+  // The transform's world stamp when it was last found at the known pose
+  // (0: not since the known pose changed), so a parented body still in place
+  // is told without walking its parents.
+  mutable uint64_t stillAt_ = 0;
+  Quaternion BodyRotation() const;
+  mutable std::array<uint32_t, 9> rotationFrom_{};  // the basis it came from
+  mutable bool rotationKnown_ = false;
+  mutable Quaternion rotationOfBody_{1, 0, 0, 0};
   Vector3 preLinear_{0, 0, 0}, preAngular_{0, 0, 0}, preCenter_{0, 0, 0};
   mutable detail::Neighbourhood near_;
   size_t slot_ = 0;

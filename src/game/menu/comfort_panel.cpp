@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/graphics/comfort_settings.h"
+#include "engine/graphics/graphics_quality.h"
 #include "game/shell/comfort_prefs.h"
 
 namespace game {
@@ -31,6 +32,8 @@ TR_DEFINE_COMPONENT(ComfortPanel) {
   ops.Add("NextTextSize", &ComfortPanel::NextTextSize);
   ops.Add("SetFieldOfView", &ComfortPanel::SetFieldOfView);
   ops.Add("SetCameraDistance", &ComfortPanel::SetCameraDistance);
+  ops.Add("NextGraphicsQuality", &ComfortPanel::NextGraphicsQuality);
+  ops.Add("SetRenderScale", &ComfortPanel::SetRenderScale);
   ops.Add("Refresh", &ComfortPanel::Refresh);
 }
 
@@ -79,6 +82,20 @@ void ComfortPanel::SetCameraDistance(float scale) {
   Changed();
 }
 
+void ComfortPanel::NextGraphicsQuality() {
+  const int next =
+      (static_cast<int>(engine::GraphicsChoice::Quality()) + 1) % engine::kGraphicsQualityCount;
+  engine::GraphicsChoice::Choose(static_cast<engine::GraphicsQuality>(next));
+  Changed();
+}
+
+// Steps of 5 %, as the slider's whole numbers show them.
+void ComfortPanel::SetRenderScale(float percent) {
+  if (!std::isfinite(percent)) return;
+  engine::GraphicsChoice::ChooseRenderScale(static_cast<int>(std::lround(percent / 5) * 5));
+  Changed();
+}
+
 void ComfortPanel::Changed() {
   SaveComfortPrefs();
   Refresh();
@@ -98,6 +115,10 @@ void ComfortPanel::Refresh() {
   Say(CameraDistanceValue, fmt::format("{:.2f}x", c.cameraDistance));
   if (FieldOfViewSlider) FieldOfViewSlider->SetValueWithoutNotify(c.fieldOfView);
   if (CameraDistanceSlider) CameraDistanceSlider->SetValueWithoutNotify(c.cameraDistance);
+  Say(GraphicsQualityState, engine::GraphicsQualityName(engine::GraphicsChoice::Quality()));
+  const int scale = engine::GraphicsChoice::RenderScale();
+  Say(RenderScaleValue, fmt::format("{} %", scale));
+  if (RenderScaleSlider) RenderScaleSlider->SetValueWithoutNotify(static_cast<float>(scale));
 }
 
 }  // namespace game

@@ -8,7 +8,8 @@ namespace game {
 
 // The menu's comfort panel: switches for camera shake, radial blur, reduced
 // flashes and colour-blind markers, sliders for the field of view and the
-// camera distance, and the text size. Each change applies at once and is saved.
+// camera distance, the text size, the graphics quality and the render scale. Each change applies at
+// once and is saved.
 class ComfortPanel : public engine::Component {
   TR_COMPONENT(ComfortPanel, engine::Component)
  public:
@@ -21,6 +22,9 @@ class ComfortPanel : public engine::Component {
   engine::Ref<engine::Text> CameraDistanceValue;
   engine::Ref<engine::Slider> FieldOfViewSlider;
   engine::Ref<engine::Slider> CameraDistanceSlider;
+  engine::Ref<engine::Text> GraphicsQualityState;
+  engine::Ref<engine::Text> RenderScaleValue;
+  engine::Ref<engine::Slider> RenderScaleSlider;
 
   void Awake() override;
 
@@ -31,6 +35,9 @@ class ComfortPanel : public engine::Component {
   void NextTextSize();
   void SetFieldOfView(float degrees);
   void SetCameraDistance(float scale);
+  // LOW, MEDIUM, HIGH, LOW...: how the window draws, never how the game plays.
+  void NextGraphicsQuality();
+  void SetRenderScale(float percent);
   // Shows the settings as they stand.
   void Refresh();
 

@@ -45,6 +45,10 @@ void LoadComfortPrefs() {
   LoadFloat(keys::kComfortCameraDistance, c.cameraDistance);
   if (PlayerPrefs::HasKey(keys::kComfortTextSize))
     c.textSize = PlayerPrefs::GetInt(keys::kComfortTextSize, kUnreadable);
+  if (PlayerPrefs::HasKey(keys::kComfortGraphicsQuality))
+    c.graphicsQuality = PlayerPrefs::GetInt(keys::kComfortGraphicsQuality, kUnreadable);
+  if (PlayerPrefs::HasKey(keys::kComfortRenderScale))
+    c.renderScale = PlayerPrefs::GetInt(keys::kComfortRenderScale, kUnreadable);
   c.Sanitize();
 }
 
@@ -57,6 +61,9 @@ void SaveComfortPrefs() {
   PlayerPrefs::SetFloat(keys::kComfortFieldOfView, c.fieldOfView);
   PlayerPrefs::SetFloat(keys::kComfortCameraDistance, c.cameraDistance);
   PlayerPrefs::SetInt(keys::kComfortTextSize, c.textSize);
+  // Until the player picks a quality the renderer's pick stands, unsaved.
+  if (c.graphicsQuality >= 0) PlayerPrefs::SetInt(keys::kComfortGraphicsQuality, c.graphicsQuality);
+  PlayerPrefs::SetInt(keys::kComfortRenderScale, c.renderScale);
 }
 
 }  // namespace game

@@ -55,6 +55,8 @@ inline constexpr char kComfortColourBlindMarkers[] = "ComfortColourBlindMarkers"
 inline constexpr char kComfortFieldOfView[] = "ComfortFieldOfView";
 inline constexpr char kComfortCameraDistance[] = "ComfortCameraDistance";
 inline constexpr char kComfortTextSize[] = "ComfortTextSize";
+inline constexpr char kComfortGraphicsQuality[] = "ComfortGraphicsQuality";
+inline constexpr char kComfortRenderScale[] = "ComfortRenderScale";
 inline constexpr char kTorchLight[] = "TorchLight";
 inline constexpr char kFloorNu[] = "FloorNu";
 

@@ -121,6 +121,8 @@ void CarController::ResetCar() {
 }
 
 void CarController::OnDisable() {
+  // Whoever switched the car off may take its wheels next (a wreck does).
+  PoseWheelModels();
   for (auto& w : wheelColliders)
     if (WheelCollider* wc = w.Get()) wc->motorTorque = wc->brakeTorque = 0;
   // The flames go out without a call back: the game may be tearing down.
@@ -146,7 +148,7 @@ void CarController::UpdateNitro(bool on) {
   if (onNitro) onNitro(on);
 }
 
-void CarController::LateUpdate() {
+void CarController::PrepareDraw() {
   PoseWheelModels();
 }
 

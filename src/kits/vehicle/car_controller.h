@@ -34,7 +34,8 @@ class CarController : public engine::Component {
   TR_COMPONENT(CarController, engine::Component)
  public:
   std::array<engine::Ref<WheelCollider>, 4> wheelColliders;
-  // Drawn wheels, posed from their colliders every frame.
+  // Drawn wheels, posed from their colliders when a frame is drawn (and when
+  // the car stops, so they stay where it left them).
   std::array<engine::Ref<engine::GameObject>, 4> wheelModels;
 
   VehicleControls controls;
@@ -105,7 +106,7 @@ class CarController : public engine::Component {
   void Awake() override;
   void OnDisable() override;
   void FixedUpdate() override;
-  void LateUpdate() override;
+  void PrepareDraw() override;
 
  private:
   bool EnsureSetup();

@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/device/assets_folder.h"
 #include "engine/device/device.h"
+#include "engine/graphics/graphics_quality.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
 #include "render/ads/ad_overlay_renderer.h"
@@ -31,6 +32,8 @@ namespace render {
 
 namespace {
 constexpr float kStep = 1.0f / 60.0f;
+// Samples a pixel of the scene takes at HIGH.
+constexpr int kHighSamples = 4;
 
 double Seconds() {
   using namespace std::chrono;
@@ -69,6 +72,8 @@ Frontend::~Frontend() {
   textures_.reset();
   submitted_.reset();
   target_ = RenderTarget();
+  sceneTarget_ = RenderTarget();
+  sceneResolve_ = RenderTarget();
   context_.reset();
   window_.reset();
   if (sdlStarted_) SDL_Quit();
@@ -105,6 +110,13 @@ bool Frontend::Open(const char* title) {
   // Pads already plugged in arrive as device-added events, like later ones.
   input_ = std::make_unique<InputMapper>();
   bool ok = scene_->Init();
+  // The renderer's pick holds until the player or the command line says otherwise.
+  softwareRaster_ = SceneRenderer::IsSoftwareRenderer();
+  engine::GraphicsChoice::SetRendererPick(scene_->quality());
+  engine::GraphicsChoice::Force(options_.quality, options_.renderScale);
+  engine::Log::Infof("Graphics: {} at {} %",
+                     engine::GraphicsQualityName(engine::GraphicsChoice::Quality()),
+                     engine::GraphicsChoice::RenderScale());
   ok &= batch_->Init(textures_->White());
   if (!ui_->Init()) engine::Log::Error("Texts will not show: the font did not load");
   CheckGl("start-up");
@@ -199,7 +211,7 @@ void Frontend::Draw() {
   }
   if (useTarget_) target_.Bind();
   const PixelRect area = SceneArea();
-  scene_->Draw(area);
+  DrawScene(area);
   glViewport(area.x, area.y, area.width, area.height);
   DrawOverlays();
   if (useTarget_) target_.BlitToWindow(frame_.x, frame_.y, frame_.width, frame_.height);
@@ -208,6 +220,50 @@ void Frontend::Draw() {
     meshes_->Sweep();
     textures_->Sweep();
   }
+}
+
+// At a render scale, or multisampled, the scene goes through a buffer of
+// its own and is copied into the frame; the UI is always drawn at full size.
+void Frontend::DrawScene(const PixelRect& area) {
+  ApplyQuality();
+  const PixelRect pixels = ScenePixels();
+  if (pixels.width == area.width && pixels.height == area.height && samples_ == 0) {
+    scene_->Draw(area);
+    return;
+  }
+  GLint into = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &into);
+  if (!sceneTarget_.Resize(pixels.width, pixels.height, samples_)) {
+    // No such buffer on this driver: the plain frame it is.
+    samples_ = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(into));
+    scene_->Draw(area);
+    return;
+  }
+  sceneTarget_.Bind();
+  scene_->Draw(pixels);
+  sceneTarget_.BlitTo(static_cast<GLuint>(into), area.x, area.y, area.width, area.height,
+                      sceneResolve_);
+}
+
+void Frontend::ApplyQuality() {
+  const engine::GraphicsQuality q = engine::GraphicsChoice::Quality();
+  scene_->SetQuality(q);
+  // A CPU rasteriser shades every sample on its own: multisampling there
+  // costs a frame many times over, so HIGH goes without it.
+  GLint most = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &most);
+  const bool multisample = q == engine::GraphicsQuality::High && !softwareRaster_;
+  samples_ = multisample ? std::min(kHighSamples, static_cast<int>(most)) : 0;
+  if (samples_ < 2) samples_ = 0;
+}
+
+PixelRect Frontend::ScenePixels() const {
+  const PixelRect area = SceneArea();
+  const int scale = engine::GraphicsChoice::RenderScale();
+  if (scale >= engine::kMaxRenderScale && samples_ == 0) return area;
+  const auto scaled = [scale](int n) { return std::max(1, n * scale / engine::kMaxRenderScale); };
+  return {0, 0, scaled(area.width), scaled(area.height)};
 }
 
 PixelRect Frontend::SceneArea() const {
@@ -429,6 +485,8 @@ void Frontend::BeforeStep(engine::Engine& engine) {
 }
 
 void Frontend::AfterStep(engine::Engine& engine) {
+  // Every step here is drawn: pose what only the picture needs.
+  engine.PrepareDraw();
   engine::Device& device = engine.Get<engine::Device>();
   if (auto request = device.TakeResolutionRequest()) {
     requested_ = std::make_pair(request->width, request->height);
@@ -503,7 +561,7 @@ int Frontend::PlayLoop(engine::Engine& engine) {
     BeforeStep(engine);
     engine.Step(std::clamp(dt, 0.0f, 0.1f));
     AfterStep(engine);
-    scene_->Prepare(SceneArea());
+    scene_->Prepare(ScenePixels());
     ShowSubmitted();
     Submit();
     if (const int ms = pacer.DelayMs(now, Seconds()); ms > 0) SDL_Delay(static_cast<Uint32>(ms));
@@ -554,7 +612,7 @@ int Frontend::BenchRun(engine::Engine& engine) {
   double shown = Seconds();
   for (int i = 0; i < options_.benchFrames && running_; ++i) {
     Advance(engine, kStep);
-    scene_->Prepare(SceneArea());
+    scene_->Prepare(ScenePixels());
     if (i > 0) {
       ShowSubmitted();
       const double now = Seconds();
@@ -576,10 +634,12 @@ int Frontend::BenchRun(engine::Engine& engine) {
   std::printf(
       "bench-frames: %zu frames at %dx%d: average %.2f ms (%.1f fps), median %.2f ms, "
       "99th percentile %.2f ms; "
-      "%d draw calls, %d instances, %d culled, %d occluded; peak memory %.1f MB; processor %.2f "
-      "ms a frame\n",
+      "%d draw calls, %d instances, %d culled, %d occluded, %d shadow casters; %s at %d %%; "
+      "peak memory %.1f MB; processor %.2f ms a frame\n",
       times.size(), gameWidth_, gameHeight_, average, 1000.0 / average, sorted[sorted.size() / 2],
-      p99, s.drawCalls, s.instances, s.culled, s.occluded, PeakMemoryMb(), processorMs);
+      p99, s.drawCalls, s.instances, s.culled, s.occluded, s.shadowCasters,
+      engine::GraphicsQualityName(scene_->quality()), engine::GraphicsChoice::RenderScale(),
+      PeakMemoryMb(), processorMs);
   std::fflush(stdout);
   engine.Quit();
   return 0;

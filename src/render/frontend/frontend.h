@@ -103,6 +103,10 @@ class Frontend {
   void DrawOverlays();
   // Where the scene is drawn: the frame, or the whole off-screen target.
   PixelRect SceneArea() const;
+  // The pixels the scene itself is drawn at (smaller at a render scale).
+  PixelRect ScenePixels() const;
+  void DrawScene(const PixelRect& area);
+  void ApplyQuality();
   void DrawActivityIndicator(QuadBatch& batch);
   // Without a sound device the player is told so on screen, once a run.
   void DrawSoundNotice(QuadBatch& batch);
@@ -133,6 +137,9 @@ class Frontend {
   std::unique_ptr<InputMapper> input_;
   RenderTarget target_;
   bool useTarget_ = false;
+  RenderTarget sceneTarget_, sceneResolve_;
+  int samples_ = 0;
+  bool softwareRaster_ = false;
   PixelRect frame_;
   int windowWidth_ = 0, windowHeight_ = 0;  // drawable pixels
   int gameWidth_ = 0, gameHeight_ = 0;

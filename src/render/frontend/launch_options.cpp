@@ -50,6 +50,9 @@ const char* LaunchUsage() {
          "  --key NAME@SECONDS    in a screenshot run, press that key (Tab, Return,\n"
          "                        DownArrow...) that many seconds in; repeatable\n"
          "  --bench-frames N      draw N frames unpaced and print frame times\n"
+         "  --quality LEVEL       low, medium or high graphics for this run\n"
+         "                        (default: as saved, else picked from the renderer)\n"
+         "  --render-scale PCT    draw the 3D scene at 50 to 100 % of the window's pixels\n"
          "  --help                this text\n";
 }
 
@@ -114,6 +117,22 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string_vi
         error = "--bench-frames wants a count from 1 to 1000000, not '" + std::string(v) + "'";
         return std::nullopt;
       }
+    } else if (a == "--quality") {
+      if (!value(v)) return std::nullopt;
+      o.quality = engine::GraphicsQualityFromName(v);
+      if (!o.quality) {
+        error = "--quality wants low, medium or high, not '" + std::string(v) + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--render-scale") {
+      if (!value(v)) return std::nullopt;
+      int percent = 0;
+      if (!ParseNumber(v, percent) || percent < engine::kMinRenderScale ||
+          percent > engine::kMaxRenderScale) {
+        error = "--render-scale wants a percentage from 50 to 100, not '" + std::string(v) + "'";
+        return std::nullopt;
+      }
+      o.renderScale = percent;
     } else {
       error = "unknown option '" + std::string(a) + "'";
       return std::nullopt;

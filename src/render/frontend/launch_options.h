@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/graphics/graphics_quality.h"
 #include "engine/input/key_code.h"
 
 namespace render {
@@ -29,6 +30,9 @@ struct LaunchOptions {
   float after = 0;
   std::vector<TimedKey> keys;  // --key NAME@SECONDS, for screenshots of keyboard states
   int benchFrames = 0;         // > 0: draw that many frames unpaced, print timings, exit
+  // For this run, over the saved settings (until the player picks others).
+  std::optional<engine::GraphicsQuality> quality;
+  std::optional<int> renderScale;  // percent
   bool help = false;
 };
 

@@ -21,8 +21,9 @@ TextureCache::TextureCache(std::filesystem::path assetsDir)
 GLuint TextureCache::Get(const std::shared_ptr<engine::Texture>& texture) {
   if (!texture) return white_.id();
   Entry& e = entries_[texture.get()];
-  if (e.source.lock() != texture) e = Entry{texture, 0, false, GlObject{}, std::nullopt};
-  if (e.version != texture->version() || e.trilinear != trilinear_) Upload(e, *texture);
+  if (e.source.lock() != texture) e = Entry{texture, 0, false, false, GlObject{}, std::nullopt};
+  if (e.version != texture->version() || e.trilinear != trilinear_ || e.anisotropic != anisotropic_)
+    Upload(e, *texture);
   return e.gl ? e.gl.id() : white_.id();
 }
 
@@ -48,13 +49,22 @@ GLuint TextureCache::Named(const std::string& name) {
 
 namespace {
 
-void Fill(GLuint id, int w, int h, const uint8_t* rows, bool trilinear, const engine::Texture& t) {
+constexpr float kAnisotropy = 8;
+
+void Fill(GLuint id, int w, int h, const uint8_t* rows, bool trilinear, bool anisotropic,
+          const engine::Texture& t) {
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rows);
   const bool point = t.filterMode == engine::FilterMode::Point;
-  const bool mip = t.filterMode == engine::FilterMode::Trilinear;
+  const bool mip = t.filterMode == engine::FilterMode::Trilinear || (anisotropic && !point);
   if (mip) glGenerateMipmap(GL_TEXTURE_2D);
+  if (mip && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+    GLfloat most = 1;
+    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
+                    anisotropic ? std::min(kAnisotropy, most) : 1.0f);
+  }
   const GLint minify = point  ? GL_NEAREST
                        : !mip ? GL_LINEAR
                               : (trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
@@ -70,6 +80,7 @@ void Fill(GLuint id, int w, int h, const uint8_t* rows, bool trilinear, const en
 void TextureCache::Upload(Entry& e, const engine::Texture& t) {
   e.version = t.version();
   e.trilinear = trilinear_;
+  e.anisotropic = anisotropic_;
   e.average.reset();
   if (!e.gl) e.gl = GlObject(GlKind::Texture);
   if (!t.file().empty()) {
@@ -85,7 +96,7 @@ void TextureCache::Upload(Entry& e, const engine::Texture& t) {
       e.gl.Release();
       return;
     }
-    Fill(e.gl.id(), w, h, data, trilinear_, t);
+    Fill(e.gl.id(), w, h, data, trilinear_, anisotropic_, t);
     e.average = TexelAverage::Of(data, w, h);
     stbi_image_free(data);
     return;
@@ -100,7 +111,7 @@ void TextureCache::Upload(Entry& e, const engine::Texture& t) {
   for (int y = 0; y < h; ++y)
     std::copy_n(t.pixels().begin() + static_cast<long>(row * y), row,
                 flipped.begin() + static_cast<long>(row * (h - 1 - y)));
-  Fill(e.gl.id(), w, h, flipped.data(), trilinear_, t);
+  Fill(e.gl.id(), w, h, flipped.data(), trilinear_, anisotropic_, t);
   e.average = TexelAverage::Of(flipped.data(), w, h);
 }
 

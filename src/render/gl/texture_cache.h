@@ -32,6 +32,9 @@ class TextureCache {
   // Trilinear filtering blends two mipmap levels; without it the nearer
   // level is taken, which is cheaper on software renderers.
   void SetTrilinear(bool on) { trilinear_ = on; }
+  // Every filtered texture mipmapped and sampled anisotropically (8x, or
+  // what the driver allows), for surfaces seen at a slant: roads ahead.
+  void SetAnisotropic(bool on) { anisotropic_ = on; }
   void Sweep();
   size_t Size() const { return entries_.size(); }
 
@@ -40,6 +43,7 @@ class TextureCache {
     std::weak_ptr<engine::Texture> source;
     uint64_t version = 0;
     bool trilinear = false;
+    bool anisotropic = false;
     GlObject gl;
     std::optional<TexelAverage> average;
   };
@@ -48,6 +52,7 @@ class TextureCache {
   std::filesystem::path assetsDir_;
   GlObject white_;
   bool trilinear_ = true;
+  bool anisotropic_ = false;
   std::unordered_map<const engine::Texture*, Entry> entries_;
   std::unordered_map<std::string, std::shared_ptr<engine::Texture>> namedFiles_;
   std::unordered_set<std::string> reported_;

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/graphics/blob_shadow.h"
 #include "engine/graphics/camera.h"
@@ -44,16 +47,17 @@ bool Blends(ShaderKind k) {
   return k == ShaderKind::Transparent || k == ShaderKind::Additive;
 }
 
-// A CPU rasterizer pays dearly for blending two mipmap levels at every pixel
-// (a quarter of a race frame); the nearer level alone looks all but the same.
-bool IsSoftwareRaster() {
-  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  if (!name) return false;
-  const std::string renderer(name);
-  for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader"})
-    if (renderer.find(soft) != std::string::npos) return true;
-  return false;
-}
+// Texels of the sun's shadow map along each side, and the metres round the
+// camera it covers.
+constexpr int kShadowMapSize = 1024;
+constexpr float kShadowReach = 45;
+// Room above and below the covered ground for what casts into it.
+constexpr float kShadowDepth = 120;
+// Casters smaller than this leave no shadow worth the drawing.
+constexpr float kMinCasterReach = 0.1f;
+constexpr GLint kShadowTextureUnit = 1;
+// Metres a surface stands in front of its own depth, so it does not shadow itself.
+constexpr float kShadowBias = 0.08f;
 
 // Flushes an opaque scene is split into on a software rasteriser; more pay
 // for the hand-over more often than they gain.
@@ -64,6 +68,30 @@ constexpr float kOccluderPixelRadius = 24;
 constexpr int kSpriteFloats = 9;  // position 3, corner 2, colour 4
 
 }  // namespace
+
+bool SceneRenderer::IsSoftwareRenderer() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!name) return false;
+  const std::string renderer(name);
+  for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader"})
+    if (renderer.find(soft) != std::string::npos) return true;
+  return false;
+}
+
+void SceneRenderer::SetQuality(engine::GraphicsQuality quality) {
+  if (quality == quality_ && programs_[0].tried) return;
+  quality_ = quality;
+  // A CPU rasteriser pays dearly for blending two mipmap levels at every
+  // pixel (a quarter of a race frame); the nearer level alone looks all but
+  // the same. LOW holds that and the other shortcuts.
+  cheapPaths_ = quality == engine::GraphicsQuality::Low;
+  sunShadows_ = quality == engine::GraphicsQuality::High;
+  textures_.SetAnisotropic(quality == engine::GraphicsQuality::High);
+  // The programs carry the choice in their defines: build them again.
+  for (Program& p : programs_) p = Program{};
+  if (!Build(programs_[0], Look::Lit, false, 0, false))
+    engine::Log::Error("The scene program did not build for the new graphics quality");
+}
 
 SceneRenderer::SceneRenderer(TextureCache& textures, MeshCache& meshes)
     : textures_(textures),
@@ -79,11 +107,13 @@ bool SceneRenderer::Build(Program& p, Look look, bool textured, int fog, bool fl
   const char* looks[] = {"", "#define REFLECTIVE\n", "#define UNLIT\n"};
   // Per pixel, the paint's reflection costs a software rasteriser several
   // times a plain surface; per corner it is all but the same on a car's panels.
-  const bool perVertex = look == Look::Reflective && softwareRaster_;
+  const bool perVertex = look == Look::Reflective && cheapPaths_;
+  const bool shadowed = sunShadows_ && look != Look::Unlit;
   const std::string defines =
       std::string(looks[static_cast<int>(look)]) +
       (perVertex ? "#define REFLECT_PER_VERTEX\n" : "") + (textured ? "#define TEXTURED\n" : "") +
-      (flatFaces ? "#define FLAT_FACES\n" : "") + "#define FOG " + std::to_string(fog) + "\n";
+      (shadowed ? "#define SHADOWED\n" : "") + (flatFaces ? "#define FLAT_FACES\n" : "") +
+      "#define FOG " + std::to_string(fog) + "\n";
   if (!p.gl.Build("scene", WithSky(shaders::kSceneVertex), WithSky(shaders::kSceneFragment),
                   defines))
     return false;
@@ -103,12 +133,19 @@ bool SceneRenderer::Build(Program& p, Look look, bool textured, int fog, bool fl
   p.skyTop = p.gl.Uniform("uSkyTop");
   p.skyHorizon = p.gl.Uniform("uSkyHorizon");
   p.skyGround = p.gl.Uniform("uSkyGround");
+  p.shadowMatrix = p.gl.Uniform("uShadowMatrix");
+  p.shadowMap = p.gl.Uniform("uShadowMap");
+  p.shadowBias = p.gl.Uniform("uShadowBias");
   return true;
 }
 
 bool SceneRenderer::Init() {
   bool ok = true;
-  softwareRaster_ = IsSoftwareRaster();
+  // The first start draws as the renderer can carry; the player may change it.
+  quality_ = IsSoftwareRenderer() ? engine::GraphicsQuality::Low : engine::GraphicsQuality::High;
+  cheapPaths_ = quality_ == engine::GraphicsQuality::Low;
+  sunShadows_ = quality_ == engine::GraphicsQuality::High;
+  textures_.SetAnisotropic(sunShadows_);
   // The common one now, so a broken driver shows at start-up, not mid-game.
   ok &= Build(programs_[0], Look::Lit, false, 0, false);
   ok &= gradientSky_.Build("sky", WithSky(shaders::kSkyGridVertex), shaders::kSkyGridFragment);
@@ -200,6 +237,18 @@ void SceneRenderer::Prepare(const PixelRect& frame) {
     }
   for (size_t i = first; i < cameras.size(); ++i) PrepareCamera(*cameras[i], frame);
   stats_.cameras = static_cast<int>(cameras.size() - first);
+  shadowPrepared_ = false;
+  casters_.clear();
+  if (sunShadows_ && sunColor_ != Vector3{0, 0, 0}) {
+    // Round the camera that fills the most of the frame.
+    const Pass* main = nullptr;
+    for (size_t i = 0; i < passesUsed_; ++i)
+      if (!passes_[i].view.orthographic &&
+          (!main ||
+           passes_[i].area.width * passes_[i].area.height > main->area.width * main->area.height))
+        main = &passes_[i];
+    if (main) PrepareShadowMap(main->view);
+  }
   prepared_ = true;
   preparedFrame_ = frame;
   preparedFor_ = &graphics;
@@ -215,7 +264,8 @@ void SceneRenderer::Draw(const PixelRect& frame) {
   if (!prepared_ || !same) Prepare(frame);
   prepared_ = false;
   textures_.SetTrilinear(engine::Graphics::Current().quality.CurrentLevel().textureFiltering &&
-                         !softwareRaster_);
+                         !cheapPaths_);
+  if (shadowPrepared_) DrawShadowMap();
   glViewport(frame.x, frame.y, frame.width, frame.height);
   glEnable(GL_SCISSOR_TEST);
   glScissor(frame.x, frame.y, frame.width, frame.height);
@@ -499,6 +549,17 @@ void SceneRenderer::SetFrameUniforms(Program& p) {
   SetColor3(p.skyHorizon, sky.horizon);
   SetColor3(p.skyGround, sky.ground);
   glUniform1i(p.texture, 0);
+  if (p.shadowMatrix >= 0) {
+    // Without a map this frame (no sun, no camera) nothing is in shadow.
+    const Matrix4 none = glm::translate(Matrix4(1.0f), Vector3(-10.0f));
+    const Matrix4& m = shadowPrepared_ ? shadowMatrix_ : none;
+    glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, &m[0][0]);
+    glUniform1i(p.shadowMap, kShadowTextureUnit);
+    glUniform1f(p.shadowBias, kShadowBias / (2 * kShadowDepth));
+    glActiveTexture(GL_TEXTURE0 + kShadowTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowDepth_.id());
+    glActiveTexture(GL_TEXTURE0);
+  }
 }
 
 void SceneRenderer::SetMaterialUniforms(Program& p, const engine::Material& m, GLuint texture,
@@ -516,9 +577,9 @@ void SceneRenderer::SetMaterialUniforms(Program& p, const engine::Material& m, G
 }
 
 void SceneRenderer::DrawInstances(const GpuMesh& mesh, const engine::SubMesh& sub, uint32_t first,
-                                  uint32_t count) {
+                                  uint32_t count, const GlObject& instances) {
   glBindVertexArray(mesh.vertexArray.id());
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.id());
+  glBindBuffer(GL_ARRAY_BUFFER, instances.id());
   const size_t base = static_cast<size_t>(first) * sizeof(Matrix4);
   for (GLuint i = 0; i < 4; ++i)
     glVertexAttribPointer(kModel0 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
@@ -547,7 +608,7 @@ void SceneRenderer::DrawBatches(const Pass& pass) {
     const auto texture = b.material->mainTexture();
     // Sampling is dear on a software rasteriser; faint noise is drawn as its
     // mean colour there.
-    const TexelAverage* plain = softwareRaster_ ? textures_.Average(texture) : nullptr;
+    const TexelAverage* plain = cheapPaths_ ? textures_.Average(texture) : nullptr;
     if (plain && !plain->Plain()) plain = nullptr;
     if (Program* p = UseFor(*b.material, texture != nullptr && !plain, b.fogged, gpu->flatFaces)) {
       SetMaterialUniforms(*p, *b.material, plain ? textures_.White() : textures_.Get(texture),
@@ -556,7 +617,7 @@ void SceneRenderer::DrawBatches(const Pass& pass) {
       // A software rasteriser starts on what is flushed: the nearest part of
       // the scene is shaded while the rest is still being set up.
       done += static_cast<uint64_t>(b.sub.indexCount) * count;
-      if (softwareRaster_ && done * kRasterParts >= total * (flushes + 1)) {
+      if (cheapPaths_ && done * kRasterParts >= total * (flushes + 1)) {
         ++flushes;
         glFlush();
       }
@@ -633,7 +694,8 @@ void PushQuad(std::vector<float>& out, const Vector3& center, const Vector3& rig
 
 void SceneRenderer::DrawShadows(const View& view) {
   const engine::QualityLevel& q = engine::Graphics::Current().quality.CurrentLevel();
-  if (!q.blobShadows) return;
+  // The shadow map has them already, cast where the sun puts them.
+  if (!q.blobShadows || sunShadows_) return;
   spriteData_.clear();
   for (const auto& ref : engine::Graphics::Current().shadows.Items()) {
     const engine::BlobShadow* s = ref.Get();
@@ -665,6 +727,130 @@ void SceneRenderer::DrawShadows(const View& view) {
   glEnable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+}
+
+bool SceneRenderer::EnsureShadowMap() {
+  if (shadowFramebuffer_) return true;
+  if (shadowMapFailed_) return false;
+  if (!shadowProgram_ &&
+      !shadowProgram_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment)) {
+    shadowMapFailed_ = true;
+    return false;
+  }
+  shadowDepth_ = GlObject(GlKind::Texture);
+  glBindTexture(GL_TEXTURE_2D, shadowDepth_.id());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+               GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  shadowFramebuffer_ = GlObject(GlKind::Framebuffer);
+  GLint previous = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_.id());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowDepth_.id(), 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  shadowInstances_ = GlObject(GlKind::Buffer);
+  if (!complete) {
+    engine::Log::Error("No shadow map: the driver refused its depth buffer; blob shadows instead");
+    shadowFramebuffer_.Release();
+    shadowMapFailed_ = true;
+    return false;
+  }
+  return true;
+}
+
+// An orthographic view along the sun's rays over the ground round the
+// camera, moved in whole texels so the edges stay put as the camera moves.
+void SceneRenderer::PrepareShadowMap(const View& view) {
+  const Vector3 down = -toSun_;
+  const Vector3 up = std::abs(down.y) > 0.99f ? engine::kForward : engine::kUp;
+  const Matrix4 turn = glm::lookAt(Vector3(0), down, up);
+  const Vector3 focus = view.position + view.forward * (kShadowReach * 0.5f);
+  Vector3 at = Vector3(turn * engine::Vector4(focus, 1.0f));
+  const float texel = 2 * kShadowReach / static_cast<float>(kShadowMapSize);
+  at.x = std::round(at.x / texel) * texel;
+  at.y = std::round(at.y / texel) * texel;
+  const Matrix4 box = glm::ortho(at.x - kShadowReach, at.x + kShadowReach, at.y - kShadowReach,
+                                 at.y + kShadowReach, -at.z - kShadowDepth, -at.z + kShadowDepth);
+  sunViewProjection_ = box * turn;
+  const Matrix4 toTexture = glm::scale(glm::translate(Matrix4(1.0f), Vector3(0.5f)), Vector3(0.5f));
+  shadowMatrix_ = toTexture * sunViewProjection_;
+  const engine::Frustum sunBox = engine::Frustum::FromMatrix(sunViewProjection_);
+  for (const auto& ref : engine::Graphics::Current().renderers.Items()) {
+    const engine::MeshRenderer* r = ref.Get();
+    if (!r || !r->mesh) continue;
+    const engine::Material* m = r->MaterialFor(0);
+    if (m && (Blends(m->shader().kind) || m->shader().unlit)) continue;
+    const Matrix4 model = r->transform().LocalToWorldMatrix();
+    const engine::Bounds bounds = r->mesh->bounds().Transformed(model);
+    if (std::max({bounds.extents.x, bounds.extents.y, bounds.extents.z}) < kMinCasterReach ||
+        !sunBox.Intersects(bounds))
+      continue;
+    casters_.push_back({r->mesh, model});
+  }
+  std::sort(casters_.begin(), casters_.end(),
+            [](const Caster& a, const Caster& b) { return a.mesh.get() < b.mesh.get(); });
+  shadowPrepared_ = true;
+}
+
+void SceneRenderer::DrawShadowMap() {
+  if (!EnsureShadowMap()) {
+    shadowPrepared_ = false;
+    return;
+  }
+  casterData_.clear();
+  for (const Caster& c : casters_) casterData_.push_back(c.model);
+  glBindBuffer(GL_ARRAY_BUFFER, shadowInstances_.id());
+  const auto bytes = static_cast<GLsizeiptr>(casterData_.size() * sizeof(Matrix4));
+  if (bytes > shadowCapacity_)
+    shadowCapacity_ = std::max<GLsizeiptr>(bytes * 2, GLsizeiptr{64} * 1024);
+  glBufferData(GL_ARRAY_BUFFER, shadowCapacity_, nullptr, GL_STREAM_DRAW);
+  if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, casterData_.data());
+
+  GLint previous = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_.id());
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  // Both faces: a plane or an open mesh still casts; the offset keeps a
+  // surface from shadowing itself.
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+  shadowProgram_.Use();
+  glUniformMatrix4fv(shadowProgram_.Uniform("uViewProjection"), 1, GL_FALSE,
+                     &sunViewProjection_[0][0]);
+  for (size_t i = 0; i < casters_.size();) {
+    size_t end = i + 1;
+    while (end < casters_.size() && casters_[end].mesh == casters_[i].mesh) ++end;
+    if (const GpuMesh* gpu = meshes_.Get(casters_[i].mesh)) {
+      const size_t subs = casters_[i].mesh->SubMeshCount();
+      for (size_t s = 0; s < subs; ++s) {
+        const engine::SubMesh sub = casters_[i].mesh->GetSubMesh(s);
+        if (sub.indexCount == 0) continue;
+        DrawInstances(*gpu, sub, static_cast<uint32_t>(i), static_cast<uint32_t>(end - i),
+                      shadowInstances_);
+      }
+      stats_.shadowCasters += static_cast<int>(end - i);
+    }
+    i = end;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glEnable(GL_CULL_FACE);
+  glBindVertexArray(0);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
 void SceneRenderer::DrawParticles(const View& view) {
@@ -731,9 +917,33 @@ void SceneRenderer::DrawScreenEffects(const engine::Camera& camera, const PixelR
       frameCopyWidth_ = area.width;
       frameCopyHeight_ = area.height;
     }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, frameCopy_.id());
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, area.x, area.y, area.width, area.height);
+    GLint sampleBuffers = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    if (sampleBuffers > 0) {
+      // A multisampled frame cannot be copied into a texture, only resolved.
+      GLint into = 0;
+      glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &into);
+      if (!frameCopyFramebuffer_) {
+        frameCopyFramebuffer_ = GlObject(GlKind::Framebuffer);
+        frameCopyFramebufferFor_ = 0;
+      }
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameCopyFramebuffer_.id());
+      if (frameCopyFramebufferFor_ != frameCopy_.id()) {
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               frameCopy_.id(), 0);
+        frameCopyFramebufferFor_ = frameCopy_.id();
+      }
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(into));
+      glBlitFramebuffer(area.x, area.y, area.x + area.width, area.y + area.height, 0, 0, area.width,
+                        area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(into));
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, frameCopy_.id());
+    } else {
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, frameCopy_.id());
+      glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, area.x, area.y, area.width, area.height);
+    }
     radialBlur_.Use();
     glUniform1i(radialBlur_.Uniform("uFrame"), 0);
     glUniform2f(radialBlur_.Uniform("uCenter"), camera.radialBlurCenter.x,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/graphics/graphics_quality.h"
 #include "engine/graphics/mesh.h"
 #include "render/gl/gl_object.h"
 #include "render/gl/mesh_cache.h"
@@ -55,11 +56,20 @@ class SceneRenderer {
     int culled = 0;
     int occluded = 0;  // in view but wholly behind big boxes
     int shadows = 0;
+    int shadowCasters = 0;  // drawn into the shadow map
     int particles = 0;
   };
   const Stats& stats() const { return stats_; }
   // Leaving out what lies wholly behind big boxes; on unless turned off.
   void SetOcclusionCulling(bool on) { occlusionCulling_ = on; }
+  // LOW takes the cheap paths a CPU rasteriser needs; HIGH draws the sun's
+  // shadows from a shadow map instead of blobs and filters textures
+  // anisotropically. Takes effect from the next frame.
+  void SetQuality(engine::GraphicsQuality quality);
+  engine::GraphicsQuality quality() const { return quality_; }
+  // Mesa's llvmpipe and softpipe, or SwiftShader: the current context
+  // rasterises on the CPU.
+  static bool IsSoftwareRenderer();
 
  private:
   enum class Look { Lit, Reflective, Unlit };
@@ -67,7 +77,8 @@ class SceneRenderer {
     GlProgram gl;
     bool tried = false;
     GLint viewProjection, toSun, sunColor, ambient, textureTransform, color, emission, texture,
-        cameraPosition, cameraForward, fog, fogColor, reflectivity, skyTop, skyHorizon, skyGround;
+        cameraPosition, cameraForward, fog, fogColor, reflectivity, skyTop, skyHorizon, skyGround,
+        shadowMatrix, shadowMap, shadowBias;
     uint64_t pass = 0;
   };
   struct Instance {
@@ -145,9 +156,16 @@ class SceneRenderer {
   void SetMaterialUniforms(Program& p, const engine::Material& m, GLuint texture,
                            const engine::Vector4& tint = engine::Vector4(1));
   void DrawInstances(const GpuMesh& mesh, const engine::SubMesh& sub, uint32_t first,
-                     uint32_t count);
+                     uint32_t count) {
+    DrawInstances(mesh, sub, first, count, instanceBuffer_);
+  }
+  void DrawInstances(const GpuMesh& mesh, const engine::SubMesh& sub, uint32_t first,
+                     uint32_t count, const GlObject& instances);
   void UploadInstances(Pass& pass);
   bool Occludes(const engine::MeshRenderer& r, float pixelRadius) const;
+  void PrepareShadowMap(const View& view);
+  void DrawShadowMap();
+  bool EnsureShadowMap();
   void BuildSkyGrid();
 
   TextureCache& textures_;
@@ -160,6 +178,8 @@ class SceneRenderer {
   GlObject skyGridArray_, skyGridVertices_, skyGridIndices_, skyPixelIndices_;
   SkyGrid skyGrid_;
   int frameCopyWidth_ = 0, frameCopyHeight_ = 0;
+  GlObject frameCopyFramebuffer_;
+  GLuint frameCopyFramebufferFor_ = 0;
   GLsizeiptr instanceCapacity_ = 0;
   std::unique_ptr<engine::Material> fallback_;
 
@@ -188,7 +208,26 @@ class SceneRenderer {
   engine::Vector3 toSun_{0, 1, 0};
   engine::Vector3 sunColor_{0, 0, 0};
   uint64_t pass_ = 0;
-  bool softwareRaster_ = false;
+  engine::GraphicsQuality quality_ = engine::GraphicsQuality::Medium;
+  // LOW's shortcuts: the nearer mipmap level only, paint reflected per
+  // corner, faint noise as its mean colour, the opaque pass flushed in parts.
+  bool cheapPaths_ = false;
+  bool sunShadows_ = false;
+
+  // What the sun sees round the main camera, drawn before the scene.
+  struct Caster {
+    std::shared_ptr<engine::Mesh> mesh;
+    engine::Matrix4 model;
+  };
+  std::vector<Caster> casters_;
+  std::vector<engine::Matrix4> casterData_;
+  GlProgram shadowProgram_;
+  GlObject shadowFramebuffer_, shadowDepth_, shadowInstances_;
+  GLsizeiptr shadowCapacity_ = 0;
+  bool shadowMapFailed_ = false;
+  bool shadowPrepared_ = false;
+  engine::Matrix4 sunViewProjection_{1.0f};
+  engine::Matrix4 shadowMatrix_{1.0f};  // world to shadow-map texture space
   Stats stats_;
 };
 

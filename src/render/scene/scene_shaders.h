@@ -48,6 +48,17 @@ out float vFog;
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
+#ifdef SHADOWED
+// The sun's share of the light comes apart from the rest, so the shadow map
+// can take it away where something stands between.
+uniform mat4 uShadowMatrix;
+#ifdef FLAT_FACES
+flat out vec3 vSunLight;
+#else
+out vec3 vSunLight;
+#endif
+out vec3 vShadowPos;
+#endif
 #if defined(REFLECTIVE) && defined(REFLECT_PER_VERTEX)
 // A software rasteriser's paint: the sky's reflection and its share are
 // worked out at the corners and interpolated.
@@ -67,11 +78,17 @@ void main() {
   vec3 n = normalize(basis * (aNormal / max(squares, vec3(1e-8))));
 #ifdef UNLIT
   vec3 light = vec3(1.0);
+#elif defined(SHADOWED)
+  vec3 light = uAmbient * (0.8 + 0.2 * n.y);
 #else
   vec3 light = uAmbient * (0.8 + 0.2 * n.y) + uSunColor * max(dot(n, uToSun), 0.0);
 #endif
   vec4 albedo = uColor * aColor;
   vShade = vec4(albedo.rgb * light, albedo.a);
+#ifdef SHADOWED
+  vSunLight = albedo.rgb * uSunColor * max(dot(n, uToSun), 0.0);
+  vShadowPos = (uShadowMatrix * world).xyz;
+#endif
 #ifdef TEXTURED
   vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
 #endif
@@ -91,6 +108,23 @@ void main() {
 #endif
   gl_Position = uViewProjection * world;
 }
+)";
+
+// What the sun sees, for the shadow map: depth only.
+inline constexpr const char* kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+uniform mat4 uViewProjection;
+void main() {
+  gl_Position = uViewProjection * (mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0));
+}
+)";
+
+inline constexpr const char* kShadowFragment = R"(#version 330 core
+void main() {}
 )";
 
 inline constexpr const char* kSceneFragment = R"(#version 330 core
@@ -115,9 +149,29 @@ SKY_FUNCTION
 #endif
 uniform vec3 uEmission;
 uniform vec3 uFogColor;
+#ifdef SHADOWED
+#ifdef FLAT_FACES
+flat in vec3 vSunLight;
+#else
+in vec3 vSunLight;
+#endif
+in vec3 vShadowPos;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowBias;
+// One tap: the sampler's own filter blends the four nearest depth tests,
+// which softens the edge; outside the map the sun shines.
+float SunVisible() {
+  if (any(lessThan(vShadowPos, vec3(0.0))) || any(greaterThan(vShadowPos, vec3(1.0))))
+    return 1.0;
+  return texture(uShadowMap, vec3(vShadowPos.xy, vShadowPos.z - uShadowBias));
+}
+#endif
 out vec4 fragColor;
 void main() {
   vec4 shade = vShade;
+#ifdef SHADOWED
+  shade.rgb += vSunLight * SunVisible();
+#endif
 #ifdef TEXTURED
   shade *= texture(uTexture, vUv);
 #endif

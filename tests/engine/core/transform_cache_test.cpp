@@ -1,0 +1,109 @@
+// World poses are cached: whatever way a local pose changes (a field written
+// directly, a parent moved, a new parent), the next read sees it, and a read
+// with nothing moved gives the same bits as working the chain out afresh.
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/engine.h"
+
+using namespace engine;
+
+namespace {
+
+// The world matrix the slow way, for comparison.
+Matrix4 Walked(const Transform& t) {
+  const Transform* p = t.Parent();
+  return p ? Walked(*p) * t.LocalMatrix() : t.LocalMatrix();
+}
+
+struct TransformCacheTest : ::testing::Test {
+  Engine engine;
+  Scene& scene = engine.Scenes().CreateScene("Test");
+  GameObject& root = scene.CreateObject("Root");
+  GameObject& child = root.AddChild("Child");
+  GameObject& grandchild = child.AddChild("Grandchild");
+  TransformCacheTest() {
+    root.transform.localPosition = {1, 2, 3};
+    root.transform.localRotation = Euler(10, 20, 30);
+    child.transform.localPosition = {0, 1, 0};
+    child.transform.localScale = {2, 2, 2};
+    grandchild.transform.localPosition = {0.5f, 0, -1};
+    grandchild.transform.localRotation = Euler(0, 45, 0);
+  }
+  static void ExpectSameAsWalked(const Transform& t) {
+    const Matrix4 cached = t.LocalToWorldMatrix();
+    const Matrix4 walked = Walked(t);
+    for (int c = 0; c < 4; ++c)
+      for (int r = 0; r < 4; ++r) EXPECT_EQ(cached[c][r], walked[c][r]) << c << "," << r;
+  }
+};
+
+TEST_F(TransformCacheTest, EveryKindOfMoveIsSeenByTheNextRead) {
+  const uint64_t before = grandchild.transform.WorldStamp();
+  ExpectSameAsWalked(grandchild.transform);
+  EXPECT_EQ(grandchild.transform.WorldStamp(), before) << "nothing moved, nothing rebuilt";
+
+  const struct {
+    const char* what;
+    std::function<void()> move;
+  } moves[] = {
+      {"root position written", [&] { root.transform.localPosition.x += 5; }},
+      {"root turned", [&] { root.transform.localRotation = Euler(0, 90, 0); }},
+      {"child scaled",
+       [&] {
+         child.transform.localScale = {1, 3, 1};
+       }},
+      {"own position written", [&] { grandchild.transform.localPosition.z = 4; }},
+      {"SetPosition",
+       [&] {
+         grandchild.transform.SetPosition({7, 7, 7});
+       }},
+      {"new parent", [&] { grandchild.SetParent(&root, false); }},
+      {"no parent", [&] { grandchild.SetParent(nullptr, false); }},
+  };
+  for (const auto& m : moves) {
+    SCOPED_TRACE(m.what);
+    const uint64_t stamp = grandchild.transform.WorldStamp();
+    m.move();
+    EXPECT_NE(grandchild.transform.WorldStamp(), stamp);
+    ExpectSameAsWalked(grandchild.transform);
+    const Vector3 p = grandchild.transform.Position();
+    const Vector3 walked = Vector3(Walked(grandchild.transform) * Vector4(0, 0, 0, 1));
+    EXPECT_NEAR(glm::length(p - walked), 0, 1e-4f);
+  }
+}
+
+TEST_F(TransformCacheTest, WorldSettersLandWhereAsked) {
+  grandchild.transform.SetPosition({4, 5, 6});
+  grandchild.transform.SetRotation(Euler(0, 30, 0));
+  EXPECT_NEAR(glm::length(grandchild.transform.Position() - Vector3{4, 5, 6}), 0, 1e-4f);
+  EXPECT_NEAR(glm::length(grandchild.transform.InverseTransformPoint({4, 5, 6})), 0, 1e-4f);
+  // Moving the parent carries the child, and the inverse follows too.
+  root.transform.localPosition += Vector3{10, 0, 0};
+  EXPECT_NEAR(grandchild.transform.Position().x, 14, 1e-3f);
+  EXPECT_NEAR(glm::length(grandchild.transform.InverseTransformPoint({14, 5, 6})), 0, 1e-3f);
+}
+
+// Work only a picture needs waits for PrepareDraw: runs of frames end with
+// it, single steps leave it to the window.
+struct Posed : Component {
+  int prepared = 0;
+  void PrepareDraw() override { ++prepared; }
+};
+
+TEST_F(TransformCacheTest, PrepareDrawEndsARunOfFramesAndNotEachStep) {
+  Posed& posed = root.AddComponent<Posed>();
+  engine.Step();
+  engine.Step();
+  EXPECT_EQ(posed.prepared, 0);
+  engine.RunFrames(5);
+  EXPECT_EQ(posed.prepared, 1);
+  engine.Advance(0.5f);
+  EXPECT_EQ(posed.prepared, 2);
+  posed.SetEnabled(false);
+  engine.PrepareDraw();
+  EXPECT_EQ(posed.prepared, 2) << "a disabled component is not drawn";
+}
+
+}  // namespace
