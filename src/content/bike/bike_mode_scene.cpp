@@ -5,6 +5,7 @@
 #include "content/car_free/ride_hud.h"
 #include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
+#include "content/main_menu/pause_panel.h"
 #include "content/settings/links.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
@@ -92,22 +93,16 @@ void BuildPlayHud(GameObject& canvas, BikeModeManager& m) {
        "DeactivatePanel", ArgOf(tuto));
   tuto.SetActive(false);
   m.tutoObjects = Obj(tuto);
-  // The pause button names its panel, built next.
-  m.PausePanel = Obj(Screen(canvas, "PausePanel"));
+  menu::PausePanelSpec spec;
+  spec.controller = &m;
+  spec.resumeOp = "ResumeButton";
+  spec.restartOp = "RestartLevel";
+  spec.homeOp = "LoadScene";
+  spec.homeArg = engine::Arg(std::string("MainMenu"));
+  spec.modesName = "ModesButton";
+  spec.modesOp = "modeSelectionClick";
+  m.PausePanel = Obj(*menu::BuildPausePanel(canvas, spec).screen);
   Bind(pause, m, "PauseButton", ArgOf(*m.PausePanel));
-}
-
-void BuildPausePanel(BikeModeManager& m) {
-  GameObject& p = *m.PausePanel;
-  Label(p, "Title", "PAUSED", 56, kTop, {0, -130}, {600, 80});
-  Bind(menu::PauseKey(ButtonAt(p, "ResumeButton", "RESUME", kCentre, {0, 90}, kWide, palette::kGo)),
-       m, "ResumeButton", ArgOf(p));
-  Bind(ButtonAt(p, "RestartButton", "RESTART", kCentre, {0, 10}, kWide), m, "RestartLevel");
-  Bind(ButtonAt(p, "ModesButton", "MODES", kCentre, {0, -70}, kWide), m, "modeSelectionClick");
-  Bind(ButtonAt(p, "HomeButton", "HOME", kCentre, {0, -150}, kWide), m, "LoadScene",
-       engine::Arg(std::string("MainMenu")));
-  menu::PauseControls(*p.Parent(), p, kCentre, {0, -230}, kWide);
-  p.SetActive(false);
 }
 
 void BuildResultPanels(GameObject& canvas, BikeModeManager& m) {
@@ -208,7 +203,6 @@ void BuildBikeModeScene(engine::Scene& scene) {
   BuildLevels(scene, m);
   GameObject& canvas = engine::MakeCanvas(scene, "Canvas").gameObject();
   BuildPlayHud(canvas, m);
-  BuildPausePanel(m);
   BuildResultPanels(canvas, m);
   BuildOverlays(canvas, m);
   BuildSounds(m);

@@ -2,6 +2,7 @@
 
 #include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
+#include "content/main_menu/pause_panel.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/ui_factory.h"
@@ -118,12 +119,6 @@ void BuildTopButtons(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& p
 }
 
 void BuildPanels(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& pausePanel) {
-  GameObject& pauseBox = *pausePanel.FindChild("Box");
-  menu::PauseKey(ActionAt(pauseBox, gm, "ResumeButton", "RESUME", kCentre, {0, 0}, {260, 70},
-                          "ResumeButton", &pausePanel, pal::kGo));
-  ActionAt(pauseBox, gm, "PauseRestartButton", "RESTART", kBottom, {-140, 40}, {240, 70},
-           "RestartLevel");
-  ActionAt(pauseBox, gm, "PauseHomeButton", "HOME", kBottom, {140, 40}, {240, 70}, "MainMenu");
   gm.PausePanel = &pausePanel;
 
   GameObject& complete = Dialog(canvas, "MissionCompletePanel", "MISSION COMPLETE", "");
@@ -229,11 +224,16 @@ void BuildOpenWorldHud(engine::Scene& scene, GameManagerOpenWorld& gm, const Cit
   BuildProfileButtons(canvas, gm);
   BuildDriftHud(canvas, gm);
   BuildMiniMap(canvas, city);
-  GameObject& pauseBox = Dialog(canvas, "PausePanel", "PAUSED", "");
-  GameObject& pausePanel = *pauseBox.Parent();
+  menu::PausePanelSpec spec;
+  spec.controller = &gm;
+  spec.resumeOp = "ResumeButton";
+  spec.restartName = "PauseRestartButton";
+  spec.restartOp = "RestartLevel";
+  spec.homeName = "PauseHomeButton";
+  spec.homeOp = "MainMenu";
+  GameObject& pausePanel = *menu::BuildPausePanel(canvas, spec).screen;
   BuildTopButtons(canvas, gm, pausePanel);
   BuildPanels(canvas, gm, pausePanel);
-  menu::PauseControls(canvas, pauseBox);
   // Paused, the panel lies over the HUD's buttons.
   pausePanel.SetAsLastSibling();
 }
