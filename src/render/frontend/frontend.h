@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -138,7 +139,8 @@ class Frontend {
   std::vector<std::pair<engine::KeyCode, std::function<void()>>> keyActions_;
   bool overlayHasPointer_ = false;
   uint64_t framesDrawn_ = 0;
-  GlFence submitted_;  // the frame drawn and not yet shown
+  GlFence submitted_;        // the frame drawn and not yet shown
+  uint64_t eventsSeen_ = 0;  // window and input events pumped so far
 };
 
 }  // namespace render
