@@ -1,4 +1,7 @@
-# Fails when a source includes a header of a layer above its own.
+# Fails when a source includes a header of a layer above its own, reaches a
+# header by a relative path that climbs ("../"), which would slip past the
+# layer folders, or names a layer's header in angle brackets, which the
+# check would not read.
 # cmake -DROOT=<repository> -P CheckLayers.cmake
 set(allowed_engine engine)
 set(allowed_kits kits engine)
@@ -17,6 +20,24 @@ foreach(layer ${layers})
   list(APPEND folders "src/${layer}:${layer}")
 endforeach()
 list(APPEND folders "tests/engine:engine" "tests/kits:kits")
+
+# Every file of src/ and tests/ reaches headers by their layer's name or from
+# its own folder, never by climbing.
+file(GLOB_RECURSE all_files ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/tests/*.h ${ROOT}/tests/*.cpp)
+foreach(file ${all_files})
+  file(STRINGS ${file} climbing REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]*\\.\\./")
+  file(STRINGS ${file} angled
+       REGEX "^[ \t]*#[ \t]*include[ \t]*<(engine|kits|game|content|render|app)/")
+  file(RELATIVE_PATH rel ${ROOT} ${file})
+  foreach(line ${climbing})
+    string(STRIP "${line}" line)
+    string(APPEND findings "${rel}: ${line} climbs out of its folder; name the layer instead\n")
+  endforeach()
+  foreach(line ${angled})
+    string(STRIP "${line}" line)
+    string(APPEND findings "${rel}: ${line} names a layer in angle brackets; use quotes\n")
+  endforeach()
+endforeach()
 
 foreach(entry ${folders})
   string(REPLACE ":" ";" parts "${entry}")

@@ -191,7 +191,7 @@ def day_scenery(pts, rng):
     return pieces, props
 
 
-def course(name, night, shape, opponents, top, opp_top, seed):
+def course(name, night, shape, opponents, top, opp_top, seed, tune):
     rng = random.Random(seed)
     pts, total = loop_points(*shape)
     n = len(pts)
@@ -216,10 +216,15 @@ def course(name, night, shape, opponents, top, opp_top, seed):
                    "rotation": [0, r2(yaw0), 0], "size": [ROAD_WIDTH, 0.02, 1.2], "look": "hazard", "solid": False})
     zones = [{"name": "FinishLine", "position": [r2(pts[0][0]), 2.5, r2(pts[0][1])], "rotation": [0, r2(yaw0), 0],
               "size": [ROAD_WIDTH + 4, 5, 3]}]
-    for c in range(1, CHECKPOINTS + 1):
-        i = round(n * c / (CHECKPOINTS + 1))
-        zones.append({"name": f"CheckPoint{c}", "position": [r2(pts[i][0]), 2.5, r2(pts[i][1])],
-                      "rotation": [0, r2(yaw_of(heading(pts, i))), 0], "size": [ROAD_WIDTH + 8, 5, 3]})
+    # A lap's checkpoints stand again, numbered on, for every further lap: a
+    # counter passes them in order lap after lap.
+    for lap in range(tune["laps"]):
+        for c in range(1, CHECKPOINTS + 1):
+            i = round(n * c / (CHECKPOINTS + 1))
+            zones.append({"name": f"CheckPoint{c + lap * CHECKPOINTS}",
+                          "position": [r2(pts[i][0]), 2.5, r2(pts[i][1])],
+                          "rotation": [0, r2(yaw_of(heading(pts, i))), 0],
+                          "size": [ROAD_WIDTH + 8, 5, 3]})
     poses = {}
     for slot in range(opponents + 1):
         x, z = lateral(pts, 0, LINES[slot], ROWS[slot])
@@ -233,11 +238,17 @@ def course(name, night, shape, opponents, top, opp_top, seed):
     chains["autopilot"] = [{"position": [r2(x), 0, r2(z)], "speed": s}
                            for (x, z), s in zip([lateral(pts, i, LINES[0]) for i in range(n)], player_speeds)]
     opp_speeds = speeds(pts, opp_top, 4.5)
+    # A route set off from waypoint `startWaypoint`: that point is the first
+    # ahead of the grid, so the numbering starts further round the loop.
+    first = tune["startWaypoint"] % n
     for o in range(opponents):
         line = [lateral(pts, i, LINES[o + 1]) for i in range(n)]
-        chains[f"route{o}"] = [{"position": [r2(x), 0, r2(z)], "speed": s} for (x, z), s in zip(line, opp_speeds)]
-    settings = {"opponents": opponents, "opponentTopSpeed": opp_top, "sky": "night" if night else "day",
-                "startWaypoint": 0, "startLap": 0, "lapLength": round(total)}
+        route = [{"position": [r2(x), 0, r2(z)], "speed": s} for (x, z), s in zip(line, opp_speeds)]
+        chains[f"route{o}"] = route[n - first:] + route[:n - first]
+    settings = {"opponents": opponents, "opponentCarTop": tune["carTop"],
+                "sky": "night" if night else "day", "laps": tune["laps"],
+                "startWaypoint": tune["startWaypoint"], "startLap": tune["startLap"],
+                "lapLength": round(total)}
     for o in range(opponents):
         settings[f"opponentCar{o}"] = (seed + o) % 4
     return {"name": name, "settings": settings, "poses": poses, "chains": chains, "pieces": pieces,
@@ -267,12 +278,31 @@ DAY = [
     ("Day 4: Hill Circuit", (205, 1.15, 0.05, 2.6, 0.03, 0.9), 3, 170, 145),
     ("Day 5: Green Land GP", (215, 1.2, 0.03, 0.1, 0.04, 2.4), 3, 175, 145),
 ]
+# Per level: laps, the opponents' engine top speed (km/h; the catch-up rule
+# sets their pace below it) and where on its route an opponent sets off
+# (waypoint, lap). The ramp: more opponents, faster engines, more laps.
+NIGHT_TUNE = [
+    {"laps": 2, "carTop": 90, "startWaypoint": 0, "startLap": 0},
+    {"laps": 2, "carTop": 95, "startWaypoint": 86, "startLap": 2},
+    {"laps": 2, "carTop": 96, "startWaypoint": 0, "startLap": 0},
+    {"laps": 2, "carTop": 110, "startWaypoint": 0, "startLap": 0},
+    {"laps": 2, "carTop": 120, "startWaypoint": 0, "startLap": 0},
+]
+DAY_TUNE = [
+    {"laps": 2, "carTop": 90, "startWaypoint": 0, "startLap": 0},
+    {"laps": 2, "carTop": 95, "startWaypoint": 44, "startLap": 0},
+    {"laps": 2, "carTop": 100, "startWaypoint": 82, "startLap": 0},
+    {"laps": 2, "carTop": 110, "startWaypoint": 151, "startLap": 0},
+    {"laps": 2, "carTop": 120, "startWaypoint": 0, "startLap": 0},
+]
 
 if __name__ == "__main__":
-    for folder, series, night in (("night_race", NIGHT, True), ("day_race", DAY, False)):
+    for folder, series, tunes, night in (("night_race", NIGHT, NIGHT_TUNE, True),
+                                         ("day_race", DAY, DAY_TUNE, False)):
         os.makedirs(os.path.join(ROOT, folder), exist_ok=True)
         for i, (name, shape, opponents, top, opp_top) in enumerate(series):
-            level = course(name, night, shape, opponents, top, opp_top, seed=i + (0 if night else 10))
+            level = course(name, night, shape, opponents, top, opp_top, seed=i + (0 if night else 10),
+                           tune=tunes[i])
             dump(level, os.path.join(ROOT, folder, f"{folder}{i + 1:02d}.json"))
             pts, total = loop_points(*shape)
             tight = 1 / max(curvature(pts, j) for j in range(len(pts)))

@@ -8,6 +8,7 @@ import json
 import math
 import os
 import random
+import sys
 
 ROAD_WIDTH = 14.0
 STEP = 8.0            # metres between road pieces
@@ -35,7 +36,7 @@ TRACKS = [
       [60, 1, 880, 60], [-20, 0, 1020, 0]], 3, 0.78, 120, []),
     ("City Circuit", "city", True,
      [[0, 0, 0, 25], [0, 0, 260, 25], [200, 0, 260, 25], [200, 0, 90, 20], [110, 0, 90, 20],
-      [110, 0, -140, 25], [0, 0, -140, 25]], 3, 0.8, 120, []),
+      [110, 0, -140, 25], [0, 0, -140, 25]], 3, 0.8, 170, []),
     ("Dune Loop", "desert", True,
      [[0, 0, 0, 50], [0, 0, 300, 60], [260, 2, 360, 50], [340, 1, 120, 40], [220, 0, -80, 45],
       [60, 0, -120, 40]], 4, 0.82, 130, [0.12, 0.45, 0.7]),
@@ -220,6 +221,10 @@ def speeds(points, closed, lane=0.0, grip=LATERAL_GRIP):
 OPPONENT_TOP = [118, 125, 132, 142, 152, 162, 172, 182, 192, 200]
 
 
+# Laps of the circuits that run more than one, by track index.
+LAPS = {1: 2}
+
+
 def lane_points(points, closed, lane):
     n = len(points)
     out = []
@@ -349,10 +354,11 @@ def build(index, spec):
     poses["finishCamera"] = {"position": r3(offset(fp, fyaw, half + 10, 6)),
                              "rotation": [15, round(fyaw - 120, 2), 0]}
 
-    # Checkpoints every 30 m, from past the grid.
+    # Checkpoints every 30 m, from past the grid up to the finish: a car
+    # finishes only once it has driven through every one of them.
     checkpoints = []
     s = 30.0
-    while s < dist[-1] - (5 if not closed else 25):
+    while s < (finish_s - 10 if not closed else dist[-1] - 25):
         p, yaw, _ = at_distance(s)
         checkpoints.append({"position": r3([p[0], p[1] + 0.5, p[2]]),
                             "rotation": [0, round(yaw, 2), 0], "size": [ROAD_WIDTH, 4, 2]})
@@ -447,7 +453,8 @@ def build(index, spec):
     level = {
         "name": name,
         "settings": {"LevelTimer": timer, "sky": theme["sky"], "theme": theme_name,
-                     "closed": 1 if closed else 0, "length": round(length)},
+                     "closed": 1 if closed else 0, "laps": LAPS.get(index, 1),
+                     "length": round(length)},
         "poses": poses,
         "chains": chains,
         "pieces": pieces,
@@ -557,7 +564,9 @@ def scenery(theme, path, rnd, low, cx, cz, span, cameras):
 
 
 def main():
-    root = os.path.join(os.path.dirname(__file__), "..", "assets", "levels", "race")
+    # Into the given folder (the generated-files check), else the game's.
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+        os.path.dirname(__file__), "..", "assets", "levels", "race")
     os.makedirs(root, exist_ok=True)
     for i, spec in enumerate(TRACKS):
         level = build(i, spec)

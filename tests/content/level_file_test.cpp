@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "content/levels/level_builder.h"
@@ -67,20 +68,31 @@ TEST(LevelFileTest, RefusesABadFileNamingTheField) {
     const char* text;
     const char* field;
   } cases[] = {
-      {R"({"name": "A", "pieces": [{"size": [1, 0, 1]}]})", "pieces[0].size"},
-      {R"({"name": "A", "pieces": [{}, {"shape": "cone"}]})", "pieces[1].shape"},
+      {R"({"name": "A", "pieces": [{"position": [0, 0, 0], "size": [1, 0, 1]}]})",
+       "pieces[0].size"},
+      {R"({"name": "A", "pieces": [{"position": [0, 0, 0]}, {"position": [0, 0, 0], "shape": "cone"}]})",
+       "pieces[1].shape"},
       {R"({"name": "A", "pieces": [{"colour": "red"}]})", "pieces[0].colour"},
       {R"({"name": "A", "zones": [{"position": [0, 0, 0]}]})", "zones[0].name"},
       {R"({"name": "A", "props": [{"name": "P"}]})", "props[0].component"},
-      {R"({"name": "A", "poses": {"spawnPoint": {"position": [0, 1]}}})",
+      {R"({"name": "A", "poses": {"spawnPoint": {"position": [0, 1], "rotation": [0, 0, 0]}}})",
        "poses.spawnPoint.position"},
-      {R"({"name": "A", "chains": {"route": [{"speed": -5}]}})", "chains.route[0].speed"},
+      {R"({"name": "A", "poses": {"spawnPoint": {"position": [0, 1, 0]}}})",
+       "poses.spawnPoint.rotation"},
+      {R"({"name": "A", "pieces": [{"size": [1, 1, 1]}]})", "pieces[0].position"},
+      {R"({"name": "A", "zones": [{"name": "Finish"}]})", "zones[0].position"},
+      {R"({"name": "A", "chains": {"route": [{"speed": 5}]}})", "chains.route[0].position"},
+      {R"({"name": "A", "chains": {"route": [{"position": [0, 0, 0], "speed": -5}]}})",
+       "chains.route[0].speed"},
       {R"({"name": "A", "chains": {"route": {"position": [0, 0, 0]}}})", "chains.route"},
       {R"({"name": "A", "settings": {"LevelTimer": [1]}})", "settings.LevelTimer"},
       {R"({"name": "A", "pieces": [{"position": [0, 1e9, 0]}]})", "pieces[0].position[1]"},
       {R"({"pieces": []})", "name"},
       {R"({"name": "A", "extra": 1})", "extra"},
       {R"({"name": "A", )", "(file)"},
+      {R"({"name": "A", "pieces": [{}, {"position": [0, 1e400, 0]}]})", "pieces[1].position[1]"},
+      {R"({"name": "A", "settings": {"LevelTimer": 90, "LevelTimer": 5}})", "settings.LevelTimer"},
+      {R"({"name": "A", "name": "B"})", "name"},
   };
   for (const auto& c : cases) {
     const auto result = ParseLevel(c.text, "bad.json");
@@ -92,12 +104,50 @@ TEST(LevelFileTest, RefusesABadFileNamingTheField) {
   }
 }
 
+// A file far larger than any level is refused before it can stall a load.
+TEST(LevelFileTest, RefusesAFileOrAListBeyondItsLimit) {
+  std::string many = R"({"name": "A", "pieces": [)";
+  for (size_t i = 0; i <= kMaxListItems; ++i) many += i ? ",{}" : "{}";
+  many += "]}";
+  auto result = ParseLevel(many, "many.json");
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error->field, "pieces[20000]");
+
+  std::string huge = R"({"name": "A", "settings": {"note": ")";
+  huge.append(kMaxFileBytes, 'x');
+  huge += R"("}})";
+  result = ParseLevel(huge, "huge.json");
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error->field, "(file)");
+}
+
 TEST(LevelFileTest, AMissingFileIsRefusedWithOneLoggedError) {
   engine::Log::Clear();
   const auto result = LoadLevelFile(LevelPath("nowhere", "no_such_level"));
   EXPECT_FALSE(result);
   ASSERT_EQ(engine::Log::Lines().size(), 1u);
   EXPECT_TRUE(engine::Log::ContainsPrefix("level file "));
+}
+
+// A file that parses but lacks what its mode plays with is refused at load,
+// so a race without its grid never starts silently.
+TEST(LevelRulesTest, ALoadHeldToItsModesRulesRefusesWhatTheModeCannotPlay) {
+  const auto path = std::filesystem::temp_directory_path() / "tr_rules_level.json";
+  {
+    std::ofstream out(path);
+    out << R"({"name": "A", "chains": {"spawnPoints": []}})";
+  }
+  LevelRules rules;
+  rules.requiredChains = {"spawnPoints"};
+  engine::Log::Clear();
+  const auto refused = LoadLevelFile(path, rules);
+  EXPECT_FALSE(refused);
+  ASSERT_TRUE(refused.error.has_value());
+  EXPECT_EQ(refused.error->field, "chains.spawnPoints");
+  EXPECT_EQ(refused.error->why, "needs at least two points");
+  EXPECT_EQ(engine::Log::Lines().size(), 1u);
+  EXPECT_TRUE(LoadLevelFile(path, LevelRules{}));  // the same file under rules it meets
+  std::filesystem::remove(path);
 }
 
 TEST(LevelRulesTest, FindsEveryBrokenRule) {

@@ -2,7 +2,9 @@
 // is refused with the file and the field named.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/geometric.hpp>
+#include <set>
 
 #include "content/levels/level_file.h"
 #include "content/levels/level_rules.h"
@@ -62,6 +64,67 @@ TEST(StuntLevels, EveryTrackCanBeDrivenToItsFinish) {
       EXPECT_LT(glm::distance(end, zone.pose.position), 20) << "the line ends far from the finish";
     }
     EXPECT_EQ(finishes, 1);
+  }
+}
+
+// The shipped tracks, not copies: a zone kind or prop the rules accept that
+// no track places never reaches a player.
+TEST(StuntLevels, EveryZoneKindAndPropTheRulesAcceptIsPlacedOnSomeTrack) {
+  std::set<std::string, std::less<>> zones, components, names;
+  for (const auto& file : lv::LevelFiles("stunt")) {
+    const lv::LoadResult loaded = lv::LoadLevelFile(file);
+    ASSERT_TRUE(loaded) << file;
+    for (const auto& z : loaded.level->zones) zones.insert(z.name);
+    for (const auto& p : loaded.level->props) {
+      components.insert(p.component);
+      names.insert(p.name);
+    }
+  }
+  const lv::LevelRules& rules = content::StuntLevelRules();
+  for (const auto& kind : rules.zoneNames) EXPECT_TRUE(zones.contains(kind)) << "zone " << kind;
+  for (const auto& c : rules.propComponents) EXPECT_TRUE(components.contains(c)) << "prop " << c;
+  for (const auto& stunt : content::StuntVolumeKinds())
+    EXPECT_TRUE(names.contains(stunt)) << "stunt volume " << stunt;
+  for (const auto& name : content::NamedStuntProps())
+    EXPECT_TRUE(names.contains(name)) << "prop named " << name;
+}
+
+// The mega ramps: a jump planned for a long flight onto a slope far below
+// the lip, and no hurdle track falls as far.
+TEST(StuntLevels, MegaRampsHaveTheLongestFallsAndLoopsAndHalfPipesAppear) {
+  const auto lowest = [](const lv::LevelFile& level) {
+    float top = -1e9f, bottom = 1e9f;
+    for (const auto& p : level.Chain("autopilot")) {
+      top = std::max(top, p.pose.position.y);
+      bottom = std::min(bottom, p.pose.position.y);
+    }
+    return top - bottom;
+  };
+  float hurdleFall = 0;
+  int loops = 0, halfPipes = 0;
+  for (int n = 1; n <= content::kHurdleTracks; ++n) {
+    const lv::LoadResult l = lv::LoadLevelFile(lv::LevelPath("stunt", content::HurdleLevelStem(n)));
+    ASSERT_TRUE(l);
+    hurdleFall = std::max(hurdleFall, lowest(*l.level));
+    bool loop = false, pipe = false;
+    for (const auto& piece : l.level->pieces) {
+      loop |= piece.name.starts_with("Loop");
+      pipe |= piece.name.starts_with("HalfPipe");
+    }
+    loops += loop;
+    halfPipes += pipe;
+  }
+  EXPECT_GE(loops, 2);
+  EXPECT_GE(halfPipes, 2);
+  for (int n = 1; n <= content::kMegaRampTracks; ++n) {
+    SCOPED_TRACE(n);
+    const lv::LoadResult l =
+        lv::LoadLevelFile(lv::LevelPath("stunt", content::MegaRampLevelStem(n)));
+    ASSERT_TRUE(l);
+    EXPECT_GT(lowest(*l.level), hurdleFall + 20);
+    int slopes = 0;
+    for (const auto& piece : l.level->pieces) slopes += piece.name.starts_with("LandingSlope");
+    EXPECT_EQ(slopes, 1);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "game/modes/open_world/bike_collider_controller.h"
 #include "kits/bike/bike_builder.h"
 #include "kits/bike/bike_controller.h"
+#include "kits/bike/bike_sound.h"
 #include "kits/bike/bike_user_input.h"
 
 namespace content {
@@ -107,6 +108,7 @@ void BuildPlayerBike(GameObject& root, int kind) {
   root.tag = "Player";
   root.AddComponent<engine::BlobShadow>().size = {0.8f, 2.0f};
   root.AddComponent<bike::BikeUserInput>();
+  root.AddComponent<bike::BikeSound>();
   auto& path = root.AddComponent<game::BikeColliderController>();
   path.DstanceFromPoint = kBikeReach;
 }

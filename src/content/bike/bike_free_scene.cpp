@@ -7,13 +7,16 @@
 #include "content/main_menu/menu_widgets.h"
 #include "content/main_menu/pause_panel.h"
 #include "content/open_world/city_plan.h"
+#include "content/open_world/open_world_hud.h"
 #include "content/settings/links.h"
+#include "content/sound/scene_sounds.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/ground_from_colliders.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
 #include "game/modes/open_world/bike_collider_controller.h"
+#include "game/modes/open_world/chase_camera_clearance.h"
 #include "game/modes/open_world/game_manager_scene_day_bike.h"
 #include "kits/bike/bike_camera.h"
 
@@ -75,11 +78,12 @@ void BuildFreeRideHud(GameObject& canvas, GameManagerSceneDayBike& m, GameObject
 
 }  // namespace
 
-void BuildFreeRide(engine::Scene& scene, const engine::Vector3& at, float yaw, float farClip) {
+FreeRide BuildFreeRide(engine::Scene& scene, const engine::Vector3& at, float yaw, float farClip) {
   engine::Camera& camera = ride::MainCamera(scene, "Main Camera", farClip);
   auto& chase = camera.gameObject().AddComponent<bike::BikeCamera>();
   chase.distance = 5;
   chase.height = 2.2f;
+  camera.gameObject().AddComponent<game::ChaseCameraClearance>().chase = RefTo(chase);
   GameObject& bike =
       engine::Instantiate(PlayerBikeTemplate(kFreeRideBike), scene, at, engine::Euler(0, yaw, 0));
   chase.SetTarget(&bike);
@@ -87,6 +91,8 @@ void BuildFreeRide(engine::Scene& scene, const engine::Vector3& at, float yaw, f
   m.rateUsLink = Links().rateUs;
   GameObject& canvas = engine::MakeCanvas(scene, "Canvas").gameObject();
   BuildFreeRideHud(canvas, m, bike);
+  m.rider = &bike;
+  return {&canvas, &m};
 }
 
 void BuildBikeFreeModeScene(engine::Scene& scene) {
@@ -100,6 +106,7 @@ void BuildBikeFreeModeScene(engine::Scene& scene) {
     if (const levels::Pose* p = park.level->FindPose("spawnPoint")) spawn = p->position;
   }
   BuildFreeRide(scene, spawn, 0, 400);
+  sound::WireBikeFreeSounds(scene);
   e.EndBuild();
 }
 
@@ -114,7 +121,15 @@ void BuildSceneDayBike(engine::Scene& scene) {
   open_world::BuildTraffic(scene, *city.root);
   for (auto& marker : city.markers)
     if (marker) marker->SetActive(false);
-  BuildFreeRide(scene, city.spawn + engine::Vector3{0, 0.1f, 0}, city.spawnYaw, kCityFarClip);
+  const FreeRide ride =
+      BuildFreeRide(scene, city.spawn + engine::Vector3{0, 0.1f, 0}, city.spawnYaw, kCityFarClip);
+  // The city's HUD for the ride: its map, and a line of the ride's time and speed.
+  // Under the pause button.
+  open_world::BuildCityMiniMap(*ride.canvas, city, ride.manager->rider.Get(), 150);
+  engine::Text& line =
+      Label(*ride.canvas, "RideText", "", 26, kTop, {0, -40}, {520, 40}, palette::kAccent);
+  ride.manager->rideText = RefTo(line);
+  sound::WireBikeFreeSounds(scene);
   e.EndBuild();
 }
 

@@ -1,17 +1,22 @@
 #include "content/bike/bike_mode_scene.h"
 
+#include "content/autopilot/autopilot_switch.h"
 #include "content/bike/bike_catalog.h"
 #include "content/bike/bike_levels.h"
+#include "content/bike/bike_ride_autopilot.h"
 #include "content/car_free/ride_hud.h"
 #include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
 #include "content/main_menu/pause_panel.h"
 #include "content/settings/links.h"
+#include "content/sound/scene_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
 #include "game/modes/open_world/bike_mode_manager.h"
+#include "game/modes/open_world/bike_trick_input.h"
+#include "game/modes/open_world/chase_camera_clearance.h"
 #include "kits/bike/bike_camera.h"
 
 namespace content {
@@ -75,9 +80,17 @@ void BuildPlayHud(GameObject& canvas, BikeModeManager& m) {
   Bind(menu::CameraKey(cam), m, "camAngleChange");
   engine::Text& time = Label(canvas, "TimeShow", "", 30, kTop, {0, -80}, {400, 50});
   m.TimeShow = RefTo(time);
-  m.OptionalItems = {Obj(drive.buttons->gameObject()), ObjectOf(pause), ObjectOf(reset),
-                     ObjectOf(cam), Obj(time.gameObject())};
-  for (engine::Button* b : {&pause, &reset, &cam}) menu::PlayHud(*b);
+  engine::Button& wheelie = ButtonAt(canvas, "WheelieButton", "WHEELIE (Q)", kBottomRight,
+                                     {-95, 250}, {170, 70}, palette::kGo, 22);
+  engine::Button& stoppie = ButtonAt(canvas, "StoppieButton", "STOPPIE (Z)", kBottomRight,
+                                     {-280, 250}, {170, 70}, palette::kDanger, 22);
+  auto& tricks = m.gameObject().AddComponent<game::BikeTrickInput>();
+  tricks.wheelieButton = RefTo(wheelie);
+  tricks.stoppieButton = RefTo(stoppie);
+  m.OptionalItems = {
+      Obj(drive.buttons->gameObject()), ObjectOf(pause),   ObjectOf(reset),  ObjectOf(cam),
+      Obj(time.gameObject()),           ObjectOf(wheelie), ObjectOf(stoppie)};
+  for (engine::Button* b : {&pause, &reset, &cam, &wheelie, &stoppie}) menu::PlayHud(*b);
   GameObject& check =
       Label(canvas, "CheckPoint", "CHECKPOINT!", 48, kCentre, {0, 160}, {600, 80}, palette::kAccent)
           .gameObject();
@@ -86,9 +99,14 @@ void BuildPlayHud(GameObject& canvas, BikeModeManager& m) {
       ButtonAt(canvas, "SkipButton", "SKIP  >>", kBottom, {0, 80}, {260, 80}, palette::kGo, 32);
   Bind(skip, m, "SkipBtn");
   m.SkipButton = ObjectOf(skip);
+  // The intro is where a player picks another level.
+  Bind(ButtonAt(skip.gameObject(), "IntroLevelsButton", "LEVELS", kCentre, {250, 0}, {180, 80}), m,
+       "ShowLevelSelect");
   GameObject& tuto = Box(canvas, "tutoObjects", kTop, {0, -150}, {700, 120}, palette::kStrip);
-  Label(tuto, "Text", "GAS and BRAKE ride, < > lean. Full gas lifts the front!", 22, kCentre,
-        {-80, 0}, {520, 100});
+  Label(tuto, "Text",
+        "GAS and BRAKE ride, < > lean. Hold WHEELIE (Q) to lift the front, STOPPIE (Z) at "
+        "speed to lift the rear.",
+        22, kCentre, {-80, 0}, {520, 100});
   Bind(ButtonAt(tuto, "TutoOkButton", "GOT IT", kRight, {-90, 0}, {140, 60}, palette::kGo), m,
        "DeactivatePanel", ArgOf(tuto));
   tuto.SetActive(false);
@@ -101,7 +119,12 @@ void BuildPlayHud(GameObject& canvas, BikeModeManager& m) {
   spec.homeArg = engine::Arg(std::string("MainMenu"));
   spec.modesName = "ModesButton";
   spec.modesOp = "modeSelectionClick";
-  m.PausePanel = Obj(*menu::BuildPausePanel(canvas, spec).screen);
+  const menu::PausePanel panel = menu::BuildPausePanel(canvas, spec);
+  // The bike's own way to its level list, in the row the control schemes
+  // take in the car modes.
+  Bind(ButtonAt(*panel.box, "PauseLevelsButton", "LEVELS", kBottom, {0, 50}, {230, 62}), m,
+       "ShowLevelSelect");
+  m.PausePanel = Obj(*panel.screen);
   Bind(pause, m, "PauseButton", ArgOf(*m.PausePanel));
 }
 
@@ -155,6 +178,24 @@ void BuildResultPanels(GameObject& canvas, BikeModeManager& m) {
   m.ShowAdAfter3Sec = Obj(notice);
 }
 
+void BuildLevelSelect(GameObject& canvas, BikeModeManager& m) {
+  GameObject& panel = Screen(canvas, "LevelSelectPanel");
+  Label(panel, "Title", "BIKE LEVELS", 52, kTop, {0, -110}, {600, 70}, palette::kAccent);
+  const int count = static_cast<int>(m.LevlesScript.size());
+  m.LevelButtons.assign(static_cast<size_t>(count), {});
+  for (int level = 1; level < count; ++level) {
+    const int k = level - 1;
+    const Vector2 at{static_cast<float>(k % 5 - 2) * 150, k < 5 ? 40.0f : -80.0f};
+    engine::Button& b = ButtonAt(panel, "BikeLevel" + std::to_string(level), std::to_string(level),
+                                 kCentre, at, {120, 100}, palette::kButton, 40);
+    Bind(b, m, "PlayBikeLevel", engine::Arg(level));
+    m.LevelButtons[static_cast<size_t>(level)] = RefTo(b);
+  }
+  Bind(ButtonAt(panel, "LevelSelectClose", "BACK", kBottom, {0, 80}, kWide), m, "HideLevelSelect");
+  panel.SetActive(false);
+  m.LevelSelectPanel = Obj(panel);
+}
+
 void BuildOverlays(GameObject& canvas, BikeModeManager& m) {
   engine::Slider* bar = nullptr;
   m.loadingScreen = Obj(ride::LoadingOverlay(canvas, "loadingScreen", bar));
@@ -184,6 +225,7 @@ engine::Camera& ChaseCamera(engine::Scene& scene, bike::BikeCamera*& chase) {
   chase = &camera.gameObject().AddComponent<bike::BikeCamera>();
   chase->distance = 5;
   chase->height = 2.2f;
+  camera.gameObject().AddComponent<game::ChaseCameraClearance>().chase = RefTo(*chase);
   return camera;
 }
 
@@ -201,11 +243,16 @@ void BuildBikeModeScene(engine::Scene& scene) {
   m.rateUsLink = Links().rateUs;
   m.ownAdLink = Links().menuPromotions[1];
   BuildLevels(scene, m);
+  auto& autopilot = m.gameObject().AddComponent<AutopilotSwitch>();
+  autopilot.set = SetBikeAutopilot;
+  autopilot.isOn = BikeAutopilotOn;
   GameObject& canvas = engine::MakeCanvas(scene, "Canvas").gameObject();
   BuildPlayHud(canvas, m);
   BuildResultPanels(canvas, m);
+  BuildLevelSelect(canvas, m);
   BuildOverlays(canvas, m);
   BuildSounds(m);
+  sound::WireBikeSounds(scene, m);
   e.EndBuild();
 }
 

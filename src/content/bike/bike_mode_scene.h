@@ -3,6 +3,10 @@
 #include "engine/core/math.h"
 #include "engine/core/scene.h"
 
+namespace game {
+class GameManagerSceneDayBike;
+}
+
 namespace content {
 
 // "BikeMode": every bike level (the controller shows the saved one), its
@@ -15,6 +19,10 @@ void BuildBikeFreeModeScene(engine::Scene& scene);
 void BuildSceneDayBike(engine::Scene& scene);
 // The free ride's bike, chase camera, controller and controls, the bike at
 // `at` facing `yaw` degrees (inside a build).
-void BuildFreeRide(engine::Scene& scene, const engine::Vector3& at, float yaw, float farClip);
+struct FreeRide {
+  engine::GameObject* canvas = nullptr;
+  game::GameManagerSceneDayBike* manager = nullptr;
+};
+FreeRide BuildFreeRide(engine::Scene& scene, const engine::Vector3& at, float yaw, float farClip);
 
 }  // namespace content

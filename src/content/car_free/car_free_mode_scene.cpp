@@ -1,5 +1,8 @@
 #include "content/car_free/car_free_mode_scene.h"
 
+#include "content/autopilot/autopilot_switch.h"
+#include "content/car_free/car_free_autopilot.h"
+
 #include "content/car_free/hold_button.h"
 #include "content/car_free/ride_hud.h"
 #include "content/cars/car_catalog.h"
@@ -7,6 +10,7 @@
 #include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
 #include "content/main_menu/pause_panel.h"
+#include "content/sound/scene_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
@@ -111,7 +115,11 @@ void BuildCarFreeModeScene(engine::Scene& scene) {
   boost.clip = "nitro";
   boost.playOnAwake = false;
   m.boostersound = RefTo(boost);
+  auto& autopilot = m.gameObject().AddComponent<AutopilotSwitch>();
+  autopilot.set = SetCarFreeAutopilot;
+  autopilot.isOn = CarFreeAutopilotOn;
   BuildHud(scene, m);
+  sound::WireCarFreeSounds(scene, m);
   e.EndBuild();
 }
 

@@ -13,6 +13,7 @@
 #include "game/menu/garage_car.h"
 #include "game/menu/rims.h"
 #include "kits/vehicle/car_controller.h"
+#include "kits/vehicle/car_sound.h"
 #include "kits/vehicle/wheel_collider.h"
 
 namespace content {
@@ -261,6 +262,7 @@ void BuildPhysics(GameObject& car, const CarInfo& info,
         {s.width * s.cabinTaper, s.cabinHeight, s.cabinLength});
   }
   auto& controller = car.AddComponent<vehicle::CarController>();
+  car.AddComponent<vehicle::CarSound>();
   constexpr float kTravel = 0.2f, kSpring = 35000, kDamper = 4000;
   // At rest each spring carries a quarter of the weight.
   const float sag = info.tuning.mass * 9.81f / 4 / kSpring;

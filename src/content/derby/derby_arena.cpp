@@ -95,6 +95,8 @@ void ReadSettings(const levels::Params& s, game::LevelDataDerbyModeScript& data)
   data.respawningTime = s.Number("respawningTime", 10);
   data.Aispeed = static_cast<int>(s.Number("Aispeed", 60));
   data.nextwaypoinypassRadius = static_cast<int>(s.Number("nextwaypoinypassRadius", 5));
+  data.opponentDecreasingValue = static_cast<int>(s.Number("opponentDecreasingValue", 0));
+  data.maxHunters = static_cast<int>(s.Number("maxHunters", 0));
 }
 
 }  // namespace

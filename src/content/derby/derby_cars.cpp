@@ -19,6 +19,7 @@
 #include "kits/vehicle/ai_driver.h"
 #include "kits/vehicle/car_controller.h"
 #include "kits/vehicle/car_user_input.h"
+#include "kits/vehicle/stuck_watch.h"
 
 namespace content::derby {
 
@@ -153,6 +154,7 @@ engine::Prefab PlayerCar(int v) {
   return {"DerbyPlayer" + std::to_string(v), [v](GameObject& car) {
             BuildDrivingCar(car, v);
             car.AddComponent<vehicle::CarUserInput>();
+            car.AddComponent<vehicle::StuckWatch>();
             MarkCar(car, "Player", "Player", kPlayerLayer);
             AddDamageLook(car);
             const Effects3 fx = BuildEffects(car);
@@ -171,6 +173,7 @@ engine::Prefab OpponentCar(int i) {
             Repaint(car, kind.paint);
             MarkCar(car, "opponent", "opponent", kOpponentLayer);
             car.AddComponent<vehicle::AIDriver>();
+            car.AddComponent<vehicle::StuckWatch>();
             AddDamageLook(car);
             const Effects3 fx = BuildEffects(car);
             auto& script = car.AddComponent<game::aiDerbyScript>();

@@ -82,6 +82,10 @@ engine::Button& BuildPlayHud(GameObject& canvas, game::DerbyModeIGM& igm) {
   BuildDriveButtons(hud);
   ResetKey(Action(hud, "ResetCarBTN", "RESET", kTopRight, {-170, kRowY}, igm, "ResetCar",
                   engine::Arg(), pal::kButton, {120, 70}));
+  engine::Button& stuck = Action(hud, "StuckHint", "STUCK?  RESET", kCentre, {0, -40}, igm,
+                                 "ResetCar", engine::Arg(), pal::kAccent, {320, 80});
+  stuck.gameObject().SetActive(false);
+  igm.StuckHint = O(stuck.gameObject());
   engine::Button& pause = PauseKey(
       ButtonAt(hud, "PauseBTN", "II", kTopRight, {-60, kRowY}, {80, 70}, pal::kButton, 30));
   PlayHud(hud);
@@ -91,15 +95,20 @@ engine::Button& BuildPlayHud(GameObject& canvas, game::DerbyModeIGM& igm) {
 void BuildStatus(GameObject& canvas, game::DerbyModeIGM& igm) {
   igm.TimeShow = R(Counter(canvas, "TimeShow", "TIME", kTopLeft, {105, kRowY}));
   igm.CarsLeftText = R(Counter(canvas, "CarsLeftText", "OPPONENTS LEFT", kTop, {-95, kRowY}));
-  igm.ChancesLeftText = R(Counter(canvas, "ChancesLeftText", "CHANCES", kTop, {95, kRowY}));
-  GameObject& bar = Box(canvas, "HealthBar", kTopLeft, {170, kRowY - 64}, {300, 36}, kHudStrip);
+  // Chances are arena exits forgiven; the health bar says how close a wreck is.
+  igm.ChancesLeftText = R(Counter(canvas, "ChancesLeftText", "EXITS LEFT", kTop, {95, kRowY}));
+  // The number sits beside the bar, where it reads on any fill colour.
+  GameObject& bar = Box(canvas, "HealthBar", kTopLeft, {255, kRowY - 64}, {470, 36}, kHudStrip);
   bar.GetComponent<engine::Image>()->raycastTarget = false;
+  // The slot shows how much of a full bar is gone.
+  Picture(bar, "HealthSlot", "", kLeft, {150, 0}, {292, 28}, Rgb(70, 28, 26)).raycastTarget = false;
   engine::Image& fill =
       Picture(bar, "HealthImage", "", kLeft, {150, 0}, {292, 28}, Rgb(50, 215, 70));
   fill.type = engine::ImageType::Filled;
   fill.raycastTarget = false;
   igm.HealthImage = R(fill);
-  Label(bar, "HealthCaption", "HEALTH", 18, kCentre, {0, 0}, {292, 24}, pal::kText);
+  igm.HealthText =
+      R(Label(bar, "HealthText", "HEALTH 100", 17, kRight, {-86, 0}, {168, 24}, pal::kText));
   engine::Text& start =
       Label(canvas, "StartRaceText", "", 110, kCentre, {0, 130}, {1000, 150}, pal::kAccent);
   igm.StartRaceText = R(start);
@@ -151,7 +160,10 @@ void BuildResults(GameObject& canvas, game::DerbyModeIGM& igm) {
   Label(win, "TotalCaption", "TOTAL", 22, kCentre, {130, 90}, {240, 30}, pal::kDimText);
   igm.TotalPoints =
       R(Label(win, "TotalPoints", "0", 48, kCentre, {130, 40}, {240, 60}, pal::kText));
-  Action(win, "NextBTN", "NEXT", kCentre, {0, -60}, igm, "NextLevel", {}, pal::kGo, {300, 70});
+  igm.ResultStats = R(Label(win, "ResultStats", "", 24, kCentre, {0, -10}, {600, 32}, pal::kText));
+  igm.ResultRecord =
+      R(Label(win, "ResultRecord", "", 24, kCentre, {0, -42}, {600, 32}, pal::kDimText));
+  Action(win, "NextBTN", "NEXT", kCentre, {0, -100}, igm, "NextLevel", {}, pal::kGo, {300, 70});
   Action(win, "WinRestartBTN", "RESTART", kBottom, {-150, 50}, igm, "RestartLevel", {},
          pal::kButton, {260, 60});
   Action(win, "WinHomeBTN", "HOME", kBottom, {150, 50}, igm, "LoadScene",

@@ -10,11 +10,9 @@ const levels::LevelRules& DerbyLevelRules() {
     r.zoneNames = {"ArenaExit"};
     r.propComponents = {"DestroyingAiCars"};
     r.requiredChains = {"spawnPoint", "HealthSpawnPoint", "waypoints0"};
-    r.settingRanges = {{"totalAICars", {0, kMaxOpponents}},
-                       {"LevelTimer", {30, 600}},
-                       {"respawningTime", {1, 120}},
-                       {"Aispeed", {10, 150}},
-                       {"nextwaypoinypassRadius", {1, 30}}};
+    r.settingRanges = {{"totalAICars", {0, kMaxOpponents}}, {"LevelTimer", {30, 600}},
+                       {"respawningTime", {1, 120}},        {"Aispeed", {10, 150}},
+                       {"nextwaypoinypassRadius", {1, 30}}, {"opponentDecreasingValue", {1, 100}}};
     return r;
   }();
   return kRules;

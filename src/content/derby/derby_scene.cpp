@@ -1,12 +1,16 @@
 #include "content/derby/derby_scene.h"
 
+#include "content/autopilot/autopilot_switch.h"
+#include "content/derby/derby_autopilot.h"
 #include "content/derby/derby_levels.h"
 #include "content/derby/derby_parts.h"
 #include "content/levels/level_file.h"
+#include "content/sound/scene_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
 #include "engine/physics/physics.h"
+#include "game/modes/derby_race/derby_camera_clearance.h"
 #include "kits/vehicle/vehicle_camera.h"
 
 namespace content {
@@ -25,6 +29,8 @@ vehicle::VehicleCamera& BuildCamera(engine::Scene& scene) {
   follow.distance = 8;
   follow.height = 3.4f;
   follow.pitch = 12;
+  cam.AddComponent<game::DerbyCameraClearance>().ignoredLayers =
+      (1 << derby::kPlayerLayer) | (1 << derby::kOpponentLayer) | (1 << derby::kPickupLayer);
   return follow;
 }
 
@@ -73,6 +79,9 @@ void BuildDerbyScene(engine::Scene& scene) {
   // Three falls or exits are forgiven; the fourth ends the level.
   igm.TotalChancesleft = 3;
   igm.vehicleCamera = camera;
+  auto& autopilot = igm.gameObject().AddComponent<AutopilotSwitch>();
+  autopilot.set = SetDerbyAutopilot;
+  autopilot.isOn = DerbyAutopilotOn;
   igm.positionCanvas = scene.CreateObject("positionCanvas");
   derby::FillTemplates(igm);
   igm.enviornmentMaterial = derby::FloorMaterials();
@@ -81,6 +90,7 @@ void BuildDerbyScene(engine::Scene& scene) {
   igm.ButtonClickSound = Sound(scene, "ButtonClickSound", "click", false);
   igm.ButtonBackSound = Sound(scene, "ButtonBackSound", "click", false);
   derby::BuildHud(scene, igm, std::move(names));
+  sound::WireDerbySounds(scene, igm);
   // Repairs are for the player: the opponents drive through them unseen.
   engine::Physics::IgnoreLayerCollision(derby::kPickupLayer, derby::kOpponentLayer);
   e.EndBuild();

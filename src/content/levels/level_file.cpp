@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <initializer_list>
+#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -121,13 +122,21 @@ Pose ReadPoseFields(const json& j, const std::string& field) {
   return pose;
 }
 
+// A value a level cannot do without: a default would put it at the origin.
+void Required(const json& j, std::string_view key, const std::string& field) {
+  if (!j.contains(key)) Refuse(field + "." + std::string(key), "missing");
+}
+
 Pose ReadPose(const json& j, const std::string& field) {
   OnlyKeys(j, field, {"position", "rotation"});
+  Required(j, "position", field);
+  Required(j, "rotation", field);
   return ReadPoseFields(j, field);
 }
 
 void ReadPlaced(const json& j, const std::string& field, Placed& out, bool nameRequired) {
-  if (nameRequired && !j.contains("name")) Refuse(field + ".name", "missing");
+  if (nameRequired) Required(j, "name", field);
+  Required(j, "position", field);
   out.name = Optional<std::string>(j, "name", field, out.name, ReadText);
   if (nameRequired && out.name.empty()) Refuse(field + ".name", "must not be empty");
   out.pose = ReadPoseFields(j, field);
@@ -174,7 +183,7 @@ Zone ReadZone(const json& j, const std::string& field) {
 Prop ReadProp(const json& j, const std::string& field) {
   OnlyKeys(j, field, {"component", "name", "position", "rotation", "size", "tag", "params"});
   Prop prop;
-  if (!j.contains("component")) Refuse(field + ".component", "missing");
+  Required(j, "component", field);
   prop.component = ReadText(j["component"], field + ".component");
   prop.name = prop.component;
   ReadPlaced(j, field, prop, false);
@@ -185,6 +194,7 @@ Prop ReadProp(const json& j, const std::string& field) {
 ChainPoint ReadPoint(const json& j, const std::string& field) {
   OnlyKeys(j, field, {"position", "rotation", "size", "speed", "params"});
   ChainPoint point;
+  Required(j, "position", field);
   point.pose = ReadPoseFields(j, field);
   point.size = Optional(j, "size", field, point.size, ReadSize);
   if (j.contains("speed")) {
@@ -228,6 +238,83 @@ LevelFile ReadLevel(const json& j, std::string file) {
   return level;
 }
 
+// Reads the text once before it becomes a document, for what the document
+// would hide: a key given twice (the document keeps one silently), a number
+// too large for a double, and lists longer than a level may hold. Each
+// problem is named by its JSON path.
+class StructureCheck : public json::json_sax_t {
+ public:
+  std::optional<Refusal> refusal;
+
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t v, const string_t&) override {
+    return Value() && (std::isfinite(v) || Fail(Path(), "number out of range"));
+  }
+  bool string(string_t&) override { return Value(); }
+  bool binary(binary_t&) override { return Value(); }
+  bool start_object(std::size_t) override {
+    if (!Value()) return false;
+    frames_.push_back({false});
+    return true;
+  }
+  bool key(string_t& key) override {
+    Frame& f = frames_.back();
+    f.key = key;
+    return f.keys.insert(key).second || Fail(Path(), "key given twice");
+  }
+  bool end_object() override { return Pop(); }
+  bool start_array(std::size_t) override {
+    if (!Value()) return false;
+    frames_.push_back({true});
+    return true;
+  }
+  bool end_array() override { return Pop(); }
+  // A syntax error names its line and column; a number too large for a
+  // double is a value in its place, named by its path.
+  bool parse_error(std::size_t, const std::string& token, const json::exception& e) override {
+    if (dynamic_cast<const json::out_of_range*>(&e) == nullptr)
+      return Fail("(file)", fmt::format("not valid JSON: {}", e.what()));
+    if (!frames_.empty() && frames_.back().array) ++frames_.back().items;
+    return Fail(Path(), fmt::format("number {} out of range", token));
+  }
+
+ private:
+  struct Frame {
+    bool array;
+    size_t items = 0;
+    std::string key;
+    std::set<std::string, std::less<>> keys;
+  };
+  // Counts an item of the list it is in; a list too long is refused.
+  bool Value() {
+    if (frames_.empty() || !frames_.back().array) return true;
+    return ++frames_.back().items <= kMaxListItems ||
+           Fail(Path(), fmt::format("more than {} items", kMaxListItems));
+  }
+  bool Pop() {
+    frames_.pop_back();
+    return true;
+  }
+  bool Fail(std::string field, std::string why) {
+    if (!refusal) refusal = Refusal{std::move(field), std::move(why)};
+    return false;
+  }
+  std::string Path() const {
+    std::string path;
+    for (const Frame& f : frames_) {
+      if (f.array)
+        path += fmt::format("[{}]", f.items - 1);
+      else if (!f.key.empty())
+        path += (path.empty() ? "" : ".") + f.key;
+    }
+    return path;
+  }
+  std::vector<Frame> frames_;
+};
+
 std::filesystem::path AssetsDir() {
   return engine::AssetsFolder();
 }
@@ -236,10 +323,22 @@ std::filesystem::path AssetsDir() {
 
 LoadResult ParseLevel(std::string_view jsonText, std::string file) {
   LoadResult result;
+  if (jsonText.size() > kMaxFileBytes) {
+    result.error = LevelError{
+        file, "(file)",
+        fmt::format("{} bytes, more than the {} a level may have", jsonText.size(), kMaxFileBytes)};
+    return result;
+  }
+  StructureCheck check;
+  if (!json::sax_parse(jsonText, &check) || check.refusal) {
+    const Refusal r = check.refusal.value_or(Refusal{"(file)", "not valid JSON"});
+    result.error = LevelError{file, r.field.empty() ? "(top)" : r.field, r.why};
+    return result;
+  }
   json j;
   try {
     j = json::parse(jsonText);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
     result.error = LevelError{file, "(file)", fmt::format("not valid JSON: {}", e.what())};
     return result;
   }

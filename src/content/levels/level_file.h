@@ -91,7 +91,14 @@ struct LoadResult {
   explicit operator bool() const { return level.has_value(); }
 };
 
-// Parses one level. A bad file is refused whole with the first problem found.
+// What one level file may hold: far above any shipped level, low enough that
+// a bad file is refused instead of stalling a scene load.
+inline constexpr size_t kMaxFileBytes = 8u << 20;
+inline constexpr size_t kMaxListItems = 20000;
+
+// Parses one level. A bad file is refused whole with the first problem found:
+// not JSON, a key given twice, a number out of range, a list too long, or a
+// field of the wrong kind.
 LoadResult ParseLevel(std::string_view jsonText, std::string file);
 // Reads and parses; a refusal is also logged as one error line.
 LoadResult LoadLevelFile(const std::filesystem::path& path);

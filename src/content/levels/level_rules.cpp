@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "content/levels/level_builder.h"
+#include "engine/core/log.h"
 
 namespace content::levels {
 
@@ -108,6 +109,21 @@ class Checker {
 
 std::vector<std::string> CheckLevel(const LevelFile& level, const LevelRules& rules) {
   return Checker(level, rules).Run();
+}
+
+LoadResult LoadLevelFile(const std::filesystem::path& path, const LevelRules& rules) {
+  LoadResult result = LoadLevelFile(path);
+  if (!result) return result;
+  const std::vector<std::string> problems = CheckLevel(*result.level, rules);
+  if (problems.empty()) return result;
+  const std::string& first = problems.front();
+  const size_t colon = first.find(": ");
+  result.error =
+      LevelError{path.string(), first.substr(0, colon),
+                 colon == std::string::npos ? "breaks its mode's rules" : first.substr(colon + 2)};
+  result.level.reset();
+  engine::Log::Error(result.error->Message());
+  return result;
 }
 
 bool StandsAboveTrack(const LevelFile& level, const engine::Vector3& position, float maxDrop) {

@@ -27,6 +27,11 @@ struct LevelRules {
 // Every problem found, each as "field: why"; empty when the level is sound.
 std::vector<std::string> CheckLevel(const LevelFile& level, const LevelRules& rules);
 
+// Reads a level and holds it to its mode's rules: a file that parses but
+// breaks one (a race without its spawn points, a chain left empty) is
+// refused with its first problem and logged, as a file that does not parse.
+LoadResult LoadLevelFile(const std::filesystem::path& path, const LevelRules& rules);
+
 // True when a solid piece lies under `position` no more than maxDrop below.
 bool StandsAboveTrack(const LevelFile& level, const engine::Vector3& position, float maxDrop);
 

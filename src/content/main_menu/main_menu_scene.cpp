@@ -11,6 +11,7 @@
 #include "content/main_menu/menu_widgets.h"
 #include "content/main_menu/top_banner_inset.h"
 #include "content/settings/links.h"
+#include "content/sound/scene_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/graphics.h"
 #include "engine/ui/canvas.h"
@@ -156,6 +157,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
   menu::BuildCharacters(b);
   menu::BuildSettings(b);
   menu::BuildDialogs(b);
+  sound::WireMenuSounds(scene, menuManager);
   e.EndBuild();
 }
 

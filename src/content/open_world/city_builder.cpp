@@ -11,6 +11,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/mesh_collider.h"
+#include "game/modes/open_world/city_roads.h"
 
 namespace content::open_world {
 
@@ -113,9 +114,25 @@ void GroundSurface(GameObject& city, float west, float east, float z0, float z1)
   piece(-edge, edge, std::max(z0, edge), z1);
 }
 
+// The world ends at a sea wall: a car on the ground cannot pass it, and the
+// sea beyond shows there is nothing more to drive to.
+void BuildEdge(GameObject& city, float west, float east, float south, float north) {
+  const float h = kEdgeWallHeight, t = 3;
+  const float midX = (east + west) / 2, midZ = (north + south) / 2;
+  const float width = east - west + 2 * t, depth = north - south + 2 * t;
+  Box(city, "EdgeWallNorth", LevelLook("barrier"), {midX, h / 2, north + t / 2}, {width, h, t},
+      true);
+  Box(city, "EdgeWallSouth", LevelLook("barrier"), {midX, h / 2, south - t / 2}, {width, h, t},
+      true);
+  Box(city, "EdgeWallWest", LevelLook("barrier"), {west - t / 2, h / 2, midZ}, {t, h, depth}, true);
+  Box(city, "EdgeWallEast", LevelLook("barrier"), {east + t / 2, h / 2, midZ}, {t, h, depth}, true);
+  constexpr float kSea = 1600;
+  Box(city, "Sea", LevelLook("water"), {midX, -1.6f, midZ}, {width + kSea, 0.1f, depth + kSea},
+      false);
+}
+
 void BuildGround(GameObject& city, const CityLooks&) {
-  const float west = -kCityHalf - 60, east = kGroundsEast + 60, south = -kCityHalf - 60,
-              north = kCityHalf + 60;
+  const float west = kWorldWest, east = kWorldEast, south = kWorldSouth, north = kWorldNorth;
   const float riverS = RiverSouth(), riverN = riverS + kBlockSize;
   const float width = east - west, midX = (east + west) / 2;
   Solid(city, "GroundSouth", {midX, -0.5f, (south + riverS) / 2}, {width, 1, riverS - south});
@@ -133,6 +150,7 @@ void BuildGround(GameObject& city, const CityLooks&) {
       Box(city, "RiverRail", LevelLook("barrier"), {(x0 + x1) / 2, 0.5f, z}, {x1 - x0, 1, 0.6f},
           true);
     }
+  BuildEdge(city, west, east, south, north);
   for (int s = 0; s <= kBlocksX; ++s) {
     const float x = StreetLine(s);
     if (Bridged(s)) {
@@ -163,7 +181,8 @@ void BuildStreets(GameObject& city, const CityLooks& look) {
     Box(streets, "LaneEW", look.lane, {0, 0.031f, line}, {length, 0.01f, 0.25f}, false);
   }
   // The road out to the training grounds.
-  Box(streets, "GroundsRoad", LevelLook("road"), {(kCityHalf + kGroundsEast) / 2, 0.012f, -200},
+  Box(streets, "GroundsRoad", LevelLook("road"),
+      {(kCityHalf + kGroundsEast) / 2, 0.012f, kGroundsRoadZ},
       {kGroundsEast - kCityHalf, 0.02f, kStreetWidth}, false);
 }
 
@@ -247,11 +266,32 @@ void BuildStuntPark(GameObject& block, GameObject& stunts) {
 GameObject& MarkerAt(GameObject& parent, const std::string& zoneName, const engine::Color& colour,
                      const Vector3& at);
 
+namespace {
+
+// The streets' centre lines, as the city lays them out.
+void LayRoads(game::CityRoads& roads) {
+  const float first = StreetLine(0), last = StreetLine(kBlocksX);
+  for (int s = 0; s <= kBlocksX; ++s) {
+    const float line = StreetLine(s);
+    roads.segments.push_back({{first, 0, line}, {last, 0, line}});
+    for (int j = 0; j < kBlocksZ; ++j)
+      if (!RiverRow(j) || Bridged(s))
+        roads.segments.push_back({{line, 0, StreetLine(j)}, {line, 0, StreetLine(j + 1)}});
+  }
+  roads.segments.push_back(
+      {{kCityHalf + kStreetWidth / 2, 0, kGroundsRoadZ}, {kGroundsEast, 0, kGroundsRoadZ}});
+  roads.worldMin = {kWorldWest - 10, kWorldSouth - 10};
+  roads.worldMax = {kWorldEast + 10, kWorldNorth + 10};
+}
+
+}  // namespace
+
 CityParts BuildCity(engine::Scene& scene) {
   CityParts parts;
   const CityLooks look = MakeLooks();
   GameObject& city = scene.CreateObject("City");
   parts.root = &city;
+  LayRoads(city.AddComponent<game::CityRoads>());
   GameObject& stunts = scene.CreateObject("Stunts");
   parts.stunts = &stunts;
   BuildGround(city, look);
@@ -305,6 +345,12 @@ CityParts BuildCity(engine::Scene& scene) {
        {&parts.driftMarker, &parts.parkingMarker, &parts.raceMarker, &parts.dayRaceMarker})
     if (*m) parts.markers.push_back(*m);
   BuildLightAvenue(city);
+  GameObject& beacon = engine::CreatePrimitive(
+      city, PrimitiveType::Cylinder, "RouteBeacon",
+      Material::Create("RouteBeacon", Rgb(60, 255, 230), engine::Shader::Find("Unlit/Color")));
+  beacon.transform.localScale = {2.5f, 60, 2.5f};
+  beacon.SetActive(false);
+  parts.beacon = &beacon;
   parts.floor = &Box(city, "Floor", LevelLook("concrete"), {kGroundsEast - 150, 0.02f, 0},
                      {280, 0.02f, 160}, false);
   return parts;

@@ -35,6 +35,11 @@ inline constexpr int kBlocksX = 10, kBlocksZ = 10;
 inline constexpr float kCityHalf = kBlocksX * kBlockPitch / 2;
 // Training grounds east of the city, where the mission courses are laid.
 inline constexpr float kGroundsEast = kCityHalf + 400;
+inline constexpr float kGroundsRoadZ = -200;  // the road out to the grounds
+// The world's ground, walled round: the city, its margins and the grounds.
+inline constexpr float kWorldWest = -kCityHalf - 60, kWorldEast = kGroundsEast + 60;
+inline constexpr float kWorldSouth = -kCityHalf - 60, kWorldNorth = kCityHalf + 60;
+inline constexpr float kEdgeWallHeight = 6;
 inline constexpr int kTrafficCars = 24;
 inline constexpr uint32_t kCitySeed = 20261223;
 
@@ -50,6 +55,7 @@ struct CityParts {
   std::vector<engine::Ref<engine::GameObject>> markers;  // every mission marker
   engine::Ref<engine::GameObject> driftMarker, parkingMarker, raceMarker, dayRaceMarker;
   engine::Ref<engine::GameObject> floor;
+  engine::Ref<engine::GameObject> beacon;  // stands over the route's target
   engine::Vector3 spawn{0, 0, 0};
   float spawnYaw = 0;
 };

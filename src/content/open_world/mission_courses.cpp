@@ -47,6 +47,13 @@ void Gate(GameObject& at, const Vector3& size, const std::shared_ptr<engine::Mat
   CheckpointFlag(at, {size.x / 2, size.y / 2 + 0.2f, 0}, 2.5f);
 }
 
+GameObject* FindNamed(GameObject& root, std::string_view name) {
+  if (root.name == name) return &root;
+  for (const auto& child : root.Children())
+    if (GameObject* found = FindNamed(*child, name)) return found;
+  return nullptr;
+}
+
 void PlacePose(GameObject& g, const levels::Pose* pose) {
   if (!pose) return;
   g.transform.localPosition = pose->position;
@@ -145,6 +152,7 @@ void BuildDriftCoursesScene(engine::Scene& scene) {
     auto& gates = course.AddComponent<game::ControllingDriftingCheckPoint>();
     if (GameObject* chain = course.FindChild("checkpoints"))
       for (const auto& child : chain->Children()) gates.checkpoints.emplace_back(*child);
+    gates.finish = FindNamed(course, "FinishDrift");
     gates.OnRestart_Scene();
     course.SetActive(false);
     data.DriftLevels.emplace_back(course);

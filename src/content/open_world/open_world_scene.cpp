@@ -1,11 +1,14 @@
 #include "content/open_world/open_world_scene.h"
 
+#include "content/autopilot/autopilot_switch.h"
 #include "content/cars/car_catalog.h"
+#include "content/open_world/city_autopilot.h"
 #include "content/open_world/city_plan.h"
 #include "content/open_world/city_props.h"
 #include "content/open_world/mission_courses.h"
 #include "content/open_world/open_world_hud.h"
 #include "content/open_world_race/race_scenes.h"
+#include "content/sound/scene_sounds.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -111,6 +114,9 @@ void BuildOpenWorldScene(engine::Scene& scene) {
   GameObject& managerObject = scene.CreateObject("GameManagerOpenWorld");
   auto& gm = managerObject.AddComponent<game::GameManagerOpenWorld>();
   gm.Cars = OpenWorldCars();
+  auto& autopilot = managerObject.AddComponent<AutopilotSwitch>();
+  autopilot.set = SetCityAutopilot;
+  autopilot.isOn = CityAutopilotOn;
   GameObject& spawn = scene.CreateObject("spawnPoint");
   spawn.transform.localPosition = city.spawn;
   spawn.transform.localRotation = engine::Euler(0, city.spawnYaw, 0);
@@ -122,6 +128,7 @@ void BuildOpenWorldScene(engine::Scene& scene) {
   open_world::BuildMissionLaunchers(scene, gm);
   open_world_race::BuildRaceLaunchers(scene, gm);
   open_world::BuildOpenWorldHud(scene, gm, city);
+  sound::WireOpenWorldSounds(scene);
 }
 
 void BuildDriftLevelScene(engine::Scene& scene) {

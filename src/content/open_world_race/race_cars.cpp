@@ -17,6 +17,9 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
+// Backing up drives a car off a kerb or down from a low wall it has climbed.
+constexpr float kReverseTorque = 3200;
+
 // Car indices the opponents drive.
 constexpr int kOpponentCars[kOpponentTemplates] = {3, 5, 7, 9};
 
@@ -91,6 +94,8 @@ std::vector<engine::Prefab> RacePlayerCars() {
     cars.push_back({base.name, [base](GameObject& car) {
                       base.build(car);
                       car.tag = "Player";
+                      if (auto* controller = car.GetComponent<vehicle::CarController>())
+                        controller->reverseTorque = kReverseTorque;
                       if (!car.GetComponent<vehicle::CarUserInput>())
                         car.AddComponent<vehicle::CarUserInput>();
                       auto& script = car.AddComponent<game::PlayerScriptForOpenWorld>();

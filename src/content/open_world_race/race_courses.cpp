@@ -122,7 +122,8 @@ void Opponents(game::RaceLevelData_OpenWorld& data, GameObject& root,
   }
   data.AI_CarNu_For_Race = data.AI_CarNu_For_Race_array.front();
   data.spawnPoint = data.spawnPoints.front();
-  data.opponentTopSpeed = level.settings.Number("opponentTopSpeed", 150);
+  data.opponentCarTop = level.settings.Number("opponentCarTop", 200);
+  data.laps = static_cast<int>(level.settings.Number("laps", 1));
   data.startWaypoint = static_cast<int>(level.settings.Number("startWaypoint", 0));
   data.startLap = static_cast<int>(level.settings.Number("startLap", 0));
 }
@@ -155,7 +156,8 @@ levels::LevelRules RaceLevelRules() {
   rules.requiredPoses = {"playerSpawn", "opponentSpawn0", "StartCamera"};
   rules.requiredChains = {"autopilot", "route0"};
   rules.settingRanges = {{"opponents", {1, kMaxOpponents}},
-                         {"opponentTopSpeed", {60, 400}},
+                         {"opponentCarTop", {60, 400}},
+                         {"laps", {1, 3}},
                          {"startWaypoint", {0, 1000}},
                          {"startLap", {0, 10}},
                          {"lapLength", {300, 10000}}};

@@ -2,11 +2,16 @@
 #include "content/main_menu/menu_widgets.h"
 #include "content/main_menu/pause_panel.h"
 #include "content/open_world_race/race_parts.h"
+#include "content/parts/race_readout.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_factory.h"
 #include "game/modes/open_world/race_game_manager_in_open_world.h"
+#include "game/modes/open_world/race_level_data_open_world.h"
+#include "kits/vehicle/stuck_watch.h"
 #include "kits/vehicle/vehicle_buttons.h"
+#include "kits/vehicle/waypoint.h"
+#include "kits/vehicle/waypoints_container.h"
 
 namespace content::open_world_race {
 
@@ -20,14 +25,37 @@ namespace {
 
 namespace pal = content::menu::palette;
 
+RaceGameManager_In_OpenWorld* Live() {
+  return engine::Engine::Current().FindObjectOfType<RaceGameManager_In_OpenWorld>();
+}
+
+std::optional<RaceReadout> ReadRace() {
+  const RaceGameManager_In_OpenWorld* gm = Live();
+  if (!gm || !gm->Player) return std::nullopt;
+  RaceReadout r;
+  r.position = gm->PlayerPosition();
+  r.cars = gm->CarsInRace();
+  r.laps = gm->Laps();
+  r.checkpoints = gm->CheckpointsPerLap();
+  const int passed = gm->checkpoint_Counter_For_player;
+  r.lap = std::clamp(passed / r.checkpoints + 1, 1, r.laps);
+  r.checkpoint = std::min(r.checkpoints, passed - (r.lap - 1) * r.checkpoints);
+  r.time = gm->RaceTime();
+  r.gapAhead = gm->GapAhead();
+  r.wrongWay = gm->PlayerWrongWay();
+  const auto* watch = gm->Player->GetComponent<vehicle::StuckWatch>();
+  r.stuck = watch && watch->stuck() && gm->RaceStart_Bool;
+  return r;
+}
+
 constexpr engine::Color kNitro{0.1f, 0.55f, 1, 1};
 constexpr engine::Color kGaugeBack{0.05f, 0.06f, 0.1f, 0.7f};
 constexpr engine::Color kBanner{0.05f, 0.05f, 0.08f, 0.85f};
 
 GameObject& Dialog(GameObject& canvas, const std::string& name, const std::string& title,
-                   const engine::Color& titleColour) {
+                   const engine::Color& titleColour, const Vector2& size = {640, 400}) {
   GameObject& screen = Screen(canvas, name, {0, 0, 0, 0.55f});
-  GameObject& box = Box(screen, "Box", kCentre, {0, 0}, {640, 400}, pal::kDialog);
+  GameObject& box = Box(screen, "Box", kCentre, {0, 0}, size, pal::kDialog);
   Label(box, "Title", title, 44, kTop, {0, -50}, {600, 64}, titleColour);
   screen.SetActive(false);
   return box;
@@ -69,6 +97,51 @@ void Banner(GameObject& canvas, RaceGameManager_In_OpenWorld& gm) {
   gm.RaceStartPanel = &banner;
 }
 
+// The finishing order and the time with the best, on the right of a result box.
+void Results(GameObject& box, RaceGameManager_In_OpenWorld& gm) {
+  GameObject& board =
+      Box(box, "ResultsBoard", kCentre, {270, -10}, {380, 300}, {0.02f, 0.03f, 0.06f, 0.6f});
+  gm.ResultOrder.emplace_back(&Label(board, "ResultOrder", "", 24, kCentre, {0, 0}, {360, 280},
+                                     pal::kText, engine::TextAnchor::UpperLeft));
+  gm.ResultTime.emplace_back(
+      &Label(box, "ResultTime", "", 26, kTop, {0, -100}, {900, 40}, pal::kAccent));
+}
+
+// Reset, light and the race readout, over the driving buttons.
+void RaceControls(GameObject& canvas, RaceGameManager_In_OpenWorld& gm) {
+  PlayHud(menu::ResetKey(
+      ActionAt(canvas, gm, "CarReset", "RESET", kTopRight, {-180, -95}, {120, 70}, "ResetCar")));
+  Button& off = ActionAt(canvas, gm, "LightOffBtn", "LIGHT OFF", kTopRight, {-330, -95}, {160, 70},
+                         "Control_DirectionalLight", false);
+  Button& on = ActionAt(canvas, gm, "LightOnBtn", "LIGHT ON", kTopRight, {-330, -95}, {160, 70},
+                        "Control_DirectionalLight", true);
+  gm.LightOffButton = ObjectOf(off);
+  gm.LightOnButton = ObjectOf(on);
+  ObjectOf(on)->SetActive(false);
+  PlayHud(off);
+  PlayHud(on);
+  RaceReadoutHud& readout = BuildRaceReadout(canvas, {20, -305});
+  readout.read = [] { return ReadRace(); };
+  // Left of the nitro gauge, under the top buttons.
+  RaceTrackMap& map = BuildRaceTrackMap(canvas, {900, -140}, {200, 140});
+  map.cars = [] {
+    std::vector<engine::Vector3> at;
+    if (const auto* gm = Live())
+      for (const GameObject* car : gm->RaceCars()) at.push_back(car->transform.Position());
+    return at;
+  };
+  map.trackSource = [] {
+    std::vector<engine::Vector3> at;
+    const auto* gm = Live();
+    GameObject* level =
+        gm && gm->raceleveldata_script ? &gm->raceleveldata_script->gameObject() : nullptr;
+    GameObject* line = level ? level->FindChild(kPlayerLine) : nullptr;
+    if (auto* route = line ? line->GetComponent<vehicle::WaypointsContainer>() : nullptr)
+      for (const vehicle::Waypoint* w : route->waypoints()) at.push_back(w->transform().Position());
+    return at;
+  };
+}
+
 void Panels(GameObject& canvas, RaceGameManager_In_OpenWorld& gm) {
   menu::PausePanelSpec spec;
   spec.controller = &gm;
@@ -84,24 +157,27 @@ void Panels(GameObject& canvas, RaceGameManager_In_OpenWorld& gm) {
   // Paused, the panel lies over the HUD's buttons.
   pausePanel.SetAsLastSibling();
 
-  GameObject& win = Dialog(canvas, "CongratulationPanel", "YOU WIN!", pal::kAccent);
-  Label(win, "RewardLabel", "REWARD", 22, kCentre, {-120, 60}, {200, 30}, pal::kDimText);
+  constexpr Vector2 kResultSize{980, 520};
+  GameObject& win = Dialog(canvas, "CongratulationPanel", "YOU WIN!", pal::kAccent, kResultSize);
+  Results(win, gm);
+  Label(win, "RewardLabel", "REWARD", 22, kCentre, {-330, 60}, {200, 30}, pal::kDimText);
   gm.currentPoints =
-      &Label(win, "currentPoints", "0", 36, kCentre, {-120, 20}, {200, 50}, pal::kAccent);
-  Label(win, "TotalLabel", "COINS", 22, kCentre, {120, 60}, {200, 30}, pal::kDimText);
-  gm.TotalPoints = &Label(win, "TotalPoints", "0", 36, kCentre, {120, 20}, {200, 50});
-  ActionAt(win, gm, "NextButton", "NEXT RACE", kBottom, {0, 120}, {260, 70}, "NextLevel", {},
+      &Label(win, "currentPoints", "0", 36, kCentre, {-330, 20}, {200, 50}, pal::kAccent);
+  Label(win, "TotalLabel", "COINS", 22, kCentre, {-110, 60}, {200, 30}, pal::kDimText);
+  gm.TotalPoints = &Label(win, "TotalPoints", "0", 36, kCentre, {-110, 20}, {200, 50});
+  ActionAt(win, gm, "NextButton", "NEXT RACE", kBottom, {-220, 120}, {260, 70}, "NextLevel", {},
            pal::kGo);
-  ActionAt(win, gm, "WinRestartButton", "RACE AGAIN", kBottom, {-150, 35}, {240, 64},
+  ActionAt(win, gm, "WinRestartButton", "RACE AGAIN", kBottom, {-360, 35}, {240, 64},
            "RestartLevel_For_CompletePanel");
-  ActionAt(win, gm, "WinHomeButton", "CITY", kBottom, {150, 35}, {240, 64}, "Home_from_Race_mode");
+  ActionAt(win, gm, "WinHomeButton", "CITY", kBottom, {-90, 35}, {240, 64}, "Home_from_Race_mode");
   gm.CongratulationPanel = win.Parent();
 
-  GameObject& fail = Dialog(canvas, "YouFailPanel", "YOU LOSE", pal::kDanger);
-  gm.LevelFailInfo = &Label(fail, "LevelFailInfo", "", 30, kCentre, {0, 30}, {600, 60});
-  ActionAt(fail, gm, "FailRestartButton", "RETRY", kBottom, {-150, 40}, {240, 70}, "RestartLevel",
+  GameObject& fail = Dialog(canvas, "YouFailPanel", "YOU LOSE", pal::kDanger, kResultSize);
+  Results(fail, gm);
+  gm.LevelFailInfo = &Label(fail, "LevelFailInfo", "", 30, kCentre, {-220, 30}, {480, 60});
+  ActionAt(fail, gm, "FailRestartButton", "RETRY", kBottom, {-360, 40}, {240, 70}, "RestartLevel",
            {}, pal::kGo);
-  ActionAt(fail, gm, "FailHomeButton", "CITY", kBottom, {150, 40}, {240, 70},
+  ActionAt(fail, gm, "FailHomeButton", "CITY", kBottom, {-90, 40}, {240, 70},
            "Home_from_Race_mode");
   gm.YouFailPanel = fail.Parent();
 
@@ -130,6 +206,7 @@ void BuildRaceHud(engine::Scene& scene, RaceGameManager_In_OpenWorld& gm) {
   DriveButtons(canvas, gm);
   Banner(canvas, gm);
   MapFrame(canvas);
+  RaceControls(canvas, gm);
   Panels(canvas, gm);
 }
 

@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "content/autopilot/autopilot_switch.h"
 #include "content/open_world_race/race_parts.h"
+#include "content/parts/race_readout.h"
+#include "content/sound/scene_sounds.h"
+#include "engine/core/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/render_settings.h"
@@ -10,7 +14,10 @@
 #include "game/modes/open_world/level_data_race.h"
 #include "game/modes/open_world/map_camera_controller.h"
 #include "game/modes/open_world/race_game_manager_in_open_world.h"
+#include "game/modes/open_world/race_level_data_open_world.h"
+#include "kits/vehicle/autopilot.h"
 #include "kits/vehicle/vehicle_camera.h"
+#include "kits/vehicle/waypoints_container.h"
 
 namespace content {
 
@@ -94,6 +101,46 @@ void Cameras(engine::Scene& scene, game::RaceGameManager_In_OpenWorld& gm) {
   gm.mapcamera_Controller = &map.AddComponent<game::MapCameraController>();
 }
 
+game::RaceGameManager_In_OpenWorld* LiveRace() {
+  return engine::Engine::Current().FindObjectOfType<game::RaceGameManager_In_OpenWorld>();
+}
+
+bool SetCityRaceAutopilot(bool on) {
+  game::RaceGameManager_In_OpenWorld* gm = LiveRace();
+  GameObject* car = gm ? gm->Player.Get() : nullptr;
+  if (!car || !gm->raceleveldata_script) {
+    engine::Log::Warning("autopilot: no race car in play");
+    return false;
+  }
+  auto* pilot = car->GetComponent<vehicle::Autopilot>();
+  if (!on) {
+    if (pilot) pilot->SetEnabled(false);
+    return true;
+  }
+  GameObject* line = gm->raceleveldata_script->gameObject().FindChild(open_world_race::kPlayerLine);
+  auto* route = line ? line->GetComponent<vehicle::WaypointsContainer>() : nullptr;
+  if (!route || route->Count() < 2) {
+    engine::Log::Warning("autopilot: this race has no line to drive");
+    return false;
+  }
+  if (!pilot) {
+    pilot = &car->AddComponent<vehicle::Autopilot>();
+    pilot->SetRoute(*route);
+    pilot->useNitro = false;
+    return true;
+  }
+  pilot->SetEnabled(true);
+  pilot->PickUpLine();
+  return true;
+}
+
+bool CityRaceAutopilotOn() {
+  const game::RaceGameManager_In_OpenWorld* gm = LiveRace();
+  const GameObject* car = gm ? gm->Player.Get() : nullptr;
+  const auto* pilot = car ? car->GetComponent<vehicle::Autopilot>() : nullptr;
+  return pilot && pilot->enabled();
+}
+
 void BuildRaceScene(engine::Scene& scene, bool night) {
   GameObject& sun = Sky(scene, night ? kNight : kDay);
   GameObject& managerObject = scene.CreateObject("RaceGameManager_In_OpenWorld");
@@ -107,6 +154,16 @@ void BuildRaceScene(engine::Scene& scene, bool night) {
       open_world_race::LoadSeries(night ? open_world_race::kNightFolder
                                         : open_world_race::kDayFolder));
   open_world_race::BuildRaceHud(scene, gm);
+  sound::WireOpenWorldRaceSounds(scene, night);
+  NextCheckpointMarker& marker = BuildNextCheckpointMarker(scene);
+  marker.groundBelow = 2.5f;
+  marker.next = [] {
+    const auto* live = LiveRace();
+    return live && live->RaceStart_Bool ? live->PlayerNextCheckpoint() : nullptr;
+  };
+  auto& autopilot = managerObject.AddComponent<AutopilotSwitch>();
+  autopilot.set = SetCityRaceAutopilot;
+  autopilot.isOn = CityRaceAutopilotOn;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "game/modes/puzzle/hint.h"
 #include "game/modes/puzzle/level_completed_dialog.h"
 #include "game/modes/puzzle/level_loader.h"
+#include "game/modes/puzzle/move_hint.h"
+#include "game/modes/puzzle/slide_counter.h"
 #include "kits/slidepuzzle/falling_tiles.h"
 #include "kits/slidepuzzle/puzzle_autoplay.h"
 #include "kits/slidepuzzle/puzzle_board.h"
@@ -32,6 +34,7 @@ constexpr float kBoardY = -40;  // from the centre of the screen
 struct BoardParts {
   slidepuzzle::PuzzleBoard* board = nullptr;
   GameObject* hintLayer = nullptr;
+  engine::Vector2 size{0, 0};
 };
 
 const slidepuzzle::LevelData* CurrentLevel() {
@@ -72,7 +75,7 @@ BoardParts MakeBoard(GameObject& canvas, const slidepuzzle::LevelData* level) {
       runner.gameObject().AddComponent<slidepuzzle::PuzzleRunner>());
   board.runner->speed = cell * 2.2f;
   board.fallLayer = engine::Ref<GameObject>(Layer(canvas, "FallLayer", size));
-  return {&board, &hintLayer};
+  return {&board, &hintLayer, size};
 }
 
 // The route of a solution, as faint marks over the cells; the Hint created
@@ -96,6 +99,19 @@ void MakeHintPath(GameObject& layer, const slidepuzzle::PuzzleBoard& board,
   }
 }
 
+void MakeMoveHint(GameObject& layer, slidepuzzle::PuzzleBoard& board) {
+  auto& hint = layer.AddComponent<game::MoveHint>();
+  hint.board = engine::Ref<slidepuzzle::PuzzleBoard>(board);
+  const auto mark = [&](const char* name) {
+    engine::Image& image = engine::MakePanel(layer, name, game::MoveHint::kColor);
+    image.raycastTarget = false;
+    return engine::Ref<engine::Image>(image);
+  };
+  hint.tileMark = mark("MoveHintTile");
+  hint.wayMark = mark("MoveHintWay");
+  hint.targetMark = mark("MoveHintTarget");
+}
+
 slidepuzzle::PuzzleDialog& Dialog(GameObject& canvas, const std::string& name, float height) {
   GameObject& shade = Screen(canvas, name, puzzle::palette::kShade);
   Box(shade, name + "Box", kCentre, {0, 0}, {620, height}, puzzle::palette::kDialog);
@@ -113,6 +129,8 @@ void MakeCompletionDialog(GameObject& canvas, game::LevelLoader& loader, const s
   GameObject& box = DialogBox(dialog);
   Label(box, "CompletedTitle", "Level complete!", 50, kTop, {0, -60}, {560, 70});
   Label(box, "CompletedLevel", title, 30, kTop, {0, -120}, {560, 50}, menu::palette::kDimText);
+  loader.slidesResult = engine::Ref<engine::Text>(
+      Label(box, "CompletedSlides", "", 30, kCentre, {0, -110}, {560, 50}));
   auto& stars = dialog.gameObject().AddComponent<game::LevelCompletedDialog>();
   stars.star = slidepuzzle::kStarPicture;
   stars.emptyStar = slidepuzzle::kEmptyStarPicture;
@@ -196,12 +214,19 @@ void BuildPuzzleBoardScene(engine::Scene& scene) {
   engine::Button& restart =
       ButtonAt(canvas, "RestartButton", "Restart", kTopRight, {-100, kTitleY - 120}, {170, 70});
   Bind(restart, loader, "Restart");
+  engine::Text& slides = Label(canvas, "SlideCount", "", 30, kTop, {0, kTitleY - 120}, {320, 60});
 
   BoardParts parts = MakeBoard(canvas, level);
   loader.board = engine::Ref<slidepuzzle::PuzzleBoard>(parts.board);
+  auto& counter = slides.gameObject().AddComponent<game::SlideCounter>();
+  counter.board = loader.board;
+  counter.label = engine::Ref<engine::Text>(slides);
+  Bind(ButtonAt(canvas, "UndoButton", "Undo", kTopLeft, {100, kTitleY - 120}, {170, 70}),
+       *parts.board, "Undo");
   MakeHintDialogs(canvas, loader);
   hint.earnHintsDialog = loader.earnHintsDialog;
   MakeHintPath(*parts.hintLayer, *parts.board, level, hint);
+  MakeMoveHint(Layer(canvas, "MoveHintLayer", parts.size), *parts.board);
   MakeCompletionDialog(canvas, loader, title);
 }
 

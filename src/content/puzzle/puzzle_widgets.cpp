@@ -1,6 +1,7 @@
 #include "content/puzzle/puzzle_widgets.h"
 
 #include "content/settings/links.h"
+#include "content/sound/scene_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
@@ -69,6 +70,7 @@ void PuzzleServices(engine::Scene& scene) {
   s.scoreSound = Sound(sounds, "scoreSound", "score_pickup");
   s.goalSound = Sound(sounds, "goalSound", "goal_win");
   s.music = Sound(sounds, "music", "puzzle_music", true);
+  sound::WirePuzzleSounds(s);
 }
 
 engine::GameObject& BottomBar(engine::GameObject& canvas) {

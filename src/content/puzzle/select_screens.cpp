@@ -3,7 +3,9 @@
 #include "content/puzzle/puzzle_widgets.h"
 #include "engine/ui/ui_factory.h"
 #include "game/modes/puzzle/level_button_script.h"
+#include "game/modes/puzzle/slide_counter.h"
 #include "kits/slidepuzzle/pack_screen.h"
+#include "kits/slidepuzzle/puzzle_progress.h"
 #include "kits/slidepuzzle/tile_art.h"
 
 namespace content {
@@ -47,6 +49,8 @@ void LevelCard(GameObject& grid, slidepuzzle::LevelScreen& screen, int index) {
                                   {kLevelCard, kLevelCard}, puzzle::palette::kCard, 30);
   Bind(card, screen, "SelectLevel", engine::Arg(index + 1));
   Label(card.gameObject(), "LevelNumber" + n, n, 64, kCentre, {0, 22}, {160, 90});
+  Label(card.gameObject(), "LevelBest" + n, "", 20, kTopLeft, {62, -20}, {110, 30},
+        menu::palette::kDimText);
   auto& stars = card.gameObject().AddComponent<game::LevelButtonScript>();
   stars.star = slidepuzzle::kStarPicture;
   for (int s = 0; s < 3; ++s) {
@@ -98,6 +102,13 @@ void BuildSelectLevelScene(engine::Scene& scene) {
     if (auto& button = self->levelButtons[level - 1])
       if (auto* script = button->gameObject().GetComponent<game::LevelButtonScript>())
         script->SetStars(stars);
+    if (auto& button = self->levelButtons[level - 1])
+      if (auto* best = button->gameObject().FindChild("LevelBest" + std::to_string(level)))
+        if (auto* text = best->GetComponent<engine::Text>()) {
+          const int fewest =
+              game::SlideCounter::Best(slidepuzzle::PuzzleProgress::CurrentPack(), level);
+          text->text = fewest > 0 ? fmt::format("Best {}", fewest) : "";
+        }
   });
   engine::Button& back =
       ButtonAt(BottomBar(canvas), "BackButton", "Packs", kCentre, {0, 0}, {180, 84});

@@ -34,6 +34,8 @@ constexpr std::array<engine::Color, kMaxOpponents> kLiveries = {{
 // Checkpoints count as reached this close (metres): the road is 14 m wide.
 constexpr float kCheckpointReach = 8;
 constexpr int kCarLayer = 8;
+// Backing up drives a car off a kerb or down from a low wall it has climbed.
+constexpr float kReverseTorque = 3200;
 
 void TagAll(GameObject& g, const std::string& tag) {
   g.tag = tag;
@@ -81,6 +83,8 @@ std::vector<engine::Prefab> PlayerRaceCars() {
     cars.push_back({fmt::format("PlayerCar{}", v), [v](GameObject& car) {
                       BuildDrivingCar(car, v);
                       TagAll(car, "Player");
+                      if (auto* controller = car.GetComponent<vehicle::CarController>())
+                        controller->reverseTorque = kReverseTorque;
                       car.AddComponent<vehicle::CarUserInput>();
                       auto& script = car.AddComponent<game::PlayerRaceScript>();
                       script.DstanceFromPoint = kCheckpointReach;

@@ -26,6 +26,9 @@ void RaceRearCamera::LateUpdate() {
 
 void RaceFlyOver::Update() {
   if (shots.empty() || done_) return;
+  // Held with the start while an advert or the loading cover hides it.
+  const game::RaceModeIGM* held = game::RaceModeIGM::ins.Get();
+  if (held && held->StartHeld()) return;
   elapsed_ += engine::Time::deltaTime();
   if (elapsed_ >= duration) {
     done_ = true;

@@ -3,10 +3,16 @@
 #include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
 #include "content/main_menu/pause_panel.h"
+#include "content/parts/race_readout.h"
 #include "content/race/race_fly_over.h"
 #include "content/race/race_parts.h"
+#include "engine/store/player_prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
+#include "game/modes/derby_race/level_data_race_mode_script.h"
+#include "game/modes/derby_race/race_progress.h"
+#include "game/shell/saved_keys.h"
+#include "kits/vehicle/stuck_watch.h"
 #include "kits/vehicle/vehicle_buttons.h"
 
 namespace content::race {
@@ -18,6 +24,27 @@ namespace m = content::menu;
 namespace palette = content::menu::palette;
 
 namespace {
+
+std::optional<RaceReadout> ReadRace() {
+  const RaceModeIGM* race = RaceModeIGM::ins.Get();
+  const GameObject* car = race ? race->Player.Get() : nullptr;
+  const auto* progress = car ? car->GetComponent<game::RaceProgress>() : nullptr;
+  if (!progress) return std::nullopt;
+  RaceReadout r;
+  r.position = race->PlayerPosition();
+  r.cars = race->CarsInRace();
+  r.checkpoints = static_cast<int>(progress->gates.size());
+  r.laps = progress->laps;
+  r.lap = progress->Lap();
+  r.checkpoint =
+      progress->CourseDone() ? r.checkpoints : progress->passed - (r.lap - 1) * r.checkpoints;
+  r.time = race->RaceTime();
+  r.gapAhead = race->GapAhead();
+  r.wrongWay = progress->wrongWay && race->released();
+  const auto* watch = car->GetComponent<vehicle::StuckWatch>();
+  r.stuck = watch && watch->stuck() && race->released() && !race->GameFinished;
+  return r;
+}
 
 // Widgets are placed by their centre; these take the gap between a corner
 // (or an edge) of the screen and the widget's own near corner instead.
@@ -42,9 +69,9 @@ engine::Button& Action(GameObject& parent, const std::string& name, const std::s
 
 // A dialog box in the middle of a dimmed screen.
 GameObject& Dialog(GameObject& canvas, const std::string& name, const std::string& title,
-                   const engine::Color& titleColor) {
+                   const engine::Color& titleColor, const Vector2& size = {720, 440}) {
   GameObject& screen = m::Screen(canvas, name, {0, 0, 0, 0.55f});
-  GameObject& box = m::Box(screen, "Box", m::kCentre, {0, -10}, {720, 440}, palette::kDialog);
+  GameObject& box = m::Box(screen, "Box", m::kCentre, {0, -10}, size, palette::kDialog);
   m::Label(box, "Title", title, 48, m::kTop, {0, -50}, {680, 70}, titleColor);
   return box;
 }
@@ -74,6 +101,26 @@ void DrivingControls(GameObject& canvas, RaceModeIGM& race) {
   m::PlayHud(group);
 }
 
+// Position, lap and checkpoint, time, gap, the warnings and the mini-map,
+// read from the controller.
+void Readout(GameObject& hud, RaceModeIGM& race) {
+  RaceReadoutHud& readout = content::BuildRaceReadout(hud, {20, -134});
+  readout.read = [] { return ReadRace(); };
+  RaceTrackMap& map = BuildRaceTrackMap(hud, {20, -294}, {220, 170});
+  // The scene is built for the saved level; the controller reads it at start.
+  const int n = engine::PlayerPrefs::GetInt(game::keys::kCurrentLevel);
+  if (n >= 0 && n < static_cast<int>(race.LevlesScript.size()))
+    if (const game::LevelDataRaceModeScript* level =
+            race.LevlesScript[static_cast<size_t>(n)].Get())
+      for (const auto& p : level->racingLine) map.track.push_back(p.position);
+  map.cars = [] {
+    std::vector<engine::Vector3> at;
+    if (const RaceModeIGM* r = RaceModeIGM::ins.Get())
+      for (const GameObject* car : r->RaceCars()) at.push_back(car->transform.Position());
+    return at;
+  };
+}
+
 void TopBar(GameObject& canvas, RaceModeIGM& race) {
   GameObject& hud = m::Group(canvas, "OptionalItems");
   race.OptionalItems = {engine::Ref<GameObject>(hud)};
@@ -90,9 +137,17 @@ void TopBar(GameObject& canvas, RaceModeIGM& race) {
   engine::Button& reset = m::ButtonAt(hud, "ResetBtn", "RESET", m::kTopRight,
                                       Inset(m::kTopRight, {-20, kTopGap}, wide), wide);
   m::Bind(m::ResetKey(reset), race, "ResetCar");
+  // Rear and front view share a place: the one shown switches to the other.
   engine::Button& rear = m::ButtonAt(hud, "BackCamBtn", "REAR VIEW", m::kTopRight,
                                      Inset(m::kTopRight, {-20, kTopGap - 66}, wide), wide);
   m::Bind(m::CameraKey(rear), race, "ShowBackCamera");
+  engine::Button& front = m::ButtonAt(hud, "FrontCamBtn", "FRONT VIEW", m::kTopRight,
+                                      Inset(m::kTopRight, {-20, kTopGap - 66}, wide), wide);
+  m::Bind(m::CameraKey(front), race, "ShowFrontCamera");
+  race.BackCamButton = &rear.gameObject();
+  race.FrontCamButton = &front.gameObject();
+  front.gameObject().SetActive(false);
+  Readout(hud, race);
   m::PlayHud(hud);
 }
 
@@ -130,26 +185,41 @@ void PausePanel(GameObject& canvas, RaceModeIGM& race, engine::Button& pause) {
   race.sound = panel.sound;
 }
 
+// The finishing order and the time with the best, on the right of a result box.
+void Results(GameObject& box, RaceModeIGM& race) {
+  GameObject& board =
+      m::Box(box, "ResultsBoard", m::kCentre, {300, 10}, {340, 300}, {0.02f, 0.03f, 0.06f, 0.6f});
+  race.ResultOrder.emplace_back(&m::Label(board, "ResultOrder", "", 24, m::kCentre, {0, 20},
+                                          {320, 240}, palette::kText,
+                                          engine::TextAnchor::UpperLeft));
+  race.ResultTime.emplace_back(
+      &m::Label(box, "ResultTime", "", 26, m::kTop, {0, -100}, {900, 40}, palette::kAccent));
+}
+
 void ResultPanels(GameObject& canvas, RaceModeIGM& race) {
-  GameObject& win = Dialog(canvas, "CongratulationPanel", "YOU WIN!", palette::kAccent);
-  m::Label(win, "CoinsLabel", "Coins", 26, m::kCentre, {-120, 110}, {200, 40}, palette::kDimText);
-  race.currentPoints = &m::Label(win, "currentPoints", "0", 44, m::kCentre, {-120, 60}, {240, 60});
-  m::Label(win, "TotalLabel", "Total", 26, m::kCentre, {120, 110}, {200, 40}, palette::kDimText);
-  race.TotalPoints = &m::Label(win, "TotalPoints", "0", 44, m::kCentre, {120, 60}, {240, 60});
-  engine::Button& twice = Action(win, "DoubleRewardBtn", "x2 COINS (AD)", m::kCentre, {0, -30},
+  constexpr Vector2 kResultSize{1000, 560};
+  GameObject& win =
+      Dialog(canvas, "CongratulationPanel", "YOU WIN!", palette::kAccent, kResultSize);
+  Results(win, race);
+  m::Label(win, "CoinsLabel", "Coins", 26, m::kCentre, {-320, 110}, {200, 40}, palette::kDimText);
+  race.currentPoints = &m::Label(win, "currentPoints", "0", 44, m::kCentre, {-320, 60}, {240, 60});
+  m::Label(win, "TotalLabel", "Total", 26, m::kCentre, {-80, 110}, {200, 40}, palette::kDimText);
+  race.TotalPoints = &m::Label(win, "TotalPoints", "0", 44, m::kCentre, {-80, 60}, {240, 60});
+  engine::Button& twice = Action(win, "DoubleRewardBtn", "x2 COINS (AD)", m::kCentre, {-200, -30},
                                  race, "DoubleReward_Button", {}, palette::kVideo);
   twice.gameObject().AddComponent<RaceDoubleRewardButton>();
-  Action(win, "NextBtn", "NEXT", m::kCentre, {230, -130}, race, "NextLevel", {}, palette::kGo);
-  Action(win, "WinRestartBtn", "RESTART", m::kCentre, {0, -130}, race, "RestartLevel");
-  Action(win, "WinHomeBtn", "HOME", m::kCentre, {-230, -130}, race, "LoadScene",
+  Action(win, "NextBtn", "NEXT", m::kCentre, {240, -200}, race, "NextLevel", {}, palette::kGo);
+  Action(win, "WinRestartBtn", "RESTART", m::kCentre, {0, -200}, race, "RestartLevel");
+  Action(win, "WinHomeBtn", "HOME", m::kCentre, {-240, -200}, race, "LoadScene",
          engine::Arg("MainMenu"));
   race.CongratulationPanel = Hidden(*win.Parent());
 
-  GameObject& lost = Dialog(canvas, "YouFailPanel", "RACE LOST", palette::kDanger);
-  race.LevelFailInfo = &m::Label(lost, "LevelFailInfo", "", 34, m::kCentre, {0, 40}, {640, 60});
-  Action(lost, "LostRestartBtn", "RETRY", m::kCentre, {130, -110}, race, "RestartLevel", {},
+  GameObject& lost = Dialog(canvas, "YouFailPanel", "RACE LOST", palette::kDanger, kResultSize);
+  race.LevelFailInfo = &m::Label(lost, "LevelFailInfo", "", 34, m::kCentre, {-200, 40}, {520, 60});
+  Results(lost, race);
+  Action(lost, "LostRestartBtn", "RETRY", m::kCentre, {130, -200}, race, "RestartLevel", {},
          palette::kGo);
-  Action(lost, "LostHomeBtn", "HOME", m::kCentre, {-130, -110}, race, "LoadScene",
+  Action(lost, "LostHomeBtn", "HOME", m::kCentre, {-130, -200}, race, "LoadScene",
          engine::Arg("MainMenu"));
   race.YouFailPanel = Hidden(*lost.Parent());
 

@@ -63,6 +63,7 @@ const levels::LevelRules& RaceLevelRules() {
     r.requiredPoses = {"spawnPoint0", "spawnPoint1", "finishCamera"};
     r.requiredChains = {"checkpoints", "autopilot", "preview", "opponent0"};
     r.settingRanges["LevelTimer"] = {30, 600};
+    r.settingRanges["laps"] = {1, 5};
     r.posesAboveTrack = {"spawnPoint0", "spawnPoint1"};
     r.maxDropToTrack = 2;
     return r;
@@ -103,6 +104,7 @@ void BuildRaceLevel(GameObject& levelObject, const LevelFile& level,
   const int opponents = OpponentCount(level);
   data.totalAICars = opponents;
   data.LevelTimer = level.settings.Number("LevelTimer", 120);
+  data.laps = static_cast<int>(level.settings.Number("laps", 1));
   for (int i = 0; i <= opponents; ++i)
     data.spawnPoint.push_back(Child(levelObject, fmt::format("spawnPoint{}", i)));
   for (int i = 0; i < opponents; ++i) {
@@ -113,7 +115,8 @@ void BuildRaceLevel(GameObject& levelObject, const LevelFile& level,
   data.checkpoints = Child(levelObject, "checkpoints");
   data.finishCameraTargetPosition = Child(levelObject, "finishCamera");
   data.racingLine = RacingLine(level);
-  data.racingLineClosed = false;
+  // A line of several laps goes round again; one lap ends at the finish.
+  data.racingLineClosed = data.laps > 1 && level.settings.Number("closed", 0) > 0;
   // The route containers and chains only guide; nothing of them is drawn.
   if (GameObject* line = levelObject.FindChild("autopilot")) line->SetActive(false);
 }

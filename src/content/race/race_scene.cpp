@@ -2,11 +2,16 @@
 
 #include <fmt/format.h>
 
+#include "content/autopilot/autopilot_switch.h"
+#include "content/ghost/ghost_car.h"
 #include "content/levels/level_builder.h"
+#include "content/parts/race_readout.h"
 #include "content/race/race_fly_over.h"
 #include "content/race/race_levels.h"
 #include "content/race/race_parts.h"
+#include "content/sound/scene_sounds.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -17,7 +22,9 @@
 #include "game/modes/derby_race/level_data_race_mode_script.h"
 #include "game/modes/derby_race/opponent_follow.h"
 #include "game/modes/derby_race/race_mode_igm.h"
+#include "game/modes/derby_race/race_progress.h"
 #include "game/shell/saved_keys.h"
+#include "kits/vehicle/autopilot.h"
 #include "kits/vehicle/vehicle_camera.h"
 
 namespace content {
@@ -133,6 +140,55 @@ void Levels(GameObject& parent, game::RaceModeIGM& race, int current) {
   }
 }
 
+game::RaceProgress* PlayerProgress() {
+  const game::RaceModeIGM* race = game::RaceModeIGM::ins.Get();
+  GameObject* car = race ? race->Player.Get() : nullptr;
+  return car ? car->GetComponent<game::RaceProgress>() : nullptr;
+}
+
+const GameObject* NextGateOfPlayer() {
+  const game::RaceModeIGM* race = game::RaceModeIGM::ins.Get();
+  const game::RaceProgress* progress = PlayerProgress();
+  if (!progress || !race->released() || race->GameFinished) return nullptr;
+  return progress->NextGate();
+}
+
+bool SetRaceAutopilot(bool on) {
+  game::RaceModeIGM* race = game::RaceModeIGM::ins.Get();
+  GameObject* car = race ? race->Player.Get() : nullptr;
+  const game::LevelDataRaceModeScript* level = race ? race->CurrentLevelData() : nullptr;
+  if (!car || !level) {
+    engine::Log::Warning("autopilot: no race car in play");
+    return false;
+  }
+  auto* pilot = car->GetComponent<vehicle::Autopilot>();
+  if (!on) {
+    if (pilot) pilot->SetEnabled(false);
+    return true;
+  }
+  if (level->racingLine.size() < 2) {
+    engine::Log::Warningf("autopilot: race level {} has no line to drive", race->currentLevel);
+    return false;
+  }
+  if (!pilot) {
+    // A fresh line starts at its first point: a circuit's line also ends
+    // beside the grid, where picking up the nearest point would end it.
+    pilot = &car->AddComponent<vehicle::Autopilot>();
+    pilot->SetRoute(level->racingLine, level->racingLineClosed);
+    return true;
+  }
+  pilot->SetEnabled(true);
+  pilot->PickUpLine();
+  return true;
+}
+
+bool RaceAutopilotOn() {
+  const game::RaceModeIGM* race = game::RaceModeIGM::ins.Get();
+  const GameObject* car = race ? race->Player.Get() : nullptr;
+  const auto* pilot = car ? car->GetComponent<vehicle::Autopilot>() : nullptr;
+  return pilot && pilot->enabled();
+}
+
 }  // namespace
 
 void BuildRaceScene(Scene& scene) {
@@ -154,6 +210,13 @@ void BuildRaceScene(Scene& scene) {
   Cameras(scene, race, level);
   SeeThroughVolume(scene);
   race::BuildRaceHud(scene, race);
+  sound::WireRaceSounds(scene, race);
+  NextCheckpointMarker& marker = BuildNextCheckpointMarker(scene);
+  marker.next = [] { return NextGateOfPlayer(); };
+  auto& autopilot = root.AddComponent<AutopilotSwitch>();
+  autopilot.set = SetRaceAutopilot;
+  autopilot.isOn = RaceAutopilotOn;
+  PlaceRaceGhost(scene);
   e.EndBuild();
 }
 

@@ -1,7 +1,9 @@
 #include "content/stunt/game_scene.h"
+#include "content/sound/scene_sounds.h"
 
 #include "content/autopilot/autopilot_switch.h"
 #include "content/cars/car_catalog.h"
+#include "content/ghost/ghost_car.h"
 #include "content/settings/links.h"
 #include "content/stunt/game_scene_parts.h"
 #include "content/stunt/stunt_autopilot.h"
@@ -58,6 +60,8 @@ void BuildGameScene(engine::Scene& scene) {
   stunt_scene::BuildIntro(scene, gm);
   stunt_scene::BuildHud(scene, gm);
   stunt_scene::BuildPanels(scene, gm);
+  sound::WireStuntSounds(scene, gm);
+  PlaceStuntGhost(scene);
   e.EndBuild();
 }
 

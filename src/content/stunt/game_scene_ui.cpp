@@ -56,6 +56,11 @@ void BuildDrivingButtons(GameObject& driving, game::IngameManager& gm) {
   Bind(nos, gm, "NitroButton");
   buttons.nitroButton = &nos;
   gm.NOS = &nos.gameObject();
+  engine::Button& fire = ButtonAt(driving, "FireButton", "FIRE (F)", kBottomRight, {-370, 100},
+                                  {130, 120}, palette::kDanger, 30);
+  Bind(fire, gm, "spawnBullets");
+  fire.gameObject().SetActive(false);
+  gm.fireButton = &fire.gameObject();
 }
 
 }  // namespace

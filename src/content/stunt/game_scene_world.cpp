@@ -2,6 +2,7 @@
 #include "content/characters/character_catalog.h"
 #include "content/stunt/game_scene_parts.h"
 #include "content/stunt/orbit_shot.h"
+#include "content/stunt/stunt_props.h"
 #include "content/stunt/walking_character.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/colors.h"
@@ -65,6 +66,11 @@ void BuildCameras(engine::Scene& scene, game::IngameManager& gm) {
        gm, "Skip_ForCameraAnimation123");
   entry.SetActive(false);
   gm.cameraAnimation123 = &entry;
+
+  GameObject& heli = scene.CreateObject("Helicopter");
+  BuildPoliceHelicopter(heli);
+  heli.SetActive(false);
+  gm.Helicopter = &heli;
 
   GameObject& confetti = scene.CreateObject("ConfettiCoinsEffect");
   fx::MakeConfetti(confetti.AddComponent<fx::ParticleEmitter>());

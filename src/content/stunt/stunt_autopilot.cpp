@@ -1,6 +1,7 @@
 #include "content/stunt/stunt_autopilot.h"
 
 #include "content/stunt/stunt_levels.h"
+#include "content/stunt/stunt_loop_hold.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "game/modes/stunt/ingame_manager.h"
@@ -48,6 +49,8 @@ bool SetStuntAutopilot(bool on) {
     return false;
   }
   if (!pilot) pilot = &car->AddComponent<vehicle::Autopilot>();
+  // After the autopilot, so its hold on the wheel in a loop has the last word.
+  if (!car->GetComponent<StuntLoopHold>()) car->AddComponent<StuntLoopHold>();
   pilot->SetRoute(StuntAutopilotRoute(*loaded.level), false);
   pilot->SetEnabled(true);
   pilot->PickUpLine();

@@ -11,6 +11,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/modes/stunt/player_script.h"
+#include "game/modes/stunt/stunt_air_control.h"
 #include "kits/fx/particle_emitter.h"
 #include "kits/vehicle/car_user_input.h"
 
@@ -55,7 +56,11 @@ void BuildShatterBox(GameObject& root) {
 
 void AddStuntParts(GameObject& car) {
   car.tag = "Player";
+  // Zones that test the entering collider's own tag see the car's body too.
+  for (const auto& part : car.Children())
+    if (part->GetComponent<engine::BoxCollider>()) part->tag = "Player";
   car.AddComponent<vehicle::CarUserInput>();
+  car.AddComponent<game::StuntAirControl>();
   auto& ps = car.AddComponent<game::PlayerScript>();
   ps.DstanceFromPoint = 7;
   // The arrow floats over the roof while the driver is on foot.

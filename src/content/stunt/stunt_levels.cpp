@@ -12,10 +12,11 @@
 #include "engine/physics/box_collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
-#include "game/modes/stunt/ai_stunt_control.h"
+#include "game/modes/derby_race/camera_controller.h"
+#include "game/modes/derby_race/main_camera_controller.h"
+#include "game/modes/derby_race/main_camera_controller_final.h"
 #include "game/modes/stunt/controlling_cam_for_stunts.h"
 #include "game/modes/stunt/controlling_camera_movement.h"
-#include "game/modes/stunt/controlling_car_stunts.h"
 #include "game/modes/stunt/ingame_manager.h"
 #include "game/modes/stunt/level_data_script.h"
 #include "game/modes/stunt/path_follow.h"
@@ -61,6 +62,18 @@ const lv::LevelRules& StuntLevelRules() {
     return r;
   }();
   return rules;
+}
+
+const std::vector<std::string>& StuntVolumeKinds() {
+  static const std::vector<std::string> kinds = {
+      "RotateCar", "RotateCarX",    "RotateCarXInverse", "CubeYRotation180",
+      "CarSpeed",  "rampdownstunt", "rampStraightStunt"};
+  return kinds;
+}
+
+const std::vector<std::string>& NamedStuntProps() {
+  static const std::vector<std::string> names = {"Window", "Wrecked", "AIPolice"};
+  return names;
 }
 
 namespace {
@@ -130,13 +143,66 @@ void AddJumpCamera(GameObject& zone, const lv::Zone&) {
   zone.AddComponent<game::ControllingCam_For_Stunts>();
 }
 
-// The volume's name picks its stunt.
-void AddStuntVolume(GameObject& zone, const lv::Zone&) {
-  zone.AddComponent<game::AIStuntControl>();
+// Zones the car itself reacts to by name or tag: nothing to add.
+void PlainZone(GameObject&, const lv::Zone&) {}
+
+// A crate on the line that the car smashes (the car's own pieces fly).
+void DressCrate(GameObject& zone, const lv::Zone&) {
+  Visual(zone, PrimitiveType::Cube, "CrateModel", "wood", {0, 0, 0}, {1, 1, 1});
 }
 
-void AddRollVolume(GameObject& zone, const lv::Zone&) {
-  zone.AddComponent<game::Controlling_Car_Stunts>();
+// A camera beside the zone, looking at the stretch just past it; the car
+// cuts to it in slow motion.
+void AddActionCam(GameObject& zone, const lv::Zone&) {
+  GameObject& cam = zone.Parent()->AddChild("ActionCam");
+  const engine::Transform& t = zone.transform;
+  const Vector3 ahead = t.Position() + t.Forward() * 22.0f;
+  cam.transform.localPosition =
+      t.Position() + t.Right() * 16.0f + Vector3{0, 7, 0} + t.Forward() * 8.0f;
+  cam.transform.LookAt(ahead);
+  auto& camera = cam.AddComponent<engine::Camera>();
+  camera.depth = 5;
+  camera.farClipPlane = 500;
+}
+
+// The follow camera's zones; the name picks the framing.
+void AddFollowCamera(GameObject& zone, const lv::Zone&) {
+  auto& c = zone.AddComponent<game::MainCameraController>();
+  c.speed = 3;
+  c.MoveCamUpward = zone.name == "MoveCamUpward";
+}
+
+void AddCameraReset(GameObject& zone, const lv::Zone&) {
+  zone.AddComponent<game::MainCameraControllerFinal>().speed = 3;
+}
+
+void AddCameraLift(GameObject& zone, const lv::Zone&) {
+  auto& lift = zone.AddComponent<game::CameraController>();
+  lift.RequiredHeight = 5;
+  lift.pitch_Angle_Float = 22;
+}
+
+// Each reset zone stops every follow-camera zone of the track, and each
+// zone that brings the view down re-arms the raising zone before it.
+void LinkCameraZones(GameObject& root) {
+  std::vector<engine::Ref<GameObject>> zones;
+  GameObject* lastUpward = nullptr;
+  for (const auto& child : root.Children()) {
+    auto* zone = child->GetComponent<game::MainCameraController>();
+    if (!zone) continue;
+    zones.emplace_back(child.get());
+    if (child->name == "MoveCamUpward") {
+      lastUpward = child.get();
+    } else if (lastUpward) {
+      zone->MoveCamUpward_Script = lastUpward;
+      auto* up = lastUpward->GetComponent<game::MainCameraController>();
+      if (child->name == "MoveCamDownward" && !up->MoveCamDownWard_Script)
+        up->MoveCamDownWard_Script = child.get();
+    }
+  }
+  for (const auto& child : root.Children())
+    if (auto* reset = child->GetComponent<game::MainCameraControllerFinal>())
+      reset->CameraControllers = zones;
 }
 
 const lv::LevelBuildKit& StuntKit() {
@@ -148,14 +214,20 @@ const lv::LevelBuildKit& StuntKit() {
                {"FuelCan", DressFuel},
                {"Finish", DressFinish},
                {"CameraZone", AddJumpCamera},
-               {"RotateCar", AddStuntVolume},
-               {"RotateCarX", AddStuntVolume},
-               {"RotateCarXInverse", AddStuntVolume},
-               {"CubeYRotation180", AddStuntVolume},
-               {"CarSpeed", AddStuntVolume},
-               {"rampdownstunt", AddStuntVolume},
-               {"rampStraightStunt", AddStuntVolume},
-               {"Controlling_Car_Stunts", AddRollVolume}};
+               {"CameraController2", PlainZone},
+               {"ActionCamTrigger", AddActionCam},
+               {"RollerCoaster", PlainZone},
+               {"BoxExplode", DressCrate},
+               {"CameraShakeFinalJump", PlainZone},
+               {"DontHitPoliceCar_Text", PlainZone},
+               {"ShowLeftRightButtons", PlainZone},
+               {"MoveAICars_Cube", PlainZone},
+               {"MoveCamUpward", AddFollowCamera},
+               {"MoveCamDownward", AddFollowCamera},
+               {"MoveCamDownForRocks", AddFollowCamera},
+               {"MoveCamDownForRace", AddFollowCamera},
+               {"CameraReset", AddCameraReset},
+               {"CameraLift", AddCameraLift}};
     k.props = {{"BreakableGlass", BuildGlass}};
     AddStuntProps(k.props);
     return k;
@@ -239,6 +311,7 @@ engine::SceneBuilder StuntLevelScene(std::string stem) {
     GameObject& root = scene.CreateObject("Level");
     root.tag = "level";
     lv::BuildLevel(root, *loaded.level, StuntKit());
+    LinkCameraZones(root);
     AddPreviewCamera(root, *loaded.level);
     AddLevelData(root, *loaded.level);
     e.EndBuild();

@@ -22,6 +22,11 @@ std::string MegaRampLevelStem(int n);
 // What every stunt level file must hold.
 const levels::LevelRules& StuntLevelRules();
 
+// The stunts an "AIStuntControl" prop performs, picked by the prop's name.
+const std::vector<std::string>& StuntVolumeKinds();
+// Props the car meets by their object's name ("Window", "Wrecked", "AIPolice").
+const std::vector<std::string>& NamedStuntProps();
+
 // The track scene of one level file: the level's root object tagged "level"
 // with its LevelDataScript, the pieces, zones, chains and the preview camera
 // on its path. A file that cannot be read leaves the scene without level

@@ -14,11 +14,13 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "game/modes/stunt/ai_car_controllers_traffic.h"
+#include "game/modes/stunt/ai_stunt_control.h"
 #include "game/modes/stunt/box_explosion.h"
 #include "game/modes/stunt/bullet.h"
 #include "game/modes/stunt/coming_heli_script.h"
 #include "game/modes/stunt/constant_force.h"
 #include "game/modes/stunt/controlling_assets.h"
+#include "game/modes/stunt/controlling_car_stunts.h"
 #include "game/modes/stunt/controlling_helli_copter.h"
 #include "game/modes/stunt/firework.h"
 #include "game/modes/stunt/ingame_manager.h"
@@ -92,6 +94,7 @@ void BuildFirework(GameObject& object, const lv::Prop& prop) {
   TakeSize(object);
   const float thrust = prop.params.Number("thrust", 400);
   auto& rocket = object.AddComponent<T>();
+  rocket.launchRange = prop.params.Number("launchRange", 0);
   // The mesh hidden at the end of the flight is found by name.
   Part(object, PrimitiveType::Cylinder, std::string(rocket.MeshName()), "hazard", {0, 0, 0},
        {0.35f, 0.6f, 0.35f})
@@ -260,6 +263,50 @@ void BuildBullet(GameObject& object, const lv::Prop& prop) {
   if (gm && !gm->bullet.build) gm->bullet = BulletTemplate(prop.params.Number("speed", 60));
 }
 
+// ---- scripted stunts ----
+
+// A stunt volume over a kicker; its name picks the stunt, its params the
+// timing the kicker's flight needs.
+void BuildStuntVolume(GameObject& object, const lv::Prop& prop) {
+  object.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
+  auto& v = object.AddComponent<game::AIStuntControl>();
+  const lv::Params& p = prop.params;
+  v.TimeTable = p.Number("TimeTable", v.TimeTable);
+  v.rampstraight_StuntTime = p.Number("rampstraight_StuntTime", v.rampstraight_StuntTime);
+  v.DesiredRotation = p.Number("DesiredRotation", v.DesiredRotation);
+  v.RotationTimeController = p.Number("RotationTimeController", v.RotationTimeController);
+  v.RotationSpeed = p.Number("RotationSpeed", v.RotationSpeed);
+}
+
+void BuildRollVolume(GameObject& object, const lv::Prop& prop) {
+  object.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
+  auto& roll = object.AddComponent<game::Controlling_Car_Stunts>();
+  roll.rollTorque = prop.params.Number("rollTorque", roll.rollTorque);
+  roll.rollEnd = prop.params.Number("rollEnd", roll.rollEnd);
+  roll.rollHold = prop.params.Number("rollHold", roll.rollHold);
+}
+
+// ---- things the car knocks over ----
+
+// Oil drums standing on the road: the car's hit lifts what is near it.
+void BuildDrum(GameObject& object, const lv::Prop& prop) {
+  const Vector3 size = TakeSize(object);
+  object.tag = "Drums";
+  Part(object, PrimitiveType::Cylinder, "DrumModel", prop.params.Text("look", "barrier"), {0, 0, 0},
+       size);
+  Box(object, size, false);
+  Body(object, prop.params.Number("mass", 20), true);
+}
+
+// A light barrier across a lane, knocked flying by the car.
+void BuildHurdel(GameObject& object, const lv::Prop& prop) {
+  const Vector3 size = TakeSize(object);
+  object.tag = "Hurdel";
+  Part(object, PrimitiveType::Cube, "Bar", "hazard", {0, 0, 0}, size);
+  Box(object, size, false);
+  Body(object, prop.params.Number("mass", 15), true);
+}
+
 // ---- traffic ----
 
 void BuildTrafficCar(GameObject& object, const lv::Prop& prop) {
@@ -311,9 +358,14 @@ void BuildRotatingChild(GameObject& o, const lv::Prop& p) {
   Spinner<game::RotatingChild>(o, p, ShapeParam(p, PrimitiveType::Torus)).rotateZforPlane =
       p.params.Number("rotateZforPlane", 10);
 }
+// A solid one ("solid" set) is a blade the car must keep clear of; it turns
+// on a kinematic body so the car meets it as it moves.
 void BuildRotatingPropeller(GameObject& o, const lv::Prop& p) {
   Spinner<game::RotatingPropeller>(o, p, ShapeParam(p, PrimitiveType::Cube)).speed =
       p.params.Number("speed", 10);
+  if (p.params.Number("solid", 0) <= 0) return;
+  o.AddComponent<engine::BoxCollider>();
+  Body(o, 500, false).SetIsKinematic(true);
 }
 void BuildRotatingTyres(GameObject& o, const lv::Prop& p) {
   Spinner<game::RotatingTyres>(o, p, ShapeParam(p, PrimitiveType::Torus));
@@ -402,6 +454,10 @@ const std::map<std::string, lv::PropFactory, std::less<>>& Factories() {
       {"ControllingAssets", BuildRockDropper},
       {"Bullet", BuildBullet},
       {"AICarControllers_Traffic", BuildTrafficCar},
+      {"AIStuntControl", BuildStuntVolume},
+      {"Controlling_Car_Stunts", BuildRollVolume},
+      {"Drum", BuildDrum},
+      {"Hurdel", BuildHurdel},
       {"TruckRotation", BuildTruckRotation},
       {"RotatingAroundYAxis", BuildSpinningPickup},
       {"RotatingChild", BuildRotatingChild},
@@ -426,6 +482,13 @@ void AddStuntProps(std::map<std::string, lv::PropFactory, std::less<>>& factorie
       if (prop.params.Number("rearm", 0) > 0) object.AddComponent<RearmOnRespawn>();
       build(object, prop);
     });
+}
+
+void BuildPoliceHelicopter(GameObject& object) {
+  lv::Prop prop;
+  prop.params.texts["look"] = "barrier";
+  prop.params.numbers = {{"xdis", 5}, {"zdis", -8}};
+  BuildEscortHelicopter(object, prop);
 }
 
 void AddStuntPropNames(std::set<std::string, std::less<>>& components) {

@@ -13,4 +13,8 @@ namespace content {
 void AddStuntProps(std::map<std::string, levels::PropFactory, std::less<>>& factories);
 void AddStuntPropNames(std::set<std::string, std::less<>>& components);
 
+// The police helicopter of the "Game" scene: it flies over the car from the
+// moment the scene shows it.
+void BuildPoliceHelicopter(engine::GameObject& object);
+
 }  // namespace content

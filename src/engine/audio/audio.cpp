@@ -6,6 +6,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/graphics/camera.h"
 
 namespace engine {
 
@@ -23,6 +25,11 @@ void Audio::RegisterClip(std::string name, float seconds) {
                 name, seconds);
     return;
   }
+  // Sounds that started before their length was known take it now.
+  for (const Ref<AudioSource>& ref : sources_)
+    if (AudioSource* src = ref.Get(); src && src->clip == name) src->length_ = seconds;
+  for (OneShot& shot : oneShots_)
+    if (shot.clip == name) shot.length = seconds;
   clips_[std::move(name)] = seconds;
 }
 
@@ -45,9 +52,54 @@ void Audio::SetListenerVolume(float volume) {
   listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
-float Audio::Heard(float volume, bool muted, bool paused) const {
+float Audio::busVolume(AudioBus bus) const {
+  const int i = static_cast<int>(bus);
+  return i >= 0 && i < kAudioBusCount ? busVolume_[i] : 0.0f;
+}
+
+void Audio::SetBusVolume(AudioBus bus, float volume) {
+  const int i = static_cast<int>(bus);
+  if (std::isnan(volume) || i < 0 || i >= kAudioBusCount) {
+    Log::Error("Audio: a music or sound volume that is not a number was refused");
+    return;
+  }
+  busVolume_[i] = std::clamp(volume, 0.0f, 1.0f);
+}
+
+float Audio::Heard(float volume, bool muted, bool paused, AudioBus bus) const {
   if (muted || paused || paused_) return 0.0f;
-  return std::clamp(volume, 0.0f, 1.0f) * listenerVolume_;
+  return std::clamp(volume, 0.0f, 1.0f) * listenerVolume_ * busVolume(bus);
+}
+
+// ---- placement -------------------------------------------------------------------
+
+Audio::Ear Audio::FindEar() {
+  Ear ear;
+  if (const Camera* cam = Camera::main()) {
+    ear.present = true;
+    ear.position = cam->transform().Position();
+    ear.right = cam->transform().Right();
+  }
+  return ear;
+}
+
+// Full up to minDistance, then minDistance / d, reaching silence at maxDistance
+// so far cars drop out of the mix instead of humming on at a whisper.
+Audio::Placement Audio::Place(const Ear& ear, const Vector3& position, float minDistance,
+                              float maxDistance) {
+  Placement p;
+  if (!ear.present) return p;
+  const Vector3 to = position - ear.position;
+  const float d = glm::length(to);
+  if (!std::isfinite(d)) return {0, 0};
+  const float nearR = std::max(minDistance, 0.01f);
+  const float farR = std::max(maxDistance, nearR + 0.01f);
+  if (d >= farR) return {0, 0};
+  const float fall = d <= nearR ? 1.0f : nearR / d;
+  const float edge = std::clamp((farR - d) / (farR * 0.25f), 0.0f, 1.0f);
+  p.gain = fall * edge;
+  if (d > 0.5f) p.pan = std::clamp(glm::dot(to / d, ear.right), -1.0f, 1.0f) * 0.7f;
+  return p;
 }
 
 // ---- voices ----------------------------------------------------------------------
@@ -60,6 +112,7 @@ void Audio::Track(AudioSource& source) {
 
 std::vector<Voice> Audio::ActiveVoices() const {
   std::vector<Voice> out;
+  const Ear ear = FindEar();
   for (const Ref<AudioSource>& ref : sources_) {
     const AudioSource* s = ref.Get();
     if (!s || !s->playing_) continue;
@@ -67,7 +120,14 @@ std::vector<Voice> Audio::ActiveVoices() const {
     v.id = s->voiceId_;
     v.clip = s->clip;
     v.object = s->gameObject().name;
-    v.volume = Heard(s->ClampedVolume(), s->mute, s->paused_);
+    v.bus = s->bus;
+    v.pitch = s->ClampedPitch();
+    v.volume = Heard(s->ClampedVolume(), s->mute, s->paused_, s->bus);
+    if (s->spatial) {
+      const Placement p = Place(ear, s->transform().Position(), s->minDistance, s->maxDistance);
+      v.volume *= p.gain;
+      v.pan = p.pan;
+    }
     v.time = s->time_;
     v.length = s->length_;
     v.loop = s->loop;
@@ -75,11 +135,11 @@ std::vector<Voice> Audio::ActiveVoices() const {
     out.push_back(std::move(v));
   }
   for (const OneShot& shot : oneShots_)
-    if (shot.detached || shot.owner) out.push_back(VoiceOf(shot));
+    if (shot.detached || shot.owner) out.push_back(VoiceOf(shot, ear));
   return out;
 }
 
-Voice Audio::VoiceOf(const OneShot& shot) const {
+Voice Audio::VoiceOf(const OneShot& shot, const Ear& ear) const {
   Voice v;
   v.id = shot.id;
   v.clip = shot.clip;
@@ -90,7 +150,18 @@ Voice Audio::VoiceOf(const OneShot& shot) const {
   const AudioSource* owner = shot.owner.Get();
   const bool ownerPaused = owner && owner->paused_;
   const float base = owner ? owner->ClampedVolume() : 1.0f;
-  v.volume = Heard(base * shot.scale, owner && owner->mute, ownerPaused);
+  v.bus = owner ? owner->bus : AudioBus::Sound;
+  v.volume = Heard(base * shot.scale, owner && owner->mute, ownerPaused, v.bus);
+  if (owner && owner->spatial) {
+    const Placement p =
+        Place(ear, owner->transform().Position(), owner->minDistance, owner->maxDistance);
+    v.volume *= p.gain;
+    v.pan = p.pan;
+  } else if (shot.placed) {
+    const Placement p = Place(ear, shot.position, 6.0f, 120.0f);
+    v.volume *= p.gain;
+    v.pan = p.pan;
+  }
   v.paused = ownerPaused || paused_;
   return v;
 }
@@ -122,6 +193,13 @@ void Audio::PlayDetached(const std::string& clip, float volume) {
   const float v = std::clamp(volume, 0.0f, 1.0f);
   oneShots_.push_back({NextVoiceId(), nullptr, true, clip, "", v, 0.0f, Clip(clip).length});
   Record(clip, "", v, true);
+}
+
+void Audio::PlayDetachedAt(const std::string& clip, const Vector3& position, float volume) {
+  PlayDetached(clip, volume);
+  if (oneShots_.empty() || !oneShots_.back().detached || oneShots_.back().clip != clip) return;
+  oneShots_.back().placed = true;
+  oneShots_.back().position = position;
 }
 
 void Audio::StopOneShotsOf(const AudioSource& owner) {

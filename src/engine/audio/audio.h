@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/subsystem.h"
 
@@ -20,8 +21,12 @@ struct Voice {
   uint64_t id = 0;  // new for every start, so the front end knows a restart
   std::string clip;
   std::string object;  // the source's object, empty for a detached one-shot
-  float volume = 0;    // effective: source volume x listener volume; 0 paused or muted
-  float time = 0;      // seconds into the clip
+  // Effective: source volume x its bus x the listener x distance; 0 paused or muted.
+  float volume = 0;
+  float pitch = 1;  // playback speed
+  float pan = 0;    // -1 left .. 1 right, for sounds placed in the world
+  AudioBus bus = AudioBus::Sound;
+  float time = 0;  // seconds into the clip
   float length = 0;
   bool loop = false;
   bool oneShot = false;
@@ -60,6 +65,9 @@ class Audio : public Subsystem {
   void SetListenerVolume(float volume);
   bool paused() const { return paused_; }
   void SetPaused(bool paused) { paused_ = paused; }
+  // The player's Sound and Music volumes, 0..1; a value that is not a number is refused.
+  float busVolume(AudioBus bus) const;
+  void SetBusVolume(AudioBus bus, float volume);
 
   std::vector<Voice> ActiveVoices() const;
   // Voices of one clip, for quick checks.
@@ -70,6 +78,8 @@ class Audio : public Subsystem {
 
   // A one-shot that belongs to no source (a sound left where something happened).
   void PlayDetached(const std::string& clip, float volume = 1.0f);
+  // The same, heard from where it happened.
+  void PlayDetachedAt(const std::string& clip, const Vector3& position, float volume = 1.0f);
 
   // Called by AudioSource.
   void Track(AudioSource& source);
@@ -91,9 +101,24 @@ class Audio : public Subsystem {
     float scale;
     float time = 0;
     float length;
+    bool placed = false;
+    Vector3 position{0, 0, 0};
   };
-  float Heard(float volume, bool muted, bool paused) const;
-  Voice VoiceOf(const OneShot& shot) const;
+  // Distance gain and pan of a sound at `position`, as the main camera hears it.
+  struct Placement {
+    float gain = 1;
+    float pan = 0;
+  };
+  struct Ear {
+    bool present = false;
+    Vector3 position{0, 0, 0};
+    Vector3 right{1, 0, 0};
+  };
+  static Ear FindEar();
+  static Placement Place(const Ear& ear, const Vector3& position, float minDistance,
+                         float maxDistance);
+  float Heard(float volume, bool muted, bool paused, AudioBus bus) const;
+  Voice VoiceOf(const OneShot& shot, const Ear& ear) const;
   void AdvanceOneShots(float dt);
 
   std::map<std::string, float, std::less<>> clips_;
@@ -101,6 +126,7 @@ class Audio : public Subsystem {
   std::vector<OneShot> oneShots_;
   std::deque<PlayRecord> recent_;
   float listenerVolume_ = 1.0f;
+  float busVolume_[kAudioBusCount] = {1.0f, 1.0f};
   bool paused_ = false;
   uint64_t lastVoiceId_ = 0;
 };

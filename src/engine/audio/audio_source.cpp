@@ -19,6 +19,7 @@ TR_DEFINE_COMPONENT(AudioSource) {
   });
   ops.Add("SetVolume", &AudioSource::SetVolume);
   ops.Add("SetMute", &AudioSource::SetMute);
+  ops.Add("SetPitch", &AudioSource::SetPitch);
 }
 
 void AudioSource::Awake() {
@@ -99,9 +100,13 @@ float AudioSource::ClampedVolume() const {
   return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
 }
 
+float AudioSource::ClampedPitch() const {
+  return std::isfinite(pitch) ? std::clamp(pitch, 0.1f, 4.0f) : 1.0f;
+}
+
 void AudioSource::Advance(float dt) {
   if (!playing_ || paused_) return;
-  time_ += dt;
+  time_ += dt * ClampedPitch();
   if (time_ < length_) return;
   if (loop && length_ > 0) {
     time_ = std::fmod(time_, length_);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -20,6 +21,14 @@ class AudioSource : public Component {
   bool loop = false;
   bool playOnAwake = true;
   bool mute = false;
+  AudioBus bus = AudioBus::Sound;
+  // Playback speed: 2 is an octave up and twice as fast. Clamped to 0.1..4.
+  float pitch = 1.0f;
+  // Placed in the world: heard from the main camera, full up to minDistance,
+  // falling with distance, silent from maxDistance on, and panned to its side.
+  bool spatial = false;
+  float minDistance = 6.0f;
+  float maxDistance = 120.0f;
 
   // Starts the clip from the beginning.
   void Play();
@@ -30,6 +39,7 @@ class AudioSource : public Component {
   void PlayOneShot(const std::string& clipName, float volumeScale = 1.0f);
   void SetVolume(float v) { volume = v; }
   void SetMute(bool m) { mute = m; }
+  void SetPitch(float p) { pitch = p; }
 
   // True while the clip or one of its one-shots plays, also while paused by the listener.
   bool isPlaying() const;
@@ -37,6 +47,7 @@ class AudioSource : public Component {
   float time() const { return time_; }
   uint64_t voiceId() const { return voiceId_; }
   float ClampedVolume() const;
+  float ClampedPitch() const;
 
   void Awake() override;
   void OnEnable() override;

@@ -17,7 +17,9 @@ fs::path FindAssetsFolder(const fs::path& executable) {
   std::error_code ec;
   fs::path dir = executable.parent_path();
   for (int up = 0; up <= kLevelsAbove && !dir.empty(); ++up, dir = dir.parent_path()) {
-    for (const fs::path& candidate : {dir / "assets", dir / "share" / "turboramp" / "assets"})
+    // Beside a build, under an install prefix, or where Debian keeps games' data.
+    for (const fs::path& candidate : {dir / "assets", dir / "share" / "turboramp" / "assets",
+                                      dir / "share" / "games" / "turboramp" / "assets"})
       if (fs::is_directory(candidate / "levels", ec)) return candidate;
     if (dir == dir.root_path()) break;
   }

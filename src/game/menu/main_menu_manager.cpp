@@ -357,6 +357,7 @@ void MainMenuManager::Update() {
     PlayerPrefs::SetInt(keys::kTotalPointsAdded, 0);
   }
   PollGrants();
+  HideCoinOfferWithItsPanels();
   GlideCamera();
 }
 

@@ -40,6 +40,22 @@ LevelRecord RecordScore(const char* mode, int level, float score) {
   return Record(keys::Best("Score", mode, level), score, false);
 }
 
+LevelRecord RecordFewest(const char* what, const char* mode, int level, int count) {
+  if (count < 1) {
+    engine::Log::Errorf("Record {}: refused {}", keys::Best(what, mode, level), count);
+    LevelRecord r;
+    r.value = static_cast<float>(count);
+    r.best = static_cast<float>(BestFewest(what, mode, level));
+    r.hadBest = r.best > 0;
+    return r;
+  }
+  return Record(keys::Best(what, mode, level), static_cast<float>(count), true);
+}
+
+int BestFewest(const char* what, const char* mode, int level) {
+  return static_cast<int>(std::lround(PlayerPrefs::GetFloat(keys::Best(what, mode, level), 0)));
+}
+
 float BestTime(const char* mode, int level) {
   return PlayerPrefs::GetFloat(keys::Best("Time", mode, level), 0);
 }
@@ -58,6 +74,12 @@ std::string RecordLine(const LevelRecord& r) {
   std::string line = "TIME " + FormatRaceTime(r.value);
   if (r.isNew) return line + "   NEW RECORD!";
   return line + "   BEST " + FormatRaceTime(r.best);
+}
+
+std::string CountLine(const char* label, const LevelRecord& r) {
+  const std::string line = fmt::format("{} {}", label, std::lround(r.value));
+  if (r.isNew) return line + "   NEW RECORD!";
+  return fmt::format("{}   BEST {}", line, std::lround(r.best));
 }
 
 }  // namespace game

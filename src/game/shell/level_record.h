@@ -19,6 +19,11 @@ struct LevelRecord {
 LevelRecord RecordTime(const char* mode, int level, float seconds);
 // The same for a score, where higher is better.
 LevelRecord RecordScore(const char* mode, int level, float score);
+// The same for a count where fewer is better (a puzzle's slides): `what`
+// names it in the key ("BestSlidesPuzzle1_3"). Counts below 1 are refused.
+LevelRecord RecordFewest(const char* what, const char* mode, int level, int count);
+// The saved fewest, or 0 when the level has none.
+int BestFewest(const char* what, const char* mode, int level);
 // The saved best time or score, or 0 when the level has none.
 float BestTime(const char* mode, int level);
 float BestScore(const char* mode, int level);
@@ -27,5 +32,7 @@ float BestScore(const char* mode, int level);
 std::string FormatRaceTime(float seconds);
 // "TIME 1:05.32   BEST 1:02.10" or "... NEW RECORD!", for a result panel.
 std::string RecordLine(const LevelRecord& r);
+// "SLIDES 5   BEST 3" or "SLIDES 3   NEW RECORD!", for a count.
+std::string CountLine(const char* label, const LevelRecord& r);
 
 }  // namespace game

@@ -103,8 +103,11 @@ void PauseController::MusicSlider(float value) {
   ApplyMusicVolume(value);
 }
 
+// The pause silenced the whole listener; the player's own levels live in the
+// sound and music channels.
 void PauseController::RestoreVolume() {
-  ApplySoundVolume(engine::PlayerPrefs::GetFloat(keys::kSoundValue, 1));
+  engine::AudioListener::SetVolume(1);
+  ApplySavedVolumes();
 }
 
 bool PauseController::paused() {

@@ -47,6 +47,7 @@ inline constexpr char kTyreBuy[] = "TyreBuy";
 inline constexpr char kControls[] = "Controls";
 inline constexpr char kSoundControl[] = "SoundControl";
 inline constexpr char kSoundValue[] = "SoundValue";
+inline constexpr char kMusicValue[] = "MusicValue";
 inline constexpr char kComfortCameraShake[] = "ComfortCameraShake";
 inline constexpr char kComfortRadialBlur[] = "ComfortRadialBlur";
 inline constexpr char kComfortReducedFlashes[] = "ComfortReducedFlashes";

@@ -53,6 +53,7 @@ bool BikeController::EnsureSetup() {
 
 void BikeController::FixedUpdate() {
   if (!EnsureSetup() || body_->isKinematic()) return;
+  if (controlsTap) controlsTap(controls);
   const float dt = engine::Time::fixedDeltaTime();
   const Vector3 fwd = body_->rotation() * engine::kForward;
   forwardSpeed_ = glm::dot(body_->velocity(), fwd) * 3.6f;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -35,6 +37,8 @@ class BikeController : public engine::Component {
   engine::Ref<engine::GameObject> rider;
 
   vehicle::VehicleControls controls;  // throttle, brake, steer
+  // Sees, and may replace, the controls each step just before the bike uses them.
+  std::function<void(vehicle::VehicleControls&)> controlsTap;
   bool activeControl = true;
 
   float maxspeed = 120;      // km/h

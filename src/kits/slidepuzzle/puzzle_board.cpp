@@ -22,6 +22,7 @@ TR_DEFINE_COMPONENT(PuzzleBoard) {
   ops.Add("CheckPath", &PuzzleBoard::CheckPath);
   ops.Add("SlideAt", &PuzzleBoard::SlideAt);
   ops.Add("SlideToward", &PuzzleBoard::SlideToward);
+  ops.Add("Undo", &PuzzleBoard::Undo);
   ops.SetSingleInstance([] { return PuzzleBoard::current.Get(); });
 }
 
@@ -83,6 +84,7 @@ void PuzzleBoard::Clear() {
   cells_.clear();
   links_.clear();
   moves_.clear();
+  history_.clear();
 }
 
 bool PuzzleBoard::SetUp() {
@@ -201,6 +203,36 @@ void PuzzleBoard::MakeStar(engine::GameObject& tile) {
 }
 
 bool PuzzleBoard::SlideTile(Cell from, int direction) {
+  if (!MoveTile(from, direction)) return false;
+  history_.push_back({from, direction});
+  return true;
+}
+
+bool PuzzleBoard::Undo() {
+  if (history_.empty() || pathCompleted_ || sliding()) return false;
+  const Move last = history_.back();
+  if (!MoveTile(BoardModel::Step(last.from, last.direction), Opposite(last.direction))) {
+    engine::Log::Errorf("Puzzle board: slide {} {} cannot be taken back", last.from.row,
+                        last.from.column);
+    return false;
+  }
+  history_.pop_back();
+  return true;
+}
+
+std::optional<Move> PuzzleBoard::NextMove() const {
+  if (pathCompleted_ || model_.rows() == 0) return std::nullopt;
+  // A hint must come at once: small searches, fewer stars when all three are
+  // out of reach from here.
+  constexpr size_t kHintStates = 200'000;
+  for (int stars = kMaxStars; stars >= 0; --stars) {
+    const Solution s = Solve(model_, stars, kHintStates);
+    if (s.found && !s.moves.empty()) return s.moves.front();
+  }
+  return std::nullopt;
+}
+
+bool PuzzleBoard::MoveTile(Cell from, int direction) {
   if (pathCompleted_ || sliding() || !model_.CanSlide(from, direction)) return false;
   engine::GameObject* tile = TileAt(from);
   const Cell to = BoardModel::Step(from, direction);

@@ -10,6 +10,7 @@
 
 #include "engine/core/engine.h"
 #include "kits/slidepuzzle/board_model.h"
+#include "kits/slidepuzzle/board_solver.h"
 #include "kits/slidepuzzle/falling_tiles.h"
 #include "kits/slidepuzzle/puzzle_level.h"
 #include "kits/slidepuzzle/puzzle_runner.h"
@@ -55,6 +56,12 @@ class PuzzleBoard : public engine::Component {
   void CheckPath();
 
   bool SlideTile(Cell from, int direction);
+  // Takes the last slide back (not once the route is finished). False when
+  // there is nothing to take back.
+  bool Undo();
+  // The slide that starts the shortest way from this board to a finished
+  // route with the most stars still reachable; none once it is finished.
+  std::optional<Move> NextMove() const;
   // Slides the tile into the one empty cell beside it.
   bool TapTile(Cell at);
   // "row column D", D one of N E S W (for the automation driver).
@@ -72,6 +79,8 @@ class PuzzleBoard : public engine::Component {
   bool sliding() const { return !moves_.empty(); }
   bool pathCompleted() const { return pathCompleted_; }
   bool goalReached() const { return goalReached_; }
+  // Slides made on this board, less the ones taken back.
+  int slides() const { return static_cast<int>(history_.size()); }
   int starsCollected() const { return runner ? runner->starsCollected() : 0; }
   std::vector<engine::GameObject*> Tiles() const;
   // Moves a tile to the layer over the board (falling tiles pass over it).
@@ -95,6 +104,7 @@ class PuzzleBoard : public engine::Component {
   void AdvanceMoves();
   void UpdateLinks();
   void GoalReached(int stars);
+  bool MoveTile(Cell from, int direction);
 
   int pack_ = 0;
   int level_ = 0;
@@ -103,6 +113,7 @@ class PuzzleBoard : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> made_;   // every object the set-up made
   std::unordered_map<const engine::GameObject*, Links> links_;
   std::vector<Movement> moves_;
+  std::vector<Move> history_;  // each slide as made: the tile's cell before it
   bool pathCompleted_ = false;
   bool goalReached_ = false;
 };

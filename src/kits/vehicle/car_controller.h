@@ -38,6 +38,8 @@ class CarController : public engine::Component {
   std::array<engine::Ref<engine::GameObject>, 4> wheelModels;
 
   VehicleControls controls;
+  // Sees, and may replace, the controls each step just before the car uses them.
+  std::function<void(VehicleControls&)> controlsTap;
   // Off: the driver's controls are ignored and the brakes hold the car.
   bool canControl = true;
   DriveType driveType = DriveType::RWD;

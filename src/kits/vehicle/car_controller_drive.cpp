@@ -50,6 +50,7 @@ float CarController::TorqueCurve(float rpm) const {
 
 void CarController::FixedUpdate() {
   if (!EnsureSetup() || body_->isKinematic()) return;
+  if (controlsTap) controlsTap(controls);
   const float dt = engine::Time::fixedDeltaTime();
   UpdateGearing();
   const Vector3 fwd = body_->rotation() * engine::kForward;

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <unordered_set>
+#include <cstring>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -13,7 +14,6 @@
 namespace render {
 
 namespace {
-constexpr int kChannels = 32;
 
 // A sound card or a sound server to play through. Without one, ALSA would
 // fill the terminal with complaints before giving up.
@@ -29,119 +29,125 @@ bool SoundDevicePresent() {
   }
   return false;
 }
+
+// The clips every scene uses, measured up front so the engine knows their lengths.
 const char* const kBuiltIn[] = {"click", "coin", "crash", "nitro", "win", "engine", "music"};
+
+struct ChunkFree {
+  void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+};
+
 }  // namespace
 
 AudioOutput::AudioOutput(std::filesystem::path soundsDir) : soundsDir_(std::move(soundsDir)) {}
 
 AudioOutput::~AudioOutput() {
-  if (open_) {
-    Mix_HaltChannel(-1);
-    chunks_.clear();
-    Mix_CloseAudio();
-  }
-  chunks_.clear();
+  if (hooked_) Mix_HookMusic(nullptr, nullptr);
+  if (open_) Mix_CloseAudio();
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-// Warnings, so the player who wonders about the silence is told, once.
-bool AudioOutput::Open() {
-  if (!std::getenv("SDL_AUDIODRIVER") && !SoundDevicePresent()) {
-    engine::Log::Warning("Sound is off: this machine has no sound device");
+bool AudioOutput::Open(Target target) {
+  // The log says why; the player reads one short line.
+  auto off = [&](const std::string& reason) {
+    engine::Log::Warning("Sound is off: " + reason);
+    silenceReason_ = "Sound is off: no sound device was found";
     return false;
-  }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    engine::Log::Warningf("Sound is off: no audio ({})", SDL_GetError());
-    return false;
-  }
+  };
+  if (!std::getenv("SDL_AUDIODRIVER") && !SoundDevicePresent())
+    return off("this machine has no sound device");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    return off(std::string("no audio (") + SDL_GetError() + ")");
   subsystem_ = true;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    engine::Log::Warningf("Sound is off: no sound device ({})", Mix_GetError());
-    return false;
-  }
+  // The exact format asked for, so every clip SDL_mixer loads is ready to mix.
+  if (Mix_OpenAudioDevice(Mixer::kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0)
+    return off(std::string("no sound device (") + Mix_GetError() + ")");
   open_ = true;
-  Mix_AllocateChannels(kChannels);
-  channelOwner_.assign(kChannels, 0);
+  if (target == Target::Device) {
+    Mix_HookMusic(&AudioOutput::Feed, this);
+    hooked_ = true;
+  }
   return true;
 }
 
-float AudioOutput::LengthOf(const Mix_Chunk& chunk) {
-  int frequency = 44100, channels = 2;
-  uint16_t format = AUDIO_S16SYS;
-  Mix_QuerySpec(&frequency, &format, &channels);
-  const int bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
-  return static_cast<float>(chunk.alen) /
-         static_cast<float>(frequency * std::max(bytesPerFrame, 1));
+void AudioOutput::Feed(void* self, Uint8* stream, int bytes) {
+  auto* out = static_cast<AudioOutput*>(self);
+  const int frames = bytes / static_cast<int>(2 * sizeof(int16_t));
+  out->mixer_.Mix(reinterpret_cast<int16_t*>(stream), frames);
 }
 
-Mix_Chunk* AudioOutput::ChunkFor(engine::Audio& audio, const std::string& clip, bool loop) {
-  if (!open_) return nullptr;
-  if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second.get();
-  Mix_Chunk* chunk = nullptr;
-  for (const char* ext : {".wav", ".ogg"}) {
-    const std::filesystem::path file = soundsDir_ / (clip + ext);
-    if (std::filesystem::exists(file)) {
-      chunk = Mix_LoadWAV(file.string().c_str());
-      if (!chunk) engine::Log::Errorf("Sound {} does not load: {}", file.string(), Mix_GetError());
-      break;
+void AudioOutput::Render(int16_t* out, int frames, const std::string& solo) {
+  if (!out || frames <= 0) return;
+  if (!open_ || hooked_) {
+    std::memset(out, 0, static_cast<size_t>(frames) * 2 * sizeof(int16_t));
+    return;
+  }
+  mixer_.Mix(out, frames, solo);
+}
+
+bool AudioOutput::FromFile(std::string_view clip) const {
+  auto it = fromFile_.find(clip);
+  return it != fromFile_.end() && it->second;
+}
+
+std::shared_ptr<const PcmClip> AudioOutput::Load(const std::string& clip, bool loop) {
+  std::unique_ptr<Mix_Chunk, ChunkFree> chunk;
+  bool file = false;
+  for (const char* ext : {".ogg", ".wav"}) {
+    const std::filesystem::path path = soundsDir_ / (clip + ext);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) continue;
+    chunk.reset(Mix_LoadWAV(path.string().c_str()));
+    if (!chunk) {
+      engine::Log::Errorf("Sound {} does not load: {}; a made sound plays instead", path.string(),
+                          Mix_GetError());
     }
+    file = chunk != nullptr;
+    break;
   }
   if (!chunk) {
     const std::vector<uint8_t> wav = WavImage(Synthesize(SoundKindFor(clip, loop), clip));
-    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1));
   }
-  if (!chunk) return nullptr;
-  if (!audio.HasClip(clip)) audio.RegisterClip(clip, LengthOf(*chunk));
-  return chunks_.emplace(clip, chunk).first->second.get();
+  if (!chunk || chunk->alen < 4) return nullptr;
+  auto pcm = std::make_shared<PcmClip>();
+  pcm->name = clip;
+  pcm->samples.resize(chunk->alen / sizeof(int16_t));
+  std::memcpy(pcm->samples.data(), chunk->abuf, pcm->samples.size() * sizeof(int16_t));
+  fromFile_[clip] = file;
+  return pcm;
+}
+
+std::shared_ptr<const PcmClip> AudioOutput::ClipFor(engine::Audio& audio, const std::string& clip,
+                                                    bool loop) {
+  if (!open_) return nullptr;
+  if (auto it = clips_.find(clip); it != clips_.end()) return it->second;
+  std::shared_ptr<const PcmClip> pcm = Load(clip, loop);
+  if (pcm && !audio.HasClip(clip))
+    audio.RegisterClip(clip, static_cast<float>(pcm->frames()) / Mixer::kRate);
+  clips_.emplace(clip, pcm);  // a clip that failed stays failed, not retried every frame
+  return pcm;
 }
 
 void AudioOutput::RegisterClips(engine::Audio& audio) {
   if (!open_) return;
-  for (const char* name : kBuiltIn) ChunkFor(audio, name, false);
+  for (const char* name : kBuiltIn) ClipFor(audio, name, false);
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(soundsDir_, ec)) {
     const auto ext = entry.path().extension();
-    if (ext == ".wav" || ext == ".ogg") ChunkFor(audio, entry.path().stem().string(), false);
+    if (ext == ".wav" || ext == ".ogg") ClipFor(audio, entry.path().stem().string(), false);
   }
 }
 
 void AudioOutput::Sync(engine::Audio& audio) {
   if (!open_) return;
-  std::unordered_set<uint64_t> heard;
+  std::vector<Mixer::Voice> voices;
   for (const engine::Voice& v : audio.ActiveVoices()) {
-    heard.insert(v.id);
-    auto it = playing_.find(v.id);
-    if (it == playing_.end()) {
-      if (v.paused) continue;
-      Mix_Chunk* chunk = ChunkFor(audio, v.clip, v.loop);
-      if (!chunk) continue;
-      const int channel = Mix_PlayChannel(-1, chunk, v.loop ? -1 : 0);
-      if (channel < 0 || channel >= static_cast<int>(channelOwner_.size())) continue;
-      channelOwner_[static_cast<size_t>(channel)] = v.id;
-      it = playing_.emplace(v.id, Channel{channel, v.loop}).first;
-    }
-    const int channel = it->second.index;
-    if (channelOwner_[static_cast<size_t>(channel)] != v.id) continue;  // ended, channel reused
-    Mix_Volume(channel, static_cast<int>(std::clamp(v.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-    if (v.paused && !Mix_Paused(channel)) Mix_Pause(channel);
-    if (!v.paused && Mix_Paused(channel)) Mix_Resume(channel);
+    std::shared_ptr<const PcmClip> clip = ClipFor(audio, v.clip, v.loop);
+    if (!clip) continue;
+    voices.push_back({v.id, std::move(clip), v.volume, v.pan, v.pitch, v.loop, v.paused, v.time});
   }
-  for (auto it = playing_.begin(); it != playing_.end();) {
-    if (heard.count(it->first)) {
-      ++it;
-      continue;
-    }
-    const size_t channel = static_cast<size_t>(it->second.index);
-    if (channelOwner_[channel] == it->first) {
-      Mix_HaltChannel(it->second.index);
-      channelOwner_[channel] = 0;
-    }
-    it = playing_.erase(it);
-  }
-}
-
-size_t AudioOutput::PlayingChannels() const {
-  return open_ ? static_cast<size_t>(Mix_Playing(-1)) : 0;
+  mixer_.Set(voices);
 }
 
 }  // namespace render

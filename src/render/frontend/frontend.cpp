@@ -23,6 +23,7 @@
 #include "render/frontend/frame_pacer.h"
 #include "render/input/input_mapper.h"
 #include "render/stb/stb.h"
+#include "render/ui/font.h"
 #include "render/ui/quad_batch.h"
 #include "render/ui/ui_renderer.h"
 
@@ -222,6 +223,7 @@ void Frontend::DrawOverlays() {
   batch_->Begin(gameWidth_, gameHeight_);
   ui_->Draw(*batch_, {w, h});
   DrawActivityIndicator(*batch_);
+  DrawSoundNotice(*batch_);
   overlay_->Draw(*batch_, ui_->DefaultFont(), w, h);
   batch_->End();
   glDisable(GL_BLEND);
@@ -243,6 +245,28 @@ void Frontend::DrawActivityIndicator(QuadBatch& batch) {
     batch.Rect(cx + std::sin(a) * radius - dot, cy - std::cos(a) * radius - dot, dot * 2, dot * 2,
                {1, 1, 1, alpha});
   }
+}
+
+std::string Frontend::SoundNotice() const {
+  if (!audio_ || soundNoticeUntil_ == 0 || SDL_GetTicks() >= soundNoticeUntil_) return {};
+  return audio_->silenceReason();
+}
+
+void Frontend::DrawSoundNotice(QuadBatch& batch) {
+  if (!audio_ || audio_->silenceReason().empty()) return;
+  constexpr uint32_t kShownFor = 6000;
+  const uint32_t now = SDL_GetTicks();
+  if (soundNoticeUntil_ == 0) soundNoticeUntil_ = std::max<uint32_t>(now + kShownFor, 1);
+  if (now >= soundNoticeUntil_) return;
+  const float k = static_cast<float>(std::min(gameWidth_, gameHeight_)) / 360.0f;
+  const Font& font = ui_->DefaultFont();
+  const float size = 11 * k;
+  const float text = font.Measure(audio_->silenceReason(), size);
+  const float w = std::min(static_cast<float>(gameWidth_), text + 24 * k), h = 22 * k;
+  const float x = (static_cast<float>(gameWidth_) - w) * 0.5f, y = 52 * k;
+  batch.Rect(x, y, w, h, {0.05f, 0.05f, 0.08f, 0.82f});
+  batch.Text(font, audio_->silenceReason(), size, x, y, w, h, TextAlign::Center,
+             {1, 0.85f, 0.3f, 1});
 }
 
 void Frontend::Present() {

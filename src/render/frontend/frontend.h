@@ -62,6 +62,8 @@ class Frontend {
   void Draw();
   // The game's screen as drawn, RGBA, top row first.
   std::vector<uint8_t> ReadFrame(int& width, int& height) const;
+  // The line telling a player without a sound device so, while it shows.
+  std::string SoundNotice() const;
   bool SaveScreenshot(const std::string& path) const;
 
   // What the advert overlay shows; null for none.
@@ -103,6 +105,8 @@ class Frontend {
   // Where the scene is drawn: the frame, or the whole off-screen target.
   PixelRect SceneArea() const;
   void DrawActivityIndicator(QuadBatch& batch);
+  // Without a sound device the player is told so on screen, once a run.
+  void DrawSoundNotice(QuadBatch& batch);
   void Present();
   // Window events and one engine step, without drawing.
   void Advance(engine::Engine& engine, float dt);
@@ -139,8 +143,9 @@ class Frontend {
   std::vector<std::pair<engine::KeyCode, std::function<void()>>> keyActions_;
   bool overlayHasPointer_ = false;
   uint64_t framesDrawn_ = 0;
-  GlFence submitted_;        // the frame drawn and not yet shown
-  uint64_t eventsSeen_ = 0;  // window and input events pumped so far
+  uint32_t soundNoticeUntil_ = 0;  // SDL ticks; 0 until first shown
+  GlFence submitted_;              // the frame drawn and not yet shown
+  uint64_t eventsSeen_ = 0;        // window and input events pumped so far
 };
 
 }  // namespace render

@@ -8,6 +8,8 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/graphics/camera.h"
 
 using namespace engine;
 
@@ -221,6 +223,72 @@ TEST_F(AudioTest, NamedOperationsDriveASource) {
   EXPECT_EQ(audio.VoicesOf("music").size(), 1u);
   EXPECT_TRUE(s.Call("Stop"));
   EXPECT_FALSE(s.isPlaying());
+}
+
+TEST_F(AudioTest, MusicAndSoundVolumesEachScaleOnlyTheirOwnSounds) {
+  AudioSource& music = MakeSource("Music", "music", false, true);
+  music.bus = AudioBus::Music;
+  AudioSource& sfx = MakeSource("Engine", "click", false, true);
+  music.Play();
+  sfx.Play();
+  sfx.PlayOneShot("click");
+  auto heard = [&](const char* object) {
+    float v = 0;
+    for (const Voice& voice : audio.ActiveVoices())
+      if (voice.object == object) v = std::max(v, voice.volume);
+    return v;
+  };
+  AudioListener::SetMusicVolume(0);
+  EXPECT_EQ(heard("Music"), 0);
+  EXPECT_EQ(heard("Engine"), 1);
+  AudioListener::SetMusicVolume(0.5f);
+  AudioListener::SetSoundVolume(0);
+  EXPECT_EQ(heard("Music"), 0.5f);
+  EXPECT_EQ(heard("Engine"), 0);  // the source and its one-shot
+  AudioListener::SetSoundVolume(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(AudioListener::soundVolume(), 0);
+  AudioListener::SetVolume(0.5f);  // the pause panels' master volume still covers both
+  EXPECT_EQ(heard("Music"), 0.25f);
+}
+
+TEST_F(AudioTest, PlacedSoundsFadeWithDistanceAndPanToTheirSide) {
+  engine.BeginBuild();
+  scene.CreateObject("Cam").AddComponent<Camera>();
+  engine.EndBuild();
+  AudioSource& car = MakeSource("Car", "click", false, true);
+  car.spatial = true;
+  car.minDistance = 10;
+  car.maxDistance = 100;
+  car.Play();
+  const struct {
+    Vector3 at;
+    float volume;
+    float pan;
+  } cases[] = {
+      {{0, 0, 5}, 1.0f, 0.0f},     {{0, 0, 20}, 0.5f, 0.0f},   {{40, 0, 0}, 0.25f, 0.7f},
+      {{-40, 0, 0}, 0.25f, -0.7f}, {{0, 0, 90}, 0.044f, 0.0f}, {{0, 0, 150}, 0.0f, 0.0f},
+  };
+  for (const auto& c : cases) {
+    car.transform().SetPosition(c.at);
+    const Voice v = audio.VoicesOf("click").at(0);
+    EXPECT_NEAR(v.volume, c.volume, 0.01f) << c.at.x << "," << c.at.z;
+    EXPECT_NEAR(v.pan, c.pan, 0.01f) << c.at.x << "," << c.at.z;
+  }
+  audio.PlayDetachedAt("click", {0, 0, 20});
+  EXPECT_NEAR(audio.VoicesOf("click").back().volume, 0.3f, 0.01f);  // 6 m at full volume
+}
+
+TEST_F(AudioTest, PitchRunsAClipFasterAndLaterLengthsReachPlayingSounds) {
+  AudioSource& s = MakeSource("Sfx", "late", false);
+  s.pitch = 2;
+  s.Play();
+  audio.RegisterClip("late", 0.5f);  // measured once the front end loaded it
+  engine.Advance(0.2f);
+  EXPECT_TRUE(s.isPlaying());
+  engine.Advance(0.1f);
+  EXPECT_FALSE(s.isPlaying());
+  s.pitch = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(s.ClampedPitch(), 1.0f);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(PauseController, EveryModesPauseStopsTimeAndSilencesAndARestartBringsTheSou
     host.SetFloat(game::keys::kSoundValue, 0.6f);
     ASSERT_TRUE(host.Start(m.scene).ok);
     host.Wait(1);
-    engine::AudioListener::SetVolume(0.6f);
+    engine::AudioListener::SetVolume(1);
     engine::GameObject* panel = shell.Object(m.panelArgument ? "PausePanel" : "pauseMenu");
     ASSERT_NE(panel, nullptr);
     const std::string type = m.controller;
@@ -67,8 +67,8 @@ TEST(PauseController, EveryModesPauseStopsTimeAndSilencesAndARestartBringsTheSou
     Call(host, type + "." + m.leave);
     host.Wait(m.leaveWait);
     EXPECT_EQ(engine::Time::timeScale(), 1);
-    // Some scenes set their own volume as they start; none may stay silent.
-    EXPECT_GT(engine::AudioListener::volume(), 0.5f) << "the restart left the game silent";
+    EXPECT_EQ(engine::AudioListener::volume(), 1) << "the restart left the game silent";
+    EXPECT_FLOAT_EQ(engine::AudioListener::soundVolume(), 0.6f);
     EXPECT_FALSE(engine::AudioListener::pause());
     EXPECT_FALSE(game::PauseController::paused());
   }
@@ -90,7 +90,8 @@ TEST(PauseController, ResumeGivesBackThePlayersOwnVolumeAndAResetWaitsForTheResu
   Call(host, "DerbyModeIGM.ResumeButton", engine::Arg(panel));
   EXPECT_FALSE(panel->activeInHierarchy());
   EXPECT_EQ(engine::Time::timeScale(), 1);
-  EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.3f);
+  EXPECT_EQ(engine::AudioListener::volume(), 1);
+  EXPECT_FLOAT_EQ(engine::AudioListener::soundVolume(), 0.3f);
   game::PauseController::ResetCar([&] { ++resets; });
   EXPECT_EQ(resets, 1);
 }

@@ -64,6 +64,7 @@ TEST(SavedKeys, EveryLiteralKeyIsItsOwn) {
                                   keys::kControls,
                                   keys::kSoundControl,
                                   keys::kSoundValue,
+                                  keys::kMusicValue,
                                   keys::kTorchLight,
                                   keys::kFloorNu,
                                   keys::kFirstTime,

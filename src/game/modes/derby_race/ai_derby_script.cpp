@@ -10,6 +10,7 @@
 #include "game/modes/derby_race/derby_mode_igm.h"
 #include "kits/vehicle/ai_driver.h"
 #include "kits/vehicle/car_controller.h"
+#include "kits/vehicle/stuck_watch.h"
 
 namespace game {
 
@@ -42,8 +43,15 @@ void aiDerbyScript::Start() {
       if (!wheelModels[i]) wheelModels[i] = car->wheelModels[i];
 }
 
-// The fall check: a car that dropped off the world leaves play.
+// The fall check: a car that dropped off the world leaves play. A car that
+// has asked to move for a while and cannot (on its side, wedged) goes back
+// on its route, as after an arena exit.
 void aiDerbyScript::Update() {
+  if (auto* watch = GetComponent<vehicle::StuckWatch>();
+      watch && watch->stuck() && !vehicleDestroyed) {
+    Respawn();
+    watch->Clear();
+  }
   if (OpponentDead || transform().Position().y >= kFallHeight) return;
   OpponentDead = true;
   if (!vehicleDestroyed) WreckAndRemove(0, nullptr, derby::LooseWheels::None);
@@ -59,10 +67,6 @@ void aiDerbyScript::OnCollisionEnter(const engine::Collision& collision) {
     if (DerbyModeIGM* igm = Controller()) igm->StartChasing();
   }
   if (!NamedPlayer(collision)) return;
-  // A touch by the player counts from its first moment, so a car rammed
-  // straight out of the arena is the player's kill.
-  PlayerHitting = true;
-  CancelInvoke("Cancelscore");
   if (Health < 1) {
     WreckAndRemove(2, &collision, derby::LooseWheels::Loose);
     engine::Destroy(&gameObject(), kCrashRemoval);
@@ -112,9 +116,10 @@ void aiDerbyScript::OnTriggerEnter(engine::Collider& other) {
   engine::Destroy(&gameObject(), kCrashRemoval);
 }
 
-// Out of a zone, the car goes back to its route, slower, and the hunt is handed on.
-void aiDerbyScript::OnTriggerExit(engine::Collider& /*other*/) {
-  if (vehicleDestroyed) return;
+// Back from an arena exit, the car goes back to its route, slower, and the
+// hunt is handed on. Other zones (a repair it drove through) change nothing.
+void aiDerbyScript::OnTriggerExit(engine::Collider& other) {
+  if (vehicleDestroyed || !other.gameObject().CompareTag(kExitTag)) return;
   if (auto* driver = GetComponent<vehicle::AIDriver>()) {
     driver->navigationMode = vehicle::NavigationMode::FollowWaypoints;
     driver->maximumSpeed = kSlowedSpeed;
@@ -147,7 +152,9 @@ void aiDerbyScript::WreckAndRemove(float pushY, const engine::Collision* collisi
 }
 
 void aiDerbyScript::TakeHit(const engine::Collision& collision) {
-  Health -= DecreasingValue;
+  const int damage = derby::HitDamage(DecreasingValue, glm::length(collision.relativeVelocity));
+  Health -= damage;
+  if (DerbyModeIGM* igm = Controller()) igm->CountDamageDealt(damage);
   derby::PushAt(gameObject(), collision, 2);
   if (healthImage) healthImage->SetFillAmount(static_cast<float>(Health) / 100.0f);
   if (auto* look = GetComponent<CarDamageLook>()) look->Show(Health);

@@ -23,8 +23,9 @@ class aiDerbyScript : public engine::Component {
   static constexpr float kTickTime = 3;
   static constexpr float kAfterContactTime = 5;
   static constexpr float kPushedByPlayerTime = 3;
-  static constexpr float kSlowedSpeed = 20;  // km/h after leaving a trigger zone
-  // A crash bounces: hard hits this soon after a counted one are the same crash.
+  static constexpr float kSlowedSpeed = 20;  // km/h after coming back from an arena exit
+  // A crash bounces, and a shove re-touches several times a second: hard hits
+  // this soon after a counted one are the same crash.
   static constexpr float kSameCrash = 0.6f;
 
   int Health = 100;

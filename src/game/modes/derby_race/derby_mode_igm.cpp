@@ -16,6 +16,7 @@
 #include "game/shell/saved_keys.h"
 #include "kits/vehicle/ai_driver.h"
 #include "kits/vehicle/car_controller.h"
+#include "kits/vehicle/stuck_watch.h"
 #include "kits/vehicle/vehicle_camera.h"
 #include "kits/vehicle/vehicle_settings.h"
 
@@ -83,12 +84,8 @@ void DerbyModeIGM::Start() {
   engine::Screen::SetSleepTimeout(kNeverSleep);
   engine::AudioListener::SetVolume(1);
   engine::Physics::IgnoreLayerCollision(kCarLayerA, kCarLayerB, false);
-  if (FirstTimelevelPlayedDerby) {
-    // The first derby level of a run loads twice; this start-up still runs.
-    FirstTimelevelPlayedDerby = false;
-    if (engine::Scene* active = engine::Engine::Current().Scenes().ActiveScene())
-      engine::Engine::Current().Scenes().LoadScene(active->Name());
-  }
+  // A reload here would set the level up twice and report its start twice.
+  FirstTimelevelPlayedDerby = false;
   SetUpLevel();
   CustomAnalytics::eventMessage(Event("_start"));
   if (LevelCompleteboolad) Invoke("ClearLoadAdFlags", 1);
@@ -193,6 +190,8 @@ void DerbyModeIGM::SpawnOpponent(const LevelDataDerbyModeScript& level, int i) {
   marker.name = "PositionPanel " + std::to_string(i);
   positionpanel.emplace_back(marker);
   auto* script = car.GetComponent<aiDerbyScript>();
+  if (script && level.opponentDecreasingValue > 0)
+    script->DecreasingValue = level.opponentDecreasingValue;
   if (auto* follow = marker.GetComponent<FollowTarget>()) {
     if (script) script->healthImage = follow->HealthImage;
     follow->target = car;
@@ -236,6 +235,15 @@ void DerbyModeIGM::Update() {
   ReadRewardAnswer();
   ReadExtraTimeRequest();
   if (startGame) TimerStep();
+  ShowStuckHint();
+}
+
+// A car that throttle and reverse cannot free gets the reset offered.
+void DerbyModeIGM::ShowStuckHint() {
+  if (!StuckHint) return;
+  const auto* watch = Player ? Player->GetComponent<vehicle::StuckWatch>() : nullptr;
+  const bool offer = startGame && !GameFinished && !timeOver && watch && watch->stuck();
+  if (StuckHint->activeSelf() != offer) StuckHint->SetActive(offer);
 }
 
 void DerbyModeIGM::ReadRewardAnswer() {
@@ -263,6 +271,7 @@ void DerbyModeIGM::ReadRewardAnswer() {
 void DerbyModeIGM::TimerStep() {
   if (!useTimer || GameFinished) return;
   timer -= engine::Time::deltaTime();
+  fightTime += engine::Time::deltaTime();
   ShowTime();
   if (timer <= 0) {
     TimeOver();

@@ -63,6 +63,13 @@ class DerbyModeIGM : public engine::Component {
   engine::Ref<engine::Text> currentPoints;
   engine::Ref<engine::Text> TotalPoints;
   engine::Ref<engine::Image> HealthImage;
+  // Beside the bar: the player's health as a number, or that the next hit wrecks.
+  engine::Ref<engine::Text> HealthText;
+  // The win panel's lines: wrecks, damage dealt and time; the level's best.
+  engine::Ref<engine::Text> ResultStats;
+  engine::Ref<engine::Text> ResultRecord;
+  // Offered while the player's car has been stuck for a while.
+  engine::Ref<engine::GameObject> StuckHint;
   engine::Prefab healthobject;  // tag "life"
   std::vector<engine::Ref<engine::MeshRenderer>> enviornmentMeshRenderer;
   std::vector<std::shared_ptr<engine::Material>> enviornmentMaterial;
@@ -93,6 +100,10 @@ class DerbyModeIGM : public engine::Component {
   bool timeOver = false;
   // The level was cleared once in this scene: a second report pays nothing.
   bool levelCleared = false;
+  // For the results: opponents taken out of play, health knocked off them.
+  int wrecksMade = 0;
+  int damageDealt = 0;
+  float fightTime = 0;  // seconds the clock ran
 
   void Awake() override;
   void Start() override;
@@ -124,6 +135,7 @@ class DerbyModeIGM : public engine::Component {
   void StartChasing();
   void showCarckPanel();
   void startSpawnHealthObj();
+  void CountDamageDealt(int damage);
 
   // The level's data component, or null for an index outside the list.
   LevelDataDerbyModeScript* Level() const;
@@ -161,6 +173,8 @@ class DerbyModeIGM : public engine::Component {
   void ClearLoadAdFlags();
   void Announce(const std::string& text);
   void PutPlayerOnStart();
+  void ShowStuckHint();
+  void ShowResults();
   void SetOptionalItems(bool shown);
   std::string Event(std::string_view suffix) const;
   // Leaving.

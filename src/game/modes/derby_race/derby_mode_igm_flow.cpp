@@ -1,14 +1,19 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/random.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/store/player_prefs.h"
 #include "game/ads/admanager.h"
 #include "game/modes/derby_race/derby_mode_igm.h"
+#include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/level_record.h"
 #include "game/shell/saved_keys.h"
 #include "kits/vehicle/ai_driver.h"
 #include "kits/vehicle/car_controller.h"
+#include "kits/vehicle/stuck_watch.h"
 
 namespace game {
 
@@ -21,6 +26,7 @@ constexpr float kChaseDelay = 2;
 constexpr float kCompleteDelay = 5;
 constexpr float kFailPanelDelay = 1.5f;
 constexpr engine::Color kFailRed{1, 0, 0, 1};
+constexpr char kRecordMode[] = "Derby";
 }  // namespace
 
 // ---- countdown and race start -------------------------------------------------
@@ -63,9 +69,19 @@ void DerbyModeIGM::StartChasing() {
 void DerbyModeIGM::PickChaser() {
   if (GameFinished) return;
   std::vector<engine::Ref<engine::GameObject>> live;
+  int hunting = 0;
   for (const auto& car : AICar)
-    if (car) live.push_back(car);
+    if (car) {
+      live.push_back(car);
+      if (auto* d = car->GetComponent<vehicle::AIDriver>();
+          d && d->navigationMode == vehicle::NavigationMode::ChaseTarget)
+        ++hunting;
+    }
   if (live.empty()) return;
+  // The level's aggression: early levels send one hunter at a time.
+  if (const LevelDataDerbyModeScript* level = Level();
+      level && level->maxHunters > 0 && hunting >= level->maxHunters)
+    return;
   const auto& pick = live[static_cast<size_t>(Pick(static_cast<int>(live.size())))];
   if (auto* driver = pick->GetComponent<vehicle::AIDriver>()) {
     driver->target = Player;
@@ -99,8 +115,10 @@ void DerbyModeIGM::RemoveCar(engine::GameObject* car) {
           AICar.end())
         StartChasing();
     }
-  std::erase_if(AICar,
-                [car](const engine::Ref<engine::GameObject>& c) { return !c || c.Get() == car; });
+  const size_t before = AICar.size();
+  std::erase_if(AICar, [car](const engine::Ref<engine::GameObject>& c) { return c.Get() == car; });
+  if (AICar.size() < before) ++wrecksMade;
+  std::erase_if(AICar, [](const engine::Ref<engine::GameObject>& c) { return !c; });
   RefreshCounters();
   Announce("Opponent Destroyed");
   // A second report of the same wreck, or one after the clock ran out, must not
@@ -137,6 +155,11 @@ void DerbyModeIGM::PutPlayerOnStart() {
   if (!Player || !spawnPoint) return;
   Player->transform.SetPosition(spawnPoint->transform.Position());
   Player->transform.SetRotation(spawnPoint->transform.Rotation());
+  if (auto* watch = Player->GetComponent<vehicle::StuckWatch>()) watch->Clear();
+}
+
+void DerbyModeIGM::CountDamageDealt(int damage) {
+  if (!GameFinished) damageDealt += damage;
 }
 
 void DerbyModeIGM::showCarckPanel() {
@@ -175,10 +198,10 @@ void DerbyModeIGM::LevelComplete() {
   if (MissionCompletePanel) MissionCompletePanel->SetActive(true);
   useTimer = false;
   points += kLevelCoins;
-  const int total = PlayerPrefs::GetInt(keys::kTotalPoints) + points;
-  PlayerPrefs::SetInt(keys::kTotalPoints, total);
+  const int total = AddCoins(points);
   if (TotalPoints) TotalPoints->SetText(std::to_string(total));
   if (currentPoints) currentPoints->SetText(std::to_string(points));
+  ShowResults();
   const int last = static_cast<int>(LevlesScript.size()) - 1;
   if (currentLevel < last && PlayerPrefs::GetInt(keys::kUnlockedDerbyLevels) < currentLevel + 1)
     PlayerPrefs::SetInt(keys::kUnlockedDerbyLevels, currentLevel + 1);
@@ -202,6 +225,15 @@ void DerbyModeIGM::MissionFail() {
     CustomAnalytics::eventMessage(Event("_fail_1stattempt"));
     PlayerPrefs::SetInt(first, 1);
   }
+}
+
+// The fight's time runs from the end of the countdown to the last removal.
+void DerbyModeIGM::ShowResults() {
+  const float fought = fightTime;
+  if (ResultStats)
+    ResultStats->SetText(fmt::format("WRECKS {}   DAMAGE DEALT {}", wrecksMade, damageDealt));
+  const LevelRecord record = RecordTime(kRecordMode, currentLevel, fought);
+  if (ResultRecord) ResultRecord->SetText(RecordLine(record));
 }
 
 void DerbyModeIGM::ShowFailPanel() {

@@ -80,6 +80,12 @@ void PushAt(engine::GameObject& car, const engine::Collision& collision, float y
   body->AddForceAtPosition({0, y, 3}, at, engine::ForceMode::VelocityChange);
 }
 
+int HitDamage(int base, float closingSpeed) {
+  if (closingSpeed > kBrutalHitSpeed) return base * 2;
+  if (closingSpeed > kHeavyHitSpeed) return base + base / 2;
+  return base;
+}
+
 // Only between cars: a hazard or a wall has no nose to spare anyone.
 bool IsRammer(const engine::GameObject& car, const engine::Collision& collision) {
   if (collision.contactCount() == 0 || !collision.gameObject) return false;

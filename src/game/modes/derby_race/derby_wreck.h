@@ -13,6 +13,10 @@ inline constexpr int kBurningHealth = 20;  // at or below: fire instead of smoke
 inline constexpr int kSmokingHealth = 40;  // at or below: smoke
 inline constexpr int kYellowHealth = 60;   // at or below: the bar turns yellow
 
+// Closing speeds (m/s) from which a counted hit is a heavy or a brutal one.
+inline constexpr float kHeavyHitSpeed = 12;
+inline constexpr float kBrutalHitSpeed = 20;
+
 enum class LooseWheels { None, Loose, Detached };
 
 // What a wrecked car changes on itself.
@@ -29,6 +33,9 @@ struct WreckParts {
 void WreckCar(engine::GameObject& car, const WreckParts& parts, LooseWheels wheels);
 // An instant velocity change of (0, y, 3) at the collision's first contact.
 void PushAt(engine::GameObject& car, const engine::Collision& collision, float y);
+// The health a counted hit costs: `base` for an ordinary knock, half again
+// for a heavy one, twice for a brutal one.
+int HitDamage(int base, float closingSpeed);
 // The car drove its nose into the other one faster than it was driven into:
 // the rammer of a collision, which a fair derby spares the hit.
 bool IsRammer(const engine::GameObject& car, const engine::Collision& collision);

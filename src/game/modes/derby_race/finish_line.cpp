@@ -2,6 +2,7 @@
 
 #include "game/modes/derby_race/race_collider_owner.h"
 #include "game/modes/derby_race/race_mode_igm.h"
+#include "game/modes/derby_race/race_progress.h"
 
 namespace game {
 
@@ -11,9 +12,14 @@ void FinishLine::OnTriggerEnter(engine::Collider& other) {
   RaceModeIGM* race = RaceModeIGM::ins.Get();
   if (!race) return;
   engine::GameObject& car = RaceColliderOwner(other);
-  if (RaceColliderTagged(other, "Player")) {
+  const bool player = RaceColliderTagged(other, "Player");
+  if (!player && !RaceColliderTagged(other, "opponent")) return;
+  // Only a car that has driven the whole course finishes; each car once.
+  auto* progress = car.GetComponent<RaceProgress>();
+  if (!progress || !progress->CrossFinish()) return;
+  if (player) {
     race->CheckPosition(position, 0, &car);
-  } else if (RaceColliderTagged(other, "opponent")) {
+  } else {
     race->CheckPosition(position, 1, &car);
     ++position;
   }

@@ -24,6 +24,10 @@ class LevelDataDerbyModeScript : public engine::Component {
   float respawningTime = 10;  // seconds before a new health pickup
   int Aispeed = 60;           // km/h
   int nextwaypoinypassRadius = 5;
+  // Health a counted hit takes off each opponent here; 0 keeps each car's own.
+  int opponentDecreasingValue = 0;
+  // Opponents hunting the player at once; 0 lets every pick add a hunter.
+  int maxHunters = 0;
 };
 
 }  // namespace game

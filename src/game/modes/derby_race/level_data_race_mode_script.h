@@ -26,9 +26,15 @@ class LevelDataRaceModeScript : public engine::Component {
   // Where the vehicle camera is parked by LevelFinished.
   engine::Ref<engine::GameObject> finishCameraTargetPosition;
   float LevelTimer = 120;  // seconds
+  // Laps of the checkpoint chain a car drives before the finish counts it.
+  int laps = 1;
   // The fast line round the track, for a computer driving the player's car.
   std::vector<vehicle::AutopilotPoint> racingLine;
   bool racingLineClosed = false;
+
+  // The checkpoints of one lap, in course order (the active objects below
+  // `checkpoints`, depth first).
+  std::vector<engine::Ref<engine::GameObject>> Gates() const;
 };
 
 }  // namespace game

@@ -42,6 +42,7 @@ void PlayerDerbyScript::Start() {
   if (auto* car = GetComponent<vehicle::CarController>())
     for (size_t i = 0; i < wheelModels.size(); ++i)
       if (!wheelModels[i]) wheelModels[i] = car->wheelModels[i];
+  ShowBar();
 }
 
 void PlayerDerbyScript::OnTriggerEnter(engine::Collider& other) {
@@ -63,12 +64,17 @@ void PlayerDerbyScript::PickUp(engine::GameObject& pickup) {
   if (auto* look = GetComponent<CarDamageLook>()) look->Show(Health);
 }
 
-// The bar's fill and its colour band, as a repair shows them.
+// The bar's fill and its colour band, and the number beside it: at 0 the
+// car still drives, but the next counted hit wrecks it, and the bar says so.
 void PlayerDerbyScript::ShowBar() {
   DerbyModeIGM* igm = Controller();
-  if (!igm || !igm->HealthImage) return;
+  if (!igm) return;
+  if (igm->HealthText)
+    igm->HealthText->SetText(Health < 1 ? std::string("NEXT HIT WRECKS")
+                                        : "HEALTH " + std::to_string(Health));
+  if (!igm->HealthImage) return;
   engine::Image& bar = *igm->HealthImage;
-  bar.SetFillAmount(static_cast<float>(Health) / 100.0f);
+  bar.SetFillAmount(static_cast<float>(std::max(Health, 0)) / 100.0f);
   bar.color = Health > derby::kYellowHealth    ? kGreen
               : Health > derby::kSmokingHealth ? kYellow
                                                : kRed;
@@ -89,15 +95,8 @@ void PlayerDerbyScript::Hit(const engine::Collision& collision) {
   DerbyModeIGM* igm = Controller();
   if (Health >= 1) {
     if (igm) igm->showCarckPanel();
-    Health -= kHitDamage;
-    if (igm && igm->HealthImage) {
-      engine::Image& bar = *igm->HealthImage;
-      bar.SetFillAmount(static_cast<float>(Health) / 100.0f);
-      if (Health <= derby::kSmokingHealth)
-        bar.color = kRed;
-      else if (Health <= derby::kYellowHealth)
-        bar.color = kYellow;
-    }
+    Health -= derby::HitDamage(kHitDamage, glm::length(collision.relativeVelocity));
+    ShowBar();
     if (Health <= derby::kBurningHealth) {
       if (Smoke) Smoke->SetActive(false);
       if (fireSmoke) fireSmoke->SetActive(true);

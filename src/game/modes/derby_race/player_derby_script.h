@@ -18,8 +18,8 @@ class PlayerDerbyScript : public engine::Component {
   static constexpr int kHitDamage = 10;
   static constexpr int kRepair = 40;
   static constexpr float kWreckRemoval = 10;  // seconds
-  // A crash bounces, and a car pinned against another keeps touching it:
-  // contacts this soon after a counted hit are the same crash.
+  // A crash bounces, and a car shoved along by another re-touches it several
+  // times a second: contacts this soon after a counted hit are the same crash.
   static constexpr float kSameCrash = 1.5f;
 
   int Health = 100;

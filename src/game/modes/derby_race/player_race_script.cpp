@@ -8,6 +8,8 @@
 #include "game/modes/derby_race/level_data_race_mode_script.h"
 #include "game/modes/derby_race/race_collider_owner.h"
 #include "game/modes/derby_race/race_mode_igm.h"
+#include "game/modes/derby_race/race_progress.h"
+#include "kits/vehicle/stuck_watch.h"
 #include "kits/vehicle/vehicle_camera.h"
 
 namespace game {
@@ -28,6 +30,10 @@ void CollectActive(GameObject& parent, std::vector<engine::Ref<GameObject>>& out
     CollectActive(*child, out);
   }
 }
+
+// Checkpoints float half a metre over the road; a car stands on the grid
+// 0.3 m over it.
+constexpr float kLift = -0.2f;
 
 engine::Quaternion Facing(const Vector3& from, const Vector3& to) {
   const Vector3 d = to - from;
@@ -65,6 +71,20 @@ void PlayerRaceScript::Respawn() {
   RaceModeIGM* race = RaceModeIGM::ins.Get();
   if (race && race->GameFinished) return;
   ++CarRespawn;
+  PlaceAtLastCheckpoint();
+}
+
+void PlayerRaceScript::PlaceAtLastCheckpoint() {
+  // On the road at the last checkpoint driven through, facing along the course.
+  if (const auto* progress = GetComponent<RaceProgress>()) {
+    const GameObject* last = progress->LastGate();
+    const GameObject* next = progress->NextGate();
+    if (last) {
+      const Vector3 at = last->transform.Position() + Vector3{0, kLift, 0};
+      PlaceAt(at, next ? Facing(at, next->transform.Position()) : last->transform.Rotation());
+      return;
+    }
+  }
   if (counter >= 1 && counter < static_cast<int>(path.size()) && path[counter - 1] &&
       path[counter]) {
     const Vector3 at = path[static_cast<size_t>(counter - 1)]->transform.Position();
@@ -72,6 +92,7 @@ void PlayerRaceScript::Respawn() {
     return;
   }
   // No checkpoint reached yet: back to the start.
+  const RaceModeIGM* race = RaceModeIGM::ins.Get();
   const GameObject* start = race ? race->spawnPoint.Get() : nullptr;
   if (!start) {
     engine::Log::Errorf("PlayerRaceScript on '{}': no checkpoint or start to return to",
@@ -90,6 +111,7 @@ void PlayerRaceScript::PlaceAt(const Vector3& position, const engine::Quaternion
   }
   transform().SetPosition(position);
   transform().SetRotation(rotation);
+  if (auto* watch = GetComponent<vehicle::StuckWatch>()) watch->Clear();
   const RaceModeIGM* race = RaceModeIGM::ins.Get();
   if (race && race->vehicleCamera) race->vehicleCamera->Snap();
 }

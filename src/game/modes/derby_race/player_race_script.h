@@ -27,6 +27,9 @@ class PlayerRaceScript : public engine::Component {
   engine::Ref<engine::GameObject> Window;
 
   void Respawn();
+  // Puts the car on the road at the last checkpoint it drove through, facing
+  // along the course; at the start before the first.
+  void PlaceAtLastCheckpoint();
   void MakingNitroFalse();
 
   void Start() override;

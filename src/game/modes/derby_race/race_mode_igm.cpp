@@ -13,10 +13,12 @@
 #include "game/ads/admanager.h"
 #include "game/menu/main_menu_manager.h"
 #include "game/modes/derby_race/level_data_race_mode_script.h"
+#include "game/modes/derby_race/race_progress.h"
 #include "game/shell/custom_analytics.h"
 #include "game/shell/saved_keys.h"
 #include "kits/vehicle/ai_driver.h"
 #include "kits/vehicle/car_controller.h"
+#include "kits/vehicle/stuck_watch.h"
 #include "kits/vehicle/vehicle_camera.h"
 #include "kits/vehicle/vehicle_settings.h"
 
@@ -173,6 +175,11 @@ GameObject& RaceModeIGM::MakeCar(const engine::Prefab& prefab, const GameObject&
     body->SetConstraints(engine::RigidbodyConstraints::FreezePositionZ);
   // Held until the green light, whoever drives.
   if (auto* controller = car.GetComponent<vehicle::CarController>()) controller->canControl = false;
+  if (const LevelDataRaceModeScript* level = CurrentLevelData()) {
+    auto& progress = car.AddComponent<RaceProgress>();
+    progress.gates = level->Gates();
+    progress.laps = level->laps;
+  }
   return car;
 }
 
@@ -184,6 +191,7 @@ void RaceModeIGM::SpawnPlayer() {
   }
   GameObject& car = MakeCar(PlayerVehicles[static_cast<size_t>(v)], *spawnPoint);
   Player = car;
+  car.AddComponent<vehicle::StuckWatch>();
   if (vehicleCamera) {
     vehicleCamera->SetTarget(&car);
     for (int close : kCloseCameraLevels)
@@ -270,6 +278,7 @@ void RaceModeIGM::Update() {
   if (!startedUp_) return;
   const float dt = engine::Time::deltaTime();
   StepTimer(dt);
+  StepRaceClock(dt);
   StepCameraAndNitro(dt);
 }
 

@@ -70,6 +70,13 @@ class RaceModeIGM : public engine::Component {
   engine::Ref<engine::AudioSource> BackGroundMusic, ButtonClickSound, ButtonBackSound;
   engine::Ref<engine::Slider> sound, music;
   engine::Ref<engine::GameObject> CameraObject;  // the intro fly-over
+  // The rear-view and front-view buttons: one shows at a time, so the same
+  // place (and the camera key) switches between the cameras.
+  engine::Ref<engine::GameObject> BackCamButton, FrontCamButton;
+  // The result panels' lines: finishing order, and time with the best.
+  std::vector<engine::Ref<engine::Text>> ResultOrder, ResultTime;
+  // Offered while the player's car is stuck.
+  engine::Ref<engine::GameObject> StuckHint;
   // Where the scene puts the cars it makes; null puts them in the active scene.
   engine::Ref<engine::GameObject> carsParent;
 
@@ -95,6 +102,21 @@ class RaceModeIGM : public engine::Component {
   engine::GameObject* BackCam() const { return backCam_.Get(); }
   engine::GameObject* LevelFinishCam() const { return finishCam_.Get(); }
   LevelDataRaceModeScript* CurrentLevelData() const;
+
+  // ---- standings (race_mode_igm_standings.cpp) -------------------------------
+  // The start waits while the player cannot drive: an advert on screen.
+  bool StartHeld() const;
+  // Seconds since the green light, stopped when the player finishes.
+  float RaceTime() const { return raceTime_; }
+  // The player's place now (1 = leading) among all cars of the race.
+  int PlayerPosition() const;
+  int CarsInRace() const;
+  // Every car of the race, the player's first.
+  std::vector<engine::GameObject*> RaceCars() const;
+  // Cars in finishing order so far, then the rest by how far they got.
+  std::vector<engine::GameObject*> Standings() const;
+  // Seconds to the car ahead at the player's pace, 0 when leading.
+  float GapAhead() const;
 
   // ---- lifecycle -----------------------------------------------------------
   void Awake() override;
@@ -160,6 +182,10 @@ class RaceModeIGM : public engine::Component {
   void ShowCongratulation();
   void RaceLostAdvert();
   void ShowOptionalItems(bool shown);
+  void StepRaceClock(float dt);
+  void NoteFinish(engine::GameObject* car);
+  void ShowResults();
+  void ShowCameraButtons(bool rearOn);
   std::string Event(std::string_view what) const;
   // race_mode_igm_buttons.cpp
   engine::Routine Restart();
@@ -169,6 +195,10 @@ class RaceModeIGM : public engine::Component {
 
   engine::Ref<engine::GameObject> backCam_, finishCam_;
   bool released_ = false;
+  bool leaving_ = false;  // a way out has been taken
+  float raceTime_ = 0;
+  std::vector<engine::Ref<engine::GameObject>> finishOrder_;
+  std::vector<float> finishTimes_;
   bool finishSeen_ = false;      // the player's first crossing decides
   bool levelCompleted_ = false;  // one win pays once
   bool startedUp_ = false;

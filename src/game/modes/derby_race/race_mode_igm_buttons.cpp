@@ -94,6 +94,8 @@ engine::Routine RaceModeIGM::GoHome() {
 }
 
 void RaceModeIGM::NextLevel() {
+  if (leaving_) return;  // a second press in the same moment moves on once
+  leaving_ = true;
   Show(loadingScreen, true);
   StartRoutine(GoNext());
 }
@@ -131,11 +133,18 @@ void RaceModeIGM::modeSelectionClick() {
 void RaceModeIGM::ShowBackCamera() {
   if (vehicleCamera) vehicleCamera->gameObject().SetActive(false);
   Show(backCam_, true);
+  ShowCameraButtons(true);
 }
 
 void RaceModeIGM::ShowFrontCamera() {
   if (vehicleCamera) vehicleCamera->gameObject().SetActive(true);
   Show(backCam_, false);
+  ShowCameraButtons(false);
+}
+
+void RaceModeIGM::ShowCameraButtons(bool rearOn) {
+  Show(BackCamButton, !rearOn);
+  Show(FrontCamButton, rearOn);
 }
 
 void RaceModeIGM::ActivatePanel(GameObject* panel) {

@@ -53,7 +53,13 @@ void Show(const engine::Ref<GameObject>& g, bool shown) {
 }  // namespace
 
 engine::Routine RaceModeIGM::StartLights() {
-  co_await engine::Wait(kIntroTime);
+  // The intro's time runs only while the player can see it: nothing starts
+  // under an advert or the loading cover, so the player sees the fly-over,
+  // the lights and the field leaving.
+  for (float left = kIntroTime; left > 0;) {
+    co_await engine::NextFrame();
+    if (!StartHeld()) left -= engine::Time::deltaTime();
+  }
   Show(CameraObject, false);
   if (vehicleCamera) vehicleCamera->gameObject().SetActive(true);
   Show(LightsPanel, true);
@@ -62,6 +68,8 @@ engine::Routine RaceModeIGM::StartLights() {
     if (Lights[static_cast<size_t>(lamp)]) Lights[static_cast<size_t>(lamp)]->color = RedLight;
     co_await engine::Wait(kLampTime);
   }
+  // An advert that opened during the count holds the green light.
+  co_await engine::WaitUntil([this] { return !StartHeld(); });
   for (auto& lamp : Lights)
     if (lamp) lamp->color = GreenLight;
   ReleaseCars();
@@ -187,10 +195,12 @@ void RaceModeIGM::CheckPosition(int PositionNo, int type, GameObject* car) {
   if (car)
     if (auto* controller = car->GetComponent<vehicle::CarController>())
       controller->canControl = false;
+  NoteFinish(car);
   if (type != 0) return;
   // The first crossing decides; the line may be crossed again after it.
   if (finishSeen_ || GameFinished) return;
   finishSeen_ = true;
+  ShowResults();
   ShowOptionalItems(false);
   Show(controlButtons, false);
   if (PositionNo == 0)

@@ -1,5 +1,7 @@
 #include "game/modes/open_world/bike_collider_controller.h"
 
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
@@ -11,6 +13,7 @@ namespace game {
 namespace {
 constexpr float kCheckPointImageShown = 2;
 constexpr float kPushAcceleration = 500;
+constexpr float kStuckMoved = 1.5f;  // metres that clear a stuck bike
 }  // namespace
 
 TR_DEFINE_COMPONENT(BikeColliderController) {
@@ -69,10 +72,25 @@ void BikeColliderController::FixedUpdate() {
   bike::BikeController* b = bikeController.Get();
   if (!b || !b->riderFallen()) {
     fallenFor_ = 0;
+    WatchStuck(engine::Time::fixedDeltaTime());
     return;
   }
   fallenFor_ += engine::Time::fixedDeltaTime();
   if (fallenFor_ >= fallenRespawnDelay) Respawn();
+}
+
+void BikeColliderController::WatchStuck(float dt) {
+  bike::BikeController* b = bikeController.Get();
+  const bool asking = b && b->activeControl && b->controls.throttle > 0.1f;
+  const bool moved = glm::distance(transform().Position(), stuckAt_) > kStuckMoved;
+  if (!asking || b->speed() >= stuckSpeed || moved) {
+    stuckFor_ = 0;
+    stuckAt_ = transform().Position();
+    return;
+  }
+  // Wedged against a ramp's side, say: the rider cannot ride out of it.
+  stuckFor_ += dt;
+  if (stuckFor_ >= stuckRespawnDelay) Respawn();
 }
 
 void BikeColliderController::HideCheckPointImage() {
@@ -98,6 +116,17 @@ void BikeColliderController::OnTriggerEnter(engine::Collider& other) {
   }
 }
 
+engine::Quaternion BikeColliderController::AlongPath(size_t i) const {
+  const engine::GameObject* here = i < path.size() ? path[i].Get() : nullptr;
+  const engine::GameObject* next = i + 1 < path.size() ? path[i + 1].Get() : nullptr;
+  if (!here) return transform().Rotation();
+  if (!next) return here->transform.Rotation();
+  engine::Vector3 ahead = next->transform.Position() - here->transform.Position();
+  ahead.y = 0;
+  if (glm::length(ahead) < 0.01f) return here->transform.Rotation();
+  return engine::Euler(0, glm::degrees(std::atan2(ahead.x, ahead.z)), 0);
+}
+
 void BikeColliderController::PlaceAt(const engine::Transform& where) {
   PlaceAt(where.Position(), where.Rotation());
 }
@@ -112,6 +141,8 @@ void BikeColliderController::PlaceAt(const engine::Vector3& at, const engine::Qu
   if (bikeController) bikeController->ResetRider();
   ++respawns_;
   fallenFor_ = 0;
+  stuckFor_ = 0;
+  stuckAt_ = at;
   bike::BikeCamera* cam = managerScript && managerScript->bikeCamera
                               ? managerScript->bikeCamera.Get()
                               : engine::Engine::Current().FindObjectOfType<bike::BikeCamera>();
@@ -123,8 +154,9 @@ void BikeColliderController::PlaceAt(const engine::Vector3& at, const engine::Qu
 
 void BikeColliderController::Respawn() {
   if (counter > 0 && counter - 1 < static_cast<int>(path.size())) {
-    if (engine::GameObject* point = path[static_cast<size_t>(counter - 1)].Get())
-      PlaceAt(point->transform);
+    const size_t i = static_cast<size_t>(counter - 1);
+    if (engine::GameObject* point = path[i].Get())
+      PlaceAt(point->transform.Position(), AlongPath(i));
     return;
   }
   // Nothing passed yet: back to the level start.

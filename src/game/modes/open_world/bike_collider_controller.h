@@ -27,6 +27,8 @@ class BikeColliderController : public engine::Component {
   engine::Ref<engine::GameObject> CHeckPointImage;
   bool changed = false, freeze = false, usevelocity = false;
   float fallenRespawnDelay = 2;  // seconds on the ground before the bike comes back
+  float stuckRespawnDelay = 2;   // seconds of throttle without getting anywhere
+  float stuckSpeed = 3;          // km/h; slower than this with the throttle open is stuck
 
   int respawns() const { return respawns_; }
 
@@ -43,11 +45,16 @@ class BikeColliderController : public engine::Component {
 
  private:
   void PlaceAt(const engine::Transform& where);
+  // Standing on path point i, facing the next one (the way the ride goes).
+  engine::Quaternion AlongPath(size_t i) const;
+  void WatchStuck(float dt);
   void PlaceAt(const engine::Vector3& at, const engine::Quaternion& turn);
   engine::Vector3 home_{0, 0, 0};  // where the bike started
   engine::Quaternion homeRotation_{1, 0, 0, 0};
   int respawns_ = 0;
   float fallenFor_ = 0;
+  float stuckFor_ = 0;
+  engine::Vector3 stuckAt_{0, 0, 0};
 };
 
 }  // namespace game

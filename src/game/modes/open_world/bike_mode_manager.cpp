@@ -29,6 +29,9 @@ TR_DEFINE_COMPONENT(BikeModeManager) {
   using M = BikeModeManager;
   ops.SetSingleInstance([] { return BikeModeManager::instance.Get(); });
   ops.Add("setEnviornment", &M::setEnviornment);
+  ops.Add("ShowLevelSelect", &M::ShowLevelSelect);
+  ops.Add("HideLevelSelect", &M::HideLevelSelect);
+  ops.Add("PlayBikeLevel", &M::PlayBikeLevel);
   ops.Add("SpawnPlayerVehicle", &M::SpawnPlayerVehicle);
   ops.Add("ShowEnviornment", &M::ShowEnviornment);
   ops.Add("CheckSound", &M::CheckSound);

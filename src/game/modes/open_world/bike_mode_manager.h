@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/graphics/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/modes/stunt/level_data_script.h"
 #include "kits/bike/bike_camera.h"
@@ -31,8 +32,11 @@ class BikeModeManager : public engine::Component {
   engine::Ref<engine::GameObject> loadingScreen, LoadingScreenLvl;
   engine::Ref<engine::Text> TimeShow, TotalPoints, currentPoints;
   engine::Ref<engine::AudioSource> BackGroundMusic, ButtonClickSound, ButtonBackSound;
-  std::string rateUsLink;  // this game's store page
-  std::string ownAdLink;   // the promoted game's store page
+  // The level select: a button a level, open up to the highest unlocked.
+  engine::Ref<engine::GameObject> LevelSelectPanel;
+  std::vector<engine::Ref<engine::Button>> LevelButtons;  // by level number; null for none
+  std::string rateUsLink;                                 // this game's store page
+  std::string ownAdLink;                                  // the promoted game's store page
 
   int currentLevel = 0;
   engine::Ref<engine::GameObject> Player;
@@ -56,6 +60,10 @@ class BikeModeManager : public engine::Component {
   void OnApplicationPause(bool paused) override;
 
   void setEnviornment();
+  // bike_mode_manager_levels.cpp
+  void ShowLevelSelect();
+  void HideLevelSelect();
+  void PlayBikeLevel(int level);
   void SpawnPlayerVehicle();
   void ShowEnviornment();
   void CheckSound();

@@ -21,6 +21,8 @@ constexpr int kBigReward = 600;
 }  // namespace
 
 void BikeModeManager::LevelFinished() {
+  // A second touch of the finish (both wheels, say) is the same finish.
+  if (GameFinished) return;
   const std::string n = std::to_string(currentLevel);
   const std::string first = keys::FirstAttempt(currentLevel);
   if (PlayerPrefs::GetInt(first) == 0) {

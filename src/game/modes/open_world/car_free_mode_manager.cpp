@@ -23,7 +23,6 @@ constexpr float kBlurStrength = 0.35f;
 constexpr float kNitroInput = 5;
 constexpr float kBoostSpeed = 250;
 constexpr float kBoostTorque = 3000;
-constexpr float kAfterBoostTorque = 500;
 constexpr int kRearWheelDrive = 1;
 constexpr float kBannerRecheck = 2;
 constexpr float kMenuWait = 3;
@@ -78,6 +77,7 @@ void CarFreeModeManager::SpawnCar() {
   }
   if (playerCamera) playerCamera->SetTarget(&car);
   Original_CarSpeed = playerCar->maxspeed;
+  Original_CarTorque = playerCar->maxEngineTorque;
 }
 
 void CarFreeModeManager::Start() {
@@ -119,8 +119,8 @@ void CarFreeModeManager::UseNitroStop() {
   if (mobilebuttons) mobilebuttons->nitro.SetValue(0);
   if (!playerCar) return;
   playerCar->SetDriveType(kRearWheelDrive);
-  // The template's torque is not brought back: the car keeps 500 after a boost.
-  playerCar->maxEngineTorque = kAfterBoostTorque;
+  // The boost lends torque; the car's own comes back with it.
+  playerCar->maxEngineTorque = Original_CarTorque;
   playerCar->maxspeed = Original_CarSpeed;
 }
 

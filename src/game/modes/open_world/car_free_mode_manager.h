@@ -36,6 +36,7 @@ class CarFreeModeManager : public engine::Component {
   int carIndex = 0;
   engine::Ref<vehicle::CarController> playerCar;
   float Original_CarSpeed = 0;
+  float Original_CarTorque = 0;  // the created car's maximum engine torque
   bool useNitro = false;
 
   void Awake() override;

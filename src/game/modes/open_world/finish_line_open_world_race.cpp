@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/modes/open_world/ai_car_controller_for_open_world.h"
 #include "game/modes/open_world/race_game_manager_in_open_world.h"
 
 namespace game {
@@ -10,6 +11,14 @@ TR_DEFINE_COMPONENT(FinishLine_OpenWorld_Race) {}
 
 void FinishLine_OpenWorld_Race::Start() {
   GameMAnager = engine::Engine::Current().FindObjectOfType<RaceGameManager_In_OpenWorld>();
+}
+
+bool FinishLine_OpenWorld_Race::CourseDone(const RaceGameManager_In_OpenWorld& gm,
+                                           const engine::GameObject& car, bool player) {
+  if (gm.CheckpointsToFinish() == 0) return false;
+  if (player) return gm.checkpoint_Counter_For_player >= gm.CheckpointsToFinish();
+  const auto* ai = car.GetComponent<AiCarController_For_OpenWorld>();
+  return ai && ai->Checkpoint_Counter_For_Ai >= gm.CheckpointsToFinish();
 }
 
 bool FinishLine_OpenWorld_Race::FirstCrossing(engine::GameObject& car) {
@@ -25,8 +34,10 @@ void FinishLine_OpenWorld_Race::OnTriggerEnter(engine::Collider& other) {
   const bool player = car.CompareTag("Player");
   const bool opponent = car.CompareTag("opponent");
   if (!player && !opponent) return;
-  if (!FirstCrossing(car)) return;
   RaceGameManager_In_OpenWorld* gm = GameMAnager.Get();
+  // Only a car that has driven every checkpoint of every lap finishes.
+  if (!gm || !CourseDone(*gm, car, player)) return;
+  if (!FirstCrossing(car)) return;
   if (player) {
     if (gm) gm->CheckPosition(position, 0, &car);
   } else {

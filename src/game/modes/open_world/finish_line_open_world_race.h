@@ -26,6 +26,8 @@ class FinishLine_OpenWorld_Race : public engine::Component {
  private:
   // A car with several colliders enters once per collider: it counts once.
   bool FirstCrossing(engine::GameObject& car);
+  static bool CourseDone(const RaceGameManager_In_OpenWorld& gm, const engine::GameObject& car,
+                         bool player);
   std::vector<engine::Ref<engine::GameObject>> crossed_;
 };
 

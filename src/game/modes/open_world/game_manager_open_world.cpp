@@ -104,6 +104,10 @@ TR_DEFINE_COMPONENT(GameManagerOpenWorld) {
           &G::Hiding_CompletePanel_And_SettingCarCamera_For_Next_Level);
   ops.Add("Restart_For_parkingLevels", &G::Restart_For_parkingLevels);
   ops.Add("Home_From_ParkingLevels", &G::Home_From_ParkingLevels);
+  ops.Add("ShowMissionSelect", &G::ShowMissionSelect);
+  ops.Add("HideMissionSelect", &G::HideMissionSelect);
+  ops.Add("StartDriftLevel", &G::StartDriftLevel);
+  ops.Add("StartParkingLevel", &G::StartParkingLevel);
 }
 
 void GameManagerOpenWorld::Awake() {
@@ -112,8 +116,14 @@ void GameManagerOpenWorld::Awake() {
 
 void GameManagerOpenWorld::Start() {
   if (FromMainMenu()) {
+    // The menu's drift and parking button: the launcher of both series.
+    Show(loadingScreen, false);
+    Show(NOSButton, false);
+    ModeNu_To_Played = kFreeRoaming;
     SpawnPlayerVehicle();
-    ShowingDriftEnviornment();
+    LeaveChallenge();
+    ApplyBehaviorPreset(kNormalPreset);
+    ShowMissionSelect();
     FromMainMenu() = false;
   } else {
     Show(loadingScreen, false);
@@ -126,6 +136,7 @@ void GameManagerOpenWorld::Start() {
     ApplyBehaviorPreset(kNormalPreset);
     CustomAnalytics::eventMessage("Open_World_Start");
   }
+  ShowingParkingLevelStartBtn();
   TuneForDeviceMemory();
 }
 
@@ -224,7 +235,7 @@ void GameManagerOpenWorld::Driving_Behavior_Controller() {
 void GameManagerOpenWorld::ResetCar() {
   if (ResetCarButton && !ResetCarButton->interactable) return;
   PauseController::ResetCar([this] {
-    if (auto* car = PlayerCar()) car->ResetCar();
+    PutCarBackOnTheWay();
     if (ResetCarButton) ResetCarButton->interactable = false;
     Invoke("MakingResetPressFalse", 2);
   });
@@ -247,8 +258,16 @@ void GameManagerOpenWorld::OnApplicationPause(bool paused) {
 }
 
 void GameManagerOpenWorld::setEnviornment() {
-  currentLevel = PlayerPrefs::GetInt(keys::kCurrentLevel);
+  // The level of the series being opened: its events, first-attempt keys and
+  // reward speak of it (the saved "CurrentLevel" is another mode's).
+  currentLevel = PlayerPrefs::GetInt(ModeNu_To_Played == kParking ? keys::kParkingLevelNu
+                                                                  : keys::kDriftLevelNu);
   Invoke("LoadingFalse", 1);
+}
+
+void GameManagerOpenWorld::ShowMissionNotice(const std::string& text) {
+  missionNotice = text;
+  missionNoticeUntil = Time::time() + 2.5f;
 }
 
 void GameManagerOpenWorld::LoadingFalse() {
@@ -263,6 +282,7 @@ void GameManagerOpenWorld::StopActivity() {
 void GameManagerOpenWorld::ShowLevelLoadAd() {}
 
 void GameManagerOpenWorld::Update() {
+  GuardWorldEdge();
   if (!DriftingLevel) return;
   if (!GameFinished && !PausePanelShowing()) ScoreDrift();
   HandleDrift();

@@ -59,6 +59,10 @@ class GameManagerOpenWorld : public engine::Component {
   engine::Ref<engine::Button> ResetCarButton;
   engine::Ref<engine::GameObject> NOSButton;
   engine::Ref<engine::GameObject> FunControls, Drift_Controls, ControllerBtns;
+  // The mission launcher the menu's drift and parking button opens: both
+  // series, each with its level buttons.
+  engine::Ref<engine::GameObject> MissionSelectPanel;
+  std::vector<engine::Ref<engine::Button>> DriftLevelButtons, ParkingLevelButtons;
 
   // ---- mission references ----------------------------------------------------
   std::vector<engine::Ref<engine::GameObject>> DriftingLevels;
@@ -94,6 +98,11 @@ class GameManagerOpenWorld : public engine::Component {
   bool ControllingDrift = false;
   bool ispressed = false;
   int points = 0;
+  // A short line the mission's goal panel shows (a finish reached too soon, say).
+  std::string missionNotice;
+  float missionNoticeUntil = 0;  // game time
+  float missionStartedAt = 0;    // game time the car was placed for the mission
+  float missionEndedAt = -1;     // game time of its finish; -1 while under way
 
   void Awake() override;
   void Start() override;
@@ -157,6 +166,12 @@ class GameManagerOpenWorld : public engine::Component {
   void Restart_For_DriftLevels();
   void Home_From_DriftingLevels();
 
+  // ---- mission launcher (game_manager_open_world_select.cpp) -----------------
+  void ShowMissionSelect();
+  void HideMissionSelect();
+  void StartDriftLevel(int level);
+  void StartParkingLevel(int level);
+
   // ---- parking missions (game_manager_open_world_parking.cpp) -----------------
   void ShowParkingEnviornment();
   void ShowingParkingLevel();
@@ -169,12 +184,21 @@ class GameManagerOpenWorld : public engine::Component {
   void Home_From_ParkingLevels();
 
   vehicle::CarController* PlayerCar() const;
+  int DriftReward() const;
+  // Where R puts the car: the nearest street facing along it, or in a drift
+  // mission the course's line facing the next gate.
+  void PutCarBackOnTheWay();
+  void ShowMissionNotice(const std::string& text);
 
  private:
   void ApplyBehaviorPreset(int preset);
   void TuneForDeviceMemory();
   void CountRatePrompt();
   void ScoreDrift();
+  bool OnDriftCourse() const;
+  void PutCar(const engine::Vector3& at, float yaw);
+  void GuardWorldEdge();
+  void RecordWin(bool drift);
   void HandleDrift();
   void FreezePlayer(bool kinematic);
   void PlacePlayer(engine::GameObject* at);
@@ -185,7 +209,9 @@ class GameManagerOpenWorld : public engine::Component {
   int DriftLevelNu() const;
   bool PausePanelShowing() const;
 
-  int startSequence_ = 0;  // the latest drift start sequence; older ones stop
+  int startSequence_ = 0;
+  int playedParking_ = -1;  // the parking course left behind by next  // the latest drift start
+                            // sequence; older ones stop
 };
 
 }  // namespace game

@@ -58,6 +58,8 @@ engine::Routine GameManagerOpenWorld::NextLevel() {
   switch (ModeNu_To_Played) {
     case kParking:
       Hiding_CompletePanel_And_SettingCarCamera_For_Next_Level();
+      // Only a parking level reports itself as the parking series' next.
+      CustomAnalytics::eventMessage("Parking" + std::to_string(currentLevel) + "_Next");
       break;
     case kDrift:
       Next_For_DriftParking();
@@ -65,7 +67,6 @@ engine::Routine GameManagerOpenWorld::NextLevel() {
     default:
       break;
   }
-  CustomAnalytics::eventMessage("Parking" + std::to_string(currentLevel) + "_Next");
 }
 
 void GameManagerOpenWorld::MainMenu() {

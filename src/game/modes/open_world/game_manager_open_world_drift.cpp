@@ -6,6 +6,7 @@
 #include "game/modes/open_world/game_manager_open_world.h"
 #include "game/modes/open_world/level_data_drift.h"
 #include "game/modes/open_world/player_script_for_open_world.h"
+#include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
 #include "game/shell/saved_keys.h"
 #include "kits/vehicle/car_controller.h"
@@ -25,6 +26,9 @@ constexpr int kTargetLevels = 10;  // levels 0 to 9 have a target of their own
 constexpr float kScoringSpeed = 20;
 constexpr float kAllWheelBelow = 50;
 constexpr float kResultDelay = 3;
+constexpr float kCourseCorridor = 30;  // metres either side of the course's line
+constexpr std::string_view kDriftFirstClear = "DriftFirstAttempt";
+constexpr std::string_view kDriftFirstFail = "DriftFirstAttempt_fail";
 
 void Show(const engine::Ref<engine::GameObject>& g, bool on) {
   if (g) g->SetActive(on);
@@ -49,8 +53,9 @@ void GameManagerOpenWorld::ShowingDriftEnviornment() {
   Show(PauseBtn, false);
   Show(CarReset, false);
   HidingAll_Mission();
-  ShowingDriftLevel();
+  // The mode first: the course it opens names its level after it.
   ModeNu_To_Played = kDrift;
+  ShowingDriftLevel();
 }
 
 void GameManagerOpenWorld::ShowingDriftLevel() {
@@ -58,6 +63,7 @@ void GameManagerOpenWorld::ShowingDriftLevel() {
   if (DriftLevelNu() >= static_cast<int>(DriftingLevels.size()))
     PlayerPrefs::SetInt(keys::kDriftLevelNu, 0);
   const int n = DriftLevelNu();
+  setEnviornment();
   CustomAnalytics::eventMessage("Drifting" + std::to_string(n) + "_Start");
   // The launcher places the car as soon as it is on, so it must be the current one first.
   dataDriftScript = At(dataDriftScriptarray, n);
@@ -124,13 +130,20 @@ void GameManagerOpenWorld::settingCarPositonFor_DriftLevels() {
   if (dataDriftScript) PlacePlayer(dataDriftScript->SpawnPoint.Get());
   controllingDriftingCheckPoint =
       engine::Engine::Current().FindObjectOfType<ControllingDriftingCheckPoint>();
+  if (controllingDriftingCheckPoint) {
+    controllingDriftingCheckPoint->OnRestart_Scene();
+    if (dataDriftScript) controllingDriftingCheckPoint->start = dataDriftScript->SpawnPoint;
+  }
   Setting_value_for_Expected_Drift_Score();
+  missionStartedAt = Time::time();
+  missionEndedAt = -1;
   StartRoutine(StartingNu_Text());
   Invoke("MakingKinematicFalse", 1);
 }
 
 void GameManagerOpenWorld::Setting_value_for_Expected_Drift_Score() {
-  const int n = DriftLevelNu();
+  // The course on the road, not the saved next one: a restart after a win replays it.
+  const int n = currentLevel;
   for (int i = 0; i < kTargetLevels; ++i) {
     if (i != n) continue;
     if (i < static_cast<int>(Expected_DriftScore_Values.size()))
@@ -159,8 +172,8 @@ engine::Routine GameManagerOpenWorld::StartingNu_Text() {
   if (star_MainImage && !stars.empty()) star_MainImage->SetPicture(stars[0]);
   co_await engine::Wait(4);
   if (stale()) co_return;
-  if (DriftStartPanel)
-    if (auto* image = DriftStartPanel->GetComponent<engine::Image>()) image->SetEnabled(false);
+  // The banner has said its piece; the goal stays on the mission panel.
+  Show(DriftStartPanel, false);
   ShowTargetGroup(true);
   Show(ControllerBtns, true);
   co_await engine::Wait(4);
@@ -177,11 +190,19 @@ void GameManagerOpenWorld::MakingKinematicFalse() {
   Show(PausePanel, false);
 }
 
+bool GameManagerOpenWorld::OnDriftCourse() const {
+  if (ModeNu_To_Played != kDrift) return true;  // free roaming scores anywhere
+  const ControllingDriftingCheckPoint* gates = controllingDriftingCheckPoint.Get();
+  if (!gates || !Player) return false;
+  return gates->DistanceFromCourse(Player->transform.Position()) <= kCourseCorridor;
+}
+
 void GameManagerOpenWorld::ScoreDrift() {
   vehicle::CarController* car = PlayerCar();
   if (!car) return;
   if (car->isDrifting()) {
-    if (car->speed() > kScoringSpeed) {
+    // A slide off the course neither counts nor ends the chain.
+    if (car->speed() > kScoringSpeed && OnDriftCourse()) {
       Show(DriftData, true);
       ControllingDrift = true;
       ++DriftScore;
@@ -236,9 +257,17 @@ void GameManagerOpenWorld::NOS_Not_Pressed_For_Drift() {
 void GameManagerOpenWorld::LevelfinishDrift() {
   // Only a drift mission under way has a finish to reach.
   if (ModeNu_To_Played != kDrift || GameFinished) return;
-  LevelDataDrift* level = At(dataDriftScriptarray, DriftLevelNu());
+  // The finish is the end of the course: every gate first, in order.
+  if (controllingDriftingCheckPoint && !controllingDriftingCheckPoint->AllPassed()) {
+    ShowMissionNotice("Pass gate " +
+                      std::to_string(controllingDriftingCheckPoint->CurrentCheckpoint_Nu) +
+                      " first");
+    return;
+  }
+  LevelDataDrift* level = At(dataDriftScriptarray, currentLevel);
   FixCameraAt(level ? level->finishCameraTargetPosition.Get() : nullptr);
   GameFinished = true;
+  missionEndedAt = Time::time();
   ShowTargetGroup(true);
   Show(DriftData, false);
   const bool reached = TotalDriftScore >= ExpectedDriftScore;
@@ -248,9 +277,10 @@ void GameManagerOpenWorld::LevelfinishDrift() {
 
 void GameManagerOpenWorld::ShowLevel_fail_Drift() {
   const std::string l = std::to_string(currentLevel);
-  if (PlayerPrefs::GetInt("FirstAttempt_fail" + l) == 0) {
+  // Keys of the drift series' own: the stunt levels' share the plain names.
+  if (PlayerPrefs::GetInt(std::string(kDriftFirstFail) + l) == 0) {
     CustomAnalytics::eventMessage("drifting" + l + "_Fail_1stattempt");
-    PlayerPrefs::SetInt("FirstAttempt_fail" + l, 1);
+    PlayerPrefs::SetInt(std::string(kDriftFirstFail) + l, 1);
   }
   CustomAnalytics::eventMessage("drifting" + l + "_Fail_overall");
   Show(DriftStartPanel, false);
@@ -264,9 +294,9 @@ void GameManagerOpenWorld::ShowLevel_fail_Drift() {
 
 void GameManagerOpenWorld::ShowLevelComplete_Drift() {
   const std::string l = std::to_string(currentLevel);
-  if (PlayerPrefs::GetInt("FirstAttempt" + l) == 0) {
+  if (PlayerPrefs::GetInt(std::string(kDriftFirstClear) + l) == 0) {
     CustomAnalytics::eventMessage("drifting" + l + "_clear_1stattempt");
-    PlayerPrefs::SetInt("FirstAttempt" + l, 1);
+    PlayerPrefs::SetInt(std::string(kDriftFirstClear) + l, 1);
   }
   CustomAnalytics::eventMessage("drifting" + l + "_clear_overall");
   Show(DriftStartPanel, false);
@@ -274,17 +304,23 @@ void GameManagerOpenWorld::ShowLevelComplete_Drift() {
   ShowTargetGroup(false);
   CalculatePoints();
   CountRatePrompt();
-  PlayerPrefs::SetInt(keys::kDriftLevelNu, DriftLevelNu() + 1);
+  // The level after the one won, however often it was won.
+  PlayerPrefs::SetInt(keys::kDriftLevelNu, currentLevel + 1);
+  RecordWin(true);
   IsAlreadyPaused = true;
   Time::SetTimeScale(0);
 }
 
+int GameManagerOpenWorld::DriftReward() const {
+  return currentLevel < 4 ? 1500 : 2000;
+}
+
 void GameManagerOpenWorld::CalculatePoints() {
-  points += currentLevel < 4 ? 1500 : 2000;
-  // The running sum of this visit's rewards is what is added.
-  const int total = PlayerPrefs::GetInt(keys::kTotalPoints) + points;
-  PlayerPrefs::SetInt(keys::kTotalPoints, total);
-  SetText(TotalPoints, std::to_string(total));
+  // A win pays its own reward; `points` only keeps the visit's tally.
+  const int reward = DriftReward();
+  points = SaturatingAdd(points, reward);
+  const int total = AddCoins(reward);
+  SetText(TotalPoints, "+" + std::to_string(reward) + " coins   total " + std::to_string(total));
 }
 
 void GameManagerOpenWorld::Next_For_DriftParking() {
@@ -308,7 +344,8 @@ void GameManagerOpenWorld::Next_For_DriftParking() {
 }
 
 void GameManagerOpenWorld::HideCurrentDriftLevel() {
-  const int previous = DriftLevelNu() - 1;
+  // The course just played, which a restart after a win may have kept behind the saved one.
+  const int previous = currentLevel;
   if (engine::GameObject* launcher = At(DriftingLevels, previous)) launcher->SetActive(false);
   LevelDataDrift* level = At(dataDriftScriptarray, previous);
   if (level && level->driftinglevelsdata)
@@ -317,7 +354,7 @@ void GameManagerOpenWorld::HideCurrentDriftLevel() {
 }
 
 void GameManagerOpenWorld::Restart_For_DriftLevels() {
-  const int n = DriftLevelNu();
+  const int n = currentLevel;
   if (!GameFinished) CustomAnalytics::eventMessage("Drifting" + std::to_string(n) + "_restart");
   TotalDriftScore = 0;
   SetText(DriftScore_HolderText, "0");
@@ -328,7 +365,6 @@ void GameManagerOpenWorld::Restart_For_DriftLevels() {
   Show(rateUs, false);
   GameFinished = false;
   settingCarPositonFor_DriftLevels();
-  if (controllingDriftingCheckPoint) controllingDriftingCheckPoint->OnRestart_Scene();
 }
 
 void GameManagerOpenWorld::Home_From_DriftingLevels() {
@@ -343,9 +379,8 @@ void GameManagerOpenWorld::Home_From_DriftingLevels() {
   if (spawnPoint) PlacePlayer(spawnPoint.Get());
   FollowPlayerAgain();
   Show(rateUs, false);
-  const int count = static_cast<int>(dataDriftScriptarray.size());
-  if (engine::GameObject* launcher = At(DriftingLevels, n < count ? n : n - 1))
-    launcher->SetActive(false);
+  // The launcher of the course played (the saved number may already be the next one).
+  if (engine::GameObject* launcher = At(DriftingLevels, currentLevel)) launcher->SetActive(false);
   LeaveChallenge();
   ApplyBehaviorPreset(kNormalPreset);
   Show(DriftData, false);

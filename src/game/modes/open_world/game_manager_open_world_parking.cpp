@@ -34,8 +34,8 @@ int ParkingLevelNu() {
 void GameManagerOpenWorld::ShowParkingEnviornment() {
   // Already in a mission: the marker is not for now.
   if (ModeNu_To_Played != kFreeRoaming) return;
-  ShowingParkingLevel();
   ModeNu_To_Played = kParking;
+  ShowingParkingLevel();
 }
 
 void GameManagerOpenWorld::ShowingParkingLevel() {
@@ -43,6 +43,7 @@ void GameManagerOpenWorld::ShowingParkingLevel() {
   if (ParkingLevelNu() >= static_cast<int>(ParkingLevels.size()))
     PlayerPrefs::SetInt(keys::kParkingLevelNu, 0);
   const int m = ParkingLevelNu();
+  setEnviornment();
   dataParkingScript = At(dataParkingScriptarray, m);
   if (engine::GameObject* launcher = At(ParkingLevels, m)) {
     // A launcher already on is switched again so it loads its course afresh.
@@ -57,6 +58,8 @@ void GameManagerOpenWorld::settingCarPositonFor_ParkingLevels() {
   FreezePlayer(true);
   if (auto* car = PlayerCar()) car->maxspeed = kParkingSpeedLimit;
   if (dataParkingScript) PlacePlayer(dataParkingScript->SpawnPoint.Get());
+  missionStartedAt = Time::time();
+  missionEndedAt = -1;
   StopActivity();
   Invoke("MakingKinematicFalse", 0.5f);
   Show(Floor, false);
@@ -65,20 +68,25 @@ void GameManagerOpenWorld::settingCarPositonFor_ParkingLevels() {
 void GameManagerOpenWorld::LevelFinished() {
   if (ModeNu_To_Played != kParking || GameFinished) return;
   const std::string l = std::to_string(currentLevel);
-  if (PlayerPrefs::GetInt("FirstAttempt" + l) == 0) {
+  // The series' own key: the stunt levels' share the plain name.
+  const std::string first = "ParkingFirstAttempt" + l;
+  if (PlayerPrefs::GetInt(first) == 0) {
     CustomAnalytics::eventMessage("parking" + l + "_clear_1stattempt");
-    PlayerPrefs::SetInt("FirstAttempt" + l, 1);
+    PlayerPrefs::SetInt(first, 1);
   }
   CustomAnalytics::eventMessage("parking" + l + "_clear_overall");
-  LevelDataParkingScript* level = At(dataParkingScriptarray, ParkingLevelNu());
+  LevelDataParkingScript* level = At(dataParkingScriptarray, currentLevel);
   FixCameraAt(level ? level->finishCameraTargetPosition.Get() : nullptr);
   GameFinished = true;
+  missionEndedAt = Time::time();
   FreezePlayer(true);
   if (MissionFailPanel && MissionFailPanel->activeSelf()) MissionFailPanel->SetActive(false);
 }
 
 void GameManagerOpenWorld::ShowLevelComplete() {
-  PlayerPrefs::SetInt(keys::kParkingLevelNu, ParkingLevelNu() + 1);
+  // The level after the one parked in, however often it was parked in.
+  PlayerPrefs::SetInt(keys::kParkingLevelNu, currentLevel + 1);
+  RecordWin(false);
   Show(MissionCompletePanel, true);
   CountRatePrompt();
   IsAlreadyPaused = true;
@@ -88,12 +96,13 @@ void GameManagerOpenWorld::ShowLevelComplete() {
 void GameManagerOpenWorld::HideCurrentParkingLevel() {
   const int count = static_cast<int>(ParkingLevels.size());
   if (count == 0) return;
-  // The level before this one; before the first comes the last (the series wraps).
-  const int previous = (ParkingLevelNu() - 1 + count) % count;
-  if (previous != ParkingLevelNu()) Show(ParkingLevels[static_cast<size_t>(previous)], false);
+  // The course just played, which a restart after a win may have kept behind the saved one.
+  if (playedParking_ >= 0 && playedParking_ < count && playedParking_ != ParkingLevelNu())
+    Show(ParkingLevels[static_cast<size_t>(playedParking_)], false);
 }
 
 void GameManagerOpenWorld::Hiding_CompletePanel_And_SettingCarCamera_For_Next_Level() {
+  playedParking_ = currentLevel;
   ShowingParkingLevel();
   HideCurrentParkingLevel();
   FollowPlayerAgain();
@@ -105,7 +114,14 @@ void GameManagerOpenWorld::Hiding_CompletePanel_And_SettingCarCamera_For_Next_Le
 
 void GameManagerOpenWorld::Restart_For_parkingLevels() {
   if (!GameFinished)
-    CustomAnalytics::eventMessage("Parking" + std::to_string(ParkingLevelNu()) + "_restart");
+    CustomAnalytics::eventMessage("Parking" + std::to_string(currentLevel) + "_restart");
+  // A restart after parking drives the same bay again, so the finish must be open.
+  if (GameFinished) {
+    GameFinished = false;
+    FollowPlayerAgain();
+    Show(MissionCompletePanel, false);
+    Show(rateUs, false);
+  }
   settingCarPositonFor_ParkingLevels();
 }
 
@@ -118,8 +134,7 @@ void GameManagerOpenWorld::Home_From_ParkingLevels() {
   if (spawnPoint) PlacePlayer(spawnPoint.Get());
   FollowPlayerAgain();
   Show(rateUs, false);
-  if (engine::GameObject* launcher = At(ParkingLevels, ParkingLevelNu()))
-    launcher->SetActive(false);
+  if (engine::GameObject* launcher = At(ParkingLevels, currentLevel)) launcher->SetActive(false);
   Time::SetTimeScale(1);
   ModeNu_To_Played = kFreeRoaming;
   GameFinished = false;

@@ -1,5 +1,9 @@
 #include "game/modes/open_world/game_manager_scene_day_bike.h"
 
+#include <fmt/format.h>
+
+#include "kits/bike/bike_controller.h"
+
 #include "engine/audio/audio_listener.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
@@ -51,6 +55,13 @@ void GameManagerSceneDayBike::Start() {
 
 void GameManagerSceneDayBike::Update() {
   timer += engine::Time::deltaTime();
+  rideSeconds_ += engine::Time::deltaTime();
+  if (rideText) {
+    const int whole = static_cast<int>(rideSeconds_);
+    const auto* b = rider ? rider->GetComponent<bike::BikeController>() : nullptr;
+    rideText->SetText(fmt::format("CITY RIDE {}:{:02}   {} km/h", whole / 60, whole % 60,
+                                  b ? static_cast<int>(b->speed()) : 0));
+  }
   const int whole = static_cast<int>(timer);
   minutes = whole / 60;
   seconds = whole % 60;
@@ -87,7 +98,7 @@ void GameManagerSceneDayBike::RestartLevel() {
   if (engine::Scene* active = Scenes().ActiveScene()) Scenes().LoadScene(active->BuildIndex());
 }
 
-void GameManagerSceneDayBike::LoadScene(std::string SceneName) {
+void GameManagerSceneDayBike::LoadScene(const std::string& SceneName) {
   PauseController::Unpause(&IsAlreadyPaused);
   if (SceneName == "MainMenu") PauseController::ReturnTo(MenuList::Bike);
   if (loadingScreen) loadingScreen->SetActive(true);

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 
 namespace game {
 
@@ -17,6 +18,9 @@ class GameManagerSceneDayBike : public engine::Component {
 
   engine::Ref<engine::GameObject> loadingScreen, rateUs, ShowAdAfter3Sec;
   engine::Ref<engine::Slider> LoadingBar;
+  // The ride's own line on the HUD: how long it has gone and how fast.
+  engine::Ref<engine::Text> rideText;
+  engine::Ref<engine::GameObject> rider;
   std::string rateUsLink;  // this game's store page
   bool IsAlreadyPaused = false;
   float timer = 0;
@@ -25,18 +29,20 @@ class GameManagerSceneDayBike : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  float rideSeconds() const { return rideSeconds_; }
   void OnApplicationPause(bool paused) override;
 
   void PauseButton(engine::GameObject* panel);
   void ResumeButton(engine::GameObject* panel);
   void RestartLevel();
-  void LoadScene(std::string SceneName);
+  void LoadScene(const std::string& SceneName);
   void rateUS();
   // The "MoveToCity" zone of the park: progress saved, then on to the city.
   void move_To_New_Scene();
   void HideNotice();
 
  private:
+  float rideSeconds_ = 0;
   engine::Routine LoadCity();
 };
 

@@ -15,6 +15,7 @@
 #include "game/shell/saved_keys.h"
 #include "kits/vehicle/ai_driver.h"
 #include "kits/vehicle/car_controller.h"
+#include "kits/vehicle/stuck_watch.h"
 #include "kits/vehicle/vehicle_camera.h"
 #include "kits/vehicle/vehicle_settings.h"
 #include "kits/vehicle/waypoints_container.h"
@@ -29,6 +30,8 @@ using engine::Time;
 constexpr float kChaseDistance = 10;
 constexpr float kChaseHeight = 2.5f;
 constexpr int kHeadlightMemory = 4097;  // MB from which the cars' lamps burn at night
+// Above every target speed of the catch-up rule.
+constexpr float kUncappedDriver = 1000;
 
 void Show(const engine::Ref<engine::GameObject>& g, bool on) {
   if (g) g->SetActive(on);
@@ -79,6 +82,7 @@ TR_DEFINE_COMPONENT(RaceGameManager_In_OpenWorld) {
   ops.Add("NextLevel", &R::NextLevel);
   ops.Add("Home_from_Race_mode", &R::Home_from_Race_mode);
   ops.Add("Control_DirectionalLight", &R::Control_DirectionalLight);
+  ops.Add("ResetCar", &R::ResetCar);
 }
 
 bool RaceGameManager_In_OpenWorld::IsNight() const {
@@ -170,6 +174,7 @@ void RaceGameManager_In_OpenWorld::SpawnPlayerVehicle() {
       engine::Instantiate(*car, *gameObject().scene(), SpawnPoint->transform.Position(),
                           SpawnPoint->transform.Rotation());
   Player = &made;
+  made.AddComponent<vehicle::StuckWatch>();
   if (vehicleCamera) {
     vehicleCamera->SetTarget(&made);
     vehicleCamera->SetAutoFocus(false);
@@ -201,7 +206,11 @@ engine::GameObject* RaceGameManager_In_OpenWorld::MakeOpponent(int templateIndex
   if (auto* driver = car.GetComponent<vehicle::AIDriver>()) {
     driver->waypointsContainer = route;
     if (raceleveldata_script) {
-      driver->maximumSpeed = raceleveldata_script->opponentTopSpeed;
+      // The level sets the engine; the driver goes as fast as the route's
+      // speeds (and so the catch-up rule) ask.
+      if (auto* engine = car.GetComponent<vehicle::CarController>())
+        engine->maxspeed = raceleveldata_script->opponentCarTop;
+      driver->maximumSpeed = kUncappedDriver;
       driver->lap = raceleveldata_script->startLap;
       if (route && route->Count() > 0)
         driver->currentWaypointIndex = route->Wrap(raceleveldata_script->startWaypoint);
@@ -262,11 +271,12 @@ engine::Routine RaceGameManager_In_OpenWorld::StartingNu_Text() {
   startCamera = engine::Engine::Current().Scenes().Find("StartCamera");
   Show(startCamera, true);
   if (vehicleCamera) vehicleCamera->gameObject().SetActive(false);
-  co_await engine::Wait(1);
+  // Nothing counts down under an advert: the player sees the start.
+  co_await SeenWait(1);
   Show(RaceStartPanel, true);
   engine::Image* banner = RaceStartPanel ? RaceStartPanel->GetComponent<engine::Image>() : nullptr;
   if (banner) banner->SetEnabled(true);
-  co_await engine::Wait(4);
+  co_await SeenWait(4);
   if (banner) banner->SetEnabled(false);
   // The banner's words go with its picture.
   Show(RaceStartPanel, false);
@@ -279,6 +289,13 @@ engine::Routine RaceGameManager_In_OpenWorld::StartingNu_Text() {
   ReleaseOpponents();
   Time::SetTimeScale(1);
   RaceStart_Bool = true;
+}
+
+engine::Routine RaceGameManager_In_OpenWorld::SeenWait(float seconds) {
+  for (float left = seconds; left > 0;) {
+    co_await engine::NextFrame();
+    if (!StartHeld()) left -= Time::deltaTime();
+  }
 }
 
 void RaceGameManager_In_OpenWorld::ShowFinishline() {

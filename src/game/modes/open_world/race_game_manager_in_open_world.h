@@ -74,6 +74,8 @@ class RaceGameManager_In_OpenWorld : public engine::Component {
   engine::Ref<engine::GameObject> CongratulationPanel;
   engine::Ref<engine::GameObject> LoadingScreenLvl;
   engine::Ref<engine::GameObject> DirectionalLight_Game;
+  // The light button's two faces: the one shown offers the other state.
+  engine::Ref<engine::GameObject> LightOnButton, LightOffButton;
 
   // ---- state -----------------------------------------------------------------
   engine::Ref<engine::GameObject> Player;
@@ -107,6 +109,30 @@ class RaceGameManager_In_OpenWorld : public engine::Component {
   std::string Event(std::string_view suffix) const;
   vehicle::CarController* PlayerCar() const;
   bool ControlsShowing() const;
+  // Checkpoints a car passes in order (every lap) before the finish counts it.
+  int CheckpointsToFinish() const { return static_cast<int>(checkpoints.size()); }
+  int Laps() const;
+  int CheckpointsPerLap() const;
+  // The start waits while the player cannot drive (an advert on screen).
+  bool StartHeld() const;
+  // Seconds since the start, stopped at the player's finish.
+  float RaceTime() const { return raceTime_; }
+  // Every car of the race, the player's first.
+  std::vector<engine::GameObject*> RaceCars() const;
+  // The player's place now (1 = leading), and the cars racing.
+  int PlayerPosition() const;
+  int CarsInRace() const;
+  // Seconds to the car ahead at the player's pace; 0 when leading.
+  float GapAhead() const;
+  // The next checkpoint zone of the player, or null when the course is done.
+  engine::GameObject* PlayerNextCheckpoint() const;
+  // Puts the player's car on the road at the last checkpoint it passed,
+  // facing the next; at its start place before the first.
+  void PlaceAtLastCheckpoint();
+  // The player has been driving against the course for a moment.
+  bool PlayerWrongWay() const { return wrongWay_; }
+  // The reset button and key.
+  void ResetCar();
   bool PlayerBoosting() const;
   float GaugeFill() const;
 
@@ -163,6 +189,26 @@ class RaceGameManager_In_OpenWorld : public engine::Component {
   void EndCatchUpEvaluation();
   void SetRouteSpeed(size_t route, float kmh);
   void Reload(bool lowerLevel);
+  int CounterOf(const engine::GameObject* car) const;
+  float AlongOf(const engine::GameObject* car) const;
+  void NoteFinish(engine::GameObject* car);
+  void ShowResults();
+
+  void WatchDirection(float dt);
+  // Waits that many seconds of game time while no advert hides the screen.
+  engine::Routine SeenWait(float seconds);
+
+  bool leaving_ = false;  // a way out has been taken
+  bool wrongWay_ = false;
+  float wrongFor_ = 0;
+  float raceTime_ = 0;
+  bool playerFinished_ = false;
+  std::vector<engine::Ref<engine::GameObject>> finishOrder_;
+  std::vector<float> finishTimes_;
+
+ public:
+  // The result panels' lines: finishing order, and time with the best.
+  std::vector<engine::Ref<engine::Text>> ResultOrder, ResultTime;
 };
 
 }  // namespace game

@@ -137,6 +137,8 @@ void RaceGameManager_In_OpenWorld::UpdateNosGauge() {
 
 void RaceGameManager_In_OpenWorld::Update() {
   UpdateNosGauge();
+  if (RaceStart_Bool && !playerFinished_) raceTime_ += Time::deltaTime();
+  WatchDirection(Time::deltaTime());
   if (!multiple_Car_Race_Bool) CatchUpSingle();
 }
 

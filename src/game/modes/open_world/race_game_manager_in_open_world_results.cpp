@@ -37,7 +37,10 @@ void RaceGameManager_In_OpenWorld::CheckPosition(int PositionNo, int type,
   if (car)
     if (auto* controller = car->GetComponent<vehicle::CarController>())
       controller->SetCanControl(false);
+  NoteFinish(car);
   if (type != 0) return;
+  playerFinished_ = true;
+  ShowResults();
   Show(ControllerBtns, false);
   if (PositionNo == 0)
     ShowLevelComplete();
@@ -113,6 +116,8 @@ void RaceGameManager_In_OpenWorld::RestartLevel_For_CompletePanel() {
 }
 
 void RaceGameManager_In_OpenWorld::NextLevel() {
+  if (leaving_) return;  // a second press in the same moment moves on once
+  leaving_ = true;
   const int value = LevelNu();
   const int levels =
       raceleveldataholder ? static_cast<int>(raceleveldataholder->RaceLevelData_Array.size()) : 0;
@@ -136,6 +141,8 @@ void RaceGameManager_In_OpenWorld::Home_from_Race_mode() {
 
 void RaceGameManager_In_OpenWorld::Control_DirectionalLight(bool lighttorch) {
   Show(DirectionalLight_Game, lighttorch);
+  Show(LightOnButton, !lighttorch);
+  Show(LightOffButton, lighttorch);
 }
 
 }  // namespace game

@@ -23,12 +23,14 @@ class RaceLevelData_OpenWorld : public engine::Component {
   std::vector<engine::Ref<vehicle::WaypointsContainer>> waypointsContainer;
   engine::Ref<engine::GameObject> FinishLine;
 
-  // The level's own course: its checkpoints in order, where on their routes
-  // the opponents set off, and the fastest they drive.
+  // The level's own course: its checkpoints in order over every lap (a lap's
+  // places repeat, numbered on), the laps, where on their routes the
+  // opponents set off, and the top speed of the opponents' engines.
   std::vector<engine::Ref<engine::GameObject>> checkpoints;
+  int laps = 1;
   int startWaypoint = 0;
   int startLap = 0;
-  float opponentTopSpeed = 150;  // km/h
+  float opponentCarTop = 200;  // km/h
 };
 
 }  // namespace game

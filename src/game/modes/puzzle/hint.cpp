@@ -1,6 +1,7 @@
 #include "game/modes/puzzle/hint.h"
 
 #include "engine/input/input.h"
+#include "game/modes/puzzle/move_hint.h"
 #include "game/modes/puzzle/prefs.h"
 #include "game/modes/puzzle/sound_manager.h"
 #include "kits/slidepuzzle/puzzle_hooks.h"
@@ -50,6 +51,8 @@ void Hint::ShowHint() {
   }
   PlayPuzzleSound(&SoundManager::hintSound);
   if (instance) instance->StartReveal();
+  // The route says where to go; the mark says what to do next.
+  if (MoveHint::instance) MoveHint::instance->Show();
   Prefs::SetHintCount(Prefs::hintCount() - 1);
 }
 

@@ -8,6 +8,7 @@
 #include "game/modes/puzzle/connection_point.h"
 #include "game/modes/puzzle/game_config.h"
 #include "game/modes/puzzle/prefs.h"
+#include "game/modes/puzzle/slide_counter.h"
 #include "game/modes/puzzle/sound_manager.h"
 #include "game/modes/puzzle/tile.h"
 #include "game/shell/custom_analytics.h"
@@ -97,6 +98,7 @@ void LevelLoader::Wire() {
   board->onGoalReached.push_back([self](int stars) {
     if (!self) return;
     PlayPuzzleSound(&SoundManager::goalSound);
+    self->RecordSlides();
     self->StartRoutine(self->OpenCompletion(stars));
   });
   if (board->runner)
@@ -143,6 +145,11 @@ void LevelLoader::LinkChanged(engine::GameObject& tile, int side, engine::GameOb
     connection->Enter(*touched);
   else
     connection->Exit();
+}
+
+void LevelLoader::RecordSlides() {
+  const LevelRecord r = SlideCounter::Record(board->pack(), board->level(), board->slides());
+  if (slidesResult) slidesResult->text = CountLine("SLIDES", r);
 }
 
 engine::Routine LevelLoader::OpenCompletion(int stars) {

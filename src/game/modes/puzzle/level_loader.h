@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/ui/text.h"
 #include "kits/slidepuzzle/puzzle_board.h"
 #include "kits/slidepuzzle/puzzle_dialog.h"
 
@@ -24,6 +25,8 @@ class LevelLoader : public engine::Component {
   engine::Ref<slidepuzzle::PuzzleDialog> completionDialog;
   engine::Ref<slidepuzzle::PuzzleDialog> earnHintsDialog;
   engine::Ref<slidepuzzle::PuzzleDialog> internetErrorDialog;
+  // The completion dialog's line of slides and the level's fewest.
+  engine::Ref<engine::Text> slidesResult;
 
   void Awake() override;
   void Start() override;
@@ -42,7 +45,7 @@ class LevelLoader : public engine::Component {
   void Wire();
   void AddTileParts(engine::GameObject& tile, const slidepuzzle::TileSpec& spec);
   void LinkChanged(engine::GameObject& tile, int side, engine::GameObject* other);
-  void GoalReached();
+  void RecordSlides();
   void CompletionOpened();
   engine::Routine OpenCompletion(int stars);
   void Report(const std::string& what) const;

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/modes/stunt/ingame_manager.h"
+#include "game/modes/stunt/stunt_air_control.h"
 #include "kits/vehicle/car_controller.h"
 #include "kits/vehicle/vehicle_camera.h"
 
@@ -55,6 +56,8 @@ void AIStuntControl::OnTriggerEnter(engine::Collider& other) {
   const std::string& name = gameObject().name;
   if (name == "CubeYRotation180") InRotation_Controll_Bool = true;
   if (name == "CarSpeed") CarSpeed_bool = true;
+  if (name == "RotateCar" || name == "RotateCarX" || name == "RotateCarXInverse")
+    StuntAirControl::HoldCar(AiBoatObj.Get(), RotationTimeController + 0.1f);
   if (name == "RotateCar") {
     PlayStuntSound();
     RotateCarboolZ = true;
@@ -68,6 +71,9 @@ void AIStuntControl::OnTriggerEnter(engine::Collider& other) {
   }
   if (name == "RotateCarXInverse") {
     PlayStuntSound();
+    // The view turns back with the car afterwards: left at 0 it would stay
+    // looking the way the spin began for the rest of the level.
+    if (GM && GM->vehicleCamera) dampingBeforeSpin_ = GM->vehicleCamera->rotationDamping;
     SetCameraDamping(0);
     RotateCarboolXInverse = true;
     Invoke("StopRotation", RotationTimeController);
@@ -88,6 +94,7 @@ void AIStuntControl::OnTriggerExit(engine::Collider& other) {
 
 void AIStuntControl::StopRotation() {
   if (RotateCarboolX) SetCameraDamping(kCameraDampingAfterRoll);
+  if (RotateCarboolXInverse && dampingBeforeSpin_ >= 0) SetCameraDamping(dampingBeforeSpin_);
   RotateCarboolZ = RotateCarboolX = RotateCarboolXInverse = false;
 }
 

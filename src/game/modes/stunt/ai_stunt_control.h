@@ -47,6 +47,7 @@ class AIStuntControl : public engine::Component {
   void Level(float step);
   void TurnYaw(float step);
   void TurnCar(const engine::Quaternion& to);
+  float dampingBeforeSpin_ = -1;
 };
 
 }  // namespace game

@@ -21,13 +21,15 @@ void BoxExplosion::OnTriggerEnter(engine::Collider& other) {
   BlowBodiesInside();
 }
 
+// From the box itself, so what stands beside it is thrown away from it.
 void BoxExplosion::BlowBodiesInside() {
   const auto inside = engine::Physics::OverlapBox(
       transform().Position(), transform().LossyScale() * 0.5f, transform().Rotation());
   std::set<engine::Rigidbody*> blown;  // a body of several colliders is blown once
   for (engine::Collider* c : inside) {
     engine::Rigidbody* body = c->attachedRigidbody();
-    if (body && blown.insert(body).second) body->AddExplosionForce(kForce, {0, 1, 0}, kRadius);
+    if (body && blown.insert(body).second)
+      body->AddExplosionForce(kForce, transform().Position(), kRadius);
   }
 }
 

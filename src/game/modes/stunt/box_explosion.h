@@ -5,8 +5,8 @@
 namespace game {
 
 // A box that bursts when the player's car drives into it: its pieces appear
-// where it stands and every body inside its box is blown from the world
-// point (0, 1, 0). The box itself stays.
+// where it stands and every body inside its box is blown away from its
+// centre. The box itself stays.
 class BoxExplosion : public engine::Component {
   TR_COMPONENT(BoxExplosion, engine::Component)
  public:

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/modes/stunt/ingame_manager.h"
+#include "game/modes/stunt/stunt_air_control.h"
 
 namespace game {
 
@@ -43,6 +44,7 @@ void Controlling_Car_Stunts::Update() {
 void Controlling_Car_Stunts::OnTriggerExit(engine::Collider& other) {
   if (!IsCar(other) || !Player_rigid_body) return;
   InAirBool = true;
+  StuntAirControl::HoldCar(AiBoatObj.Get(), rollHold);
 }
 
 void Controlling_Car_Stunts::FixedUpdate() {

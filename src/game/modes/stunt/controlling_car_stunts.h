@@ -23,6 +23,8 @@ class Controlling_Car_Stunts : public engine::Component {
   float takeCarAfter = 3.5f;
   float rollTorque = -500000;
   float rollEnd = 0.2f;
+  // Seconds the car's own righting in the air leaves the roll alone.
+  float rollHold = 1;
 
   void Start() override;
   void Update() override;

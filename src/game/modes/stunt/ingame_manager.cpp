@@ -8,14 +8,17 @@
 #include "engine/device/handheld.h"
 #include "engine/device/screen.h"
 #include "engine/graphics/camera.h"
+#include "engine/input/input.h"
 #include "engine/store/player_prefs.h"
 #include "game/ads/admanager.h"
 #include "game/menu/main_menu_manager.h"
 #include "game/modes/stunt/ingame_manager_parts.h"
 #include "game/modes/stunt/level_data_script.h"
+#include "game/modes/stunt/moving_helicopters.h"
 #include "game/modes/stunt/player_script.h"
 #include "game/shell/custom_analytics.h"
 #include "game/shell/saved_keys.h"
+#include "game/shell/volume_settings.h"
 #include "kits/vehicle/car_controller.h"
 #include "kits/vehicle/vehicle_buttons.h"
 #include "kits/vehicle/vehicle_camera.h"
@@ -45,6 +48,7 @@ TR_DEFINE_COMPONENT(IngameManager) {
   ops.Add("HideConfettiCoins", &IngameManager::HideConfettiCoins);
   ops.Add("HideFuelFull", &IngameManager::HideFuelFull);
   ops.Add("showleftRightButtons", &IngameManager::showleftRightButtons);
+  ops.Add("HideLeftRightButtons", &IngameManager::HideLeftRightButtons);
   ops.Add("Activating_Hiding_MoveUPwards_GameObjects",
           &IngameManager::Activating_Hiding_MoveUPwards_GameObjects);
   ops.Add("HideObjects", &IngameManager::HideObjects);
@@ -107,13 +111,23 @@ TR_DEFINE_COMPONENT(IngameManager) {
 void IngameManager::Awake() {
   gm = engine::Ref<IngameManager>(*this);
   if (vehicleCamera) vehicleCamera->gameObject().SetActive(false);
-  currentLevel = PlayerPrefs::GetInt(keys::kCurrentLevel);
+  currentLevel = FirstPlayableLevel(PlayerPrefs::GetInt(keys::kCurrentLevel));
+  // A helicopter set off on the last level must not charge on this one.
+  MovingHelicopters::Moveheli = false;
   // The very first level start cannot be skipped.
   if (PlayerPrefs::GetInt(keys::kFirstTimeGamePlay) == 0) {
     for (const auto& b : HulkSkipButton) Show(b, false);
     PlayerPrefs::SetInt(keys::kFirstTimeGamePlay, 1);
   }
   StartRoutine(LoadContent());
+}
+
+// A fresh store holds level 0; it plays, and is counted as, the first track,
+// so the next button goes on to the second one instead of replaying it.
+int IngameManager::FirstPlayableLevel(int saved) {
+  if (saved >= 1) return saved;
+  PlayerPrefs::SetInt(keys::kCurrentLevel, 1);
+  return 1;
 }
 
 void IngameManager::Start() {
@@ -147,7 +161,7 @@ void IngameManager::Start() {
   }
   const float volume = PlayerPrefs::GetFloat(keys::kSoundValue);
   if (sound) sound->SetValueWithoutNotify(volume);
-  if (music) music->SetValueWithoutNotify(volume);
+  if (music) music->SetValueWithoutNotify(SavedMusicVolume());
   if (admanager::Instance) {
     admanager::Instance->hideBoxBanner();
     admanager::Instance->Invoke("hideBoxBanner", 2);
@@ -179,7 +193,16 @@ void IngameManager::Update() {
   UpdateFuel();
   UpdateCameraDistance();
   UpdateCarExtras();
+  UpdateGun();
   PollRewardFlags();
+}
+
+// F fires as the gun's button does, while driving a level that has bullets.
+void IngameManager::UpdateGun() {
+  Show(fireButton, HasBullets());
+  if (HasBullets() && playerEnterbool && SkipButtonPressed && !GameFinished &&
+      engine::Input::GetKeyDown(engine::KeyCode::F))
+    spawnBullets();
 }
 
 void IngameManager::UpdateClock() {
@@ -196,11 +219,12 @@ void IngameManager::UpdateClock() {
 void IngameManager::UpdateFuel() {
   if (!useFuel || GameFinished || !levelscript || !levelscript->FuelImg) return;
   engine::Image& gauge = *levelscript->FuelImg;
-  if (gauge.fillAmount > 0.01f) {
+  // Every start of driving switches the drain off and no stunt level turns
+  // it on, so the fuel-out panel shows only where something does.
+  if (gauge.fillAmount > 0.01f)
     gauge.fillAmount -= Fuel * engine::Time::deltaTime();
-  }
-  // Running dry ends the level through the time-out and fuel-out results,
-  // which are dormant in stunt play.
+  else
+    FuelFinished();
 }
 
 void IngameManager::UpdateCameraDistance() {

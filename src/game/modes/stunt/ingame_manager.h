@@ -100,6 +100,8 @@ class IngameManager : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> HulkSkipButton;
   std::vector<engine::Ref<engine::GameObject>> right_leftBtns;
   engine::Ref<engine::GameObject> NOS;
+  // The gun's button, shown on levels that give the car bullets.
+  engine::Ref<engine::GameObject> fireButton;
   engine::Ref<vehicle::VehicleButtons> mobilebuttons;
   engine::Ref<engine::Text> currentPoints, TotalPoints, GoldCoinsText, TimeShow, TimeShow_Menu;
   engine::Ref<engine::Slider> sound, music;
@@ -158,8 +160,12 @@ class IngameManager : public engine::Component {
   void ShowConfettiCoins();
   void HideConfettiCoins();
   void showleftRightButtons();
+  void HideLeftRightButtons();
+  static constexpr float kLeftRightHintSeconds = 4;
   void Activating_Hiding_MoveUPwards_GameObjects();
   void spawnBullets();
+  // The level gives the car a gun.
+  bool HasBullets() const { return static_cast<bool>(bullet.build); }
   void ResetCar();
 
   // ---- finish and scene changes (ingame_manager_finish.cpp) ----
@@ -194,8 +200,8 @@ class IngameManager : public engine::Component {
   bool resultPaid() const { return resultPaid_; }
 
   // ---- buttons (ingame_manager_buttons.cpp) ----
-  void PauseButton(engine::Ref<engine::GameObject> panel);
-  void ResumeButton(engine::Ref<engine::GameObject> panel);
+  void PauseButton(const engine::Ref<engine::GameObject>& panel);
+  void ResumeButton(const engine::Ref<engine::GameObject>& panel);
   void SetButtonControls();
   void SetSteeringControls();
   void SettiltControls();
@@ -207,8 +213,8 @@ class IngameManager : public engine::Component {
   void ownadCloseClick();
   void ShowInter();
   void ShowInterAD();
-  void ActivatePanel(engine::Ref<engine::GameObject> panel);
-  void DeactivatePanel(engine::Ref<engine::GameObject> panel);
+  void ActivatePanel(const engine::Ref<engine::GameObject>& panel);
+  void DeactivatePanel(const engine::Ref<engine::GameObject>& panel);
   void oldcarpanel_hide();
   void LoadSceneOldcar();
 
@@ -225,6 +231,7 @@ class IngameManager : public engine::Component {
   engine::Routine EntrySequence();
   engine::Routine LoadAfterRealWait(float wait, std::string scene, bool nextLevelReport);
   void BackToMenuAfterBadLevel(const std::string& why);
+  static int FirstPlayableLevel(int saved);
   void FindLevelData();
   void StartLevelPlay();
   void SpawnCar();
@@ -235,6 +242,7 @@ class IngameManager : public engine::Component {
   void UpdateFuel();
   void UpdateCameraDistance();
   void UpdateCarExtras();
+  void UpdateGun();
   void Report(const std::string& suffix) const;
   std::string Event(const std::string& suffix) const;
   static float LoadingWait();

@@ -16,12 +16,12 @@ namespace game {
 using engine::PlayerPrefs;
 using stunt_detail::Show;
 
-void IngameManager::PauseButton(engine::Ref<engine::GameObject> panel) {
+void IngameManager::PauseButton(const engine::Ref<engine::GameObject>& panel) {
   PauseController::Pause({panel.Get(), Event("_pause")}, &IsAlreadyPaused);
   HideObjects();
 }
 
-void IngameManager::ResumeButton(engine::Ref<engine::GameObject> panel) {
+void IngameManager::ResumeButton(const engine::Ref<engine::GameObject>& panel) {
   PauseController::Resume(panel.Get(), Event("_resume"), true, &IsAlreadyPaused);
   if (playerEnterbool)
     ShowObjects();
@@ -85,11 +85,11 @@ void IngameManager::ShowInterAD() {
   ShowInter();
 }
 
-void IngameManager::ActivatePanel(engine::Ref<engine::GameObject> panel) {
+void IngameManager::ActivatePanel(const engine::Ref<engine::GameObject>& panel) {
   Show(panel, true);
 }
 
-void IngameManager::DeactivatePanel(engine::Ref<engine::GameObject> panel) {
+void IngameManager::DeactivatePanel(const engine::Ref<engine::GameObject>& panel) {
   Show(panel, false);
 }
 

@@ -26,11 +26,8 @@ void HideBoxBanner() {
 
 // Hurdle tracks are "StuntNew" + N and mega-ramp tracks "FirstModeLevel" + N,
 // so each family has tracks of its own.
-// The menu's mega-ramp launch keeps whatever level was saved; a fresh store
-// holds 0, which plays the first track.
 std::string IngameManager::ContentSceneName() const {
-  return (StuntMode_New_Bool ? "StuntNew" : "FirstModeLevel") +
-         std::to_string(std::max(currentLevel, 1));
+  return (StuntMode_New_Bool ? "StuntNew" : "FirstModeLevel") + std::to_string(currentLevel);
 }
 
 engine::Routine IngameManager::LoadContent() {

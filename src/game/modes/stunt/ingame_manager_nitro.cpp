@@ -108,8 +108,15 @@ void IngameManager::HideConfettiCoins() {
   Show(ConfettiCoinsEffect, false);
 }
 
+// A hint for the turns ahead; left up for good it would cover the road.
 void IngameManager::showleftRightButtons() {
   for (const auto& b : right_leftBtns) Show(b, true);
+  CancelInvoke("HideLeftRightButtons");
+  Invoke("HideLeftRightButtons", kLeftRightHintSeconds);
+}
+
+void IngameManager::HideLeftRightButtons() {
+  for (const auto& b : right_leftBtns) Show(b, false);
 }
 
 void IngameManager::Activating_Hiding_MoveUPwards_GameObjects() {

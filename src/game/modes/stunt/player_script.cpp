@@ -106,8 +106,16 @@ int PlayerScript::PushAround(const engine::Vector3& impulse, bool carToo) {
   return pushed;
 }
 
+// Only a car being driven reaches checkpoints: through the intro, the walk,
+// the entry and the preview it stands at the start, and nothing then may
+// move the restart point on.
+bool PlayerScript::Driven() const {
+  return !managerScript || (managerScript->playerEnterbool && managerScript->SkipButtonPressed);
+}
+
 void PlayerScript::FollowChain() {
   if (!Target || path.empty() || counter >= static_cast<int>(path.size()) - 1) return;
+  if (counter > 0 && !Driven()) return;
   const float d = glm::distance(transform().Position(), Target->transform.Position());
   if (d > DstanceFromPoint) return;
   if (counter > 0) ShowingCheckPoint();
@@ -364,18 +372,20 @@ void PlayerScript::Respawn() {
   ++respawns;
   if (managerScript) managerScript->Activating_Hiding_MoveUPwards_GameObjects();
   ++oldCarNotices;
+  if (const engine::GameObject* point = RespawnPoint()) PlaceAt(*point);
+}
+
+// The last checkpoint the car itself reached; the level's start while it
+// has reached none.
+const engine::GameObject* PlayerScript::RespawnPoint() const {
   const int index = counter - 1;
   if (index >= static_cast<int>(path.size())) {
     engine::Log::Error("PlayerScript: checkpoint " + std::to_string(index) + " of " +
                        std::to_string(path.size()) + " does not exist; no respawn");
-    return;
+    return nullptr;
   }
-  if (index >= 0 && path[index]) {
-    PlaceAt(*path[index]);
-  } else if (managerScript && managerScript->spawnPoint) {
-    // No checkpoint reached yet: the level's start is the only place to go back to.
-    PlaceAt(*managerScript->spawnPoint);
-  }
+  if (index >= 0 && path[index]) return path[index].Get();
+  return managerScript && managerScript->spawnPoint ? managerScript->spawnPoint.Get() : nullptr;
 }
 
 }  // namespace game

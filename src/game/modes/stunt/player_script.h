@@ -58,6 +58,9 @@ class PlayerScript : public engine::Component {
   // Back to the last checkpoint reached; to the level's spawn point while
   // none has been reached yet.
   void Respawn();
+  // Where a respawn puts the car: the last checkpoint it reached while
+  // driven, the level's start before that. Null when the chain is broken.
+  const engine::GameObject* RespawnPoint() const;
   void MakingNitroFalse();
   void ShowingCheckPoint();
   void HideCheckPoint();
@@ -76,6 +79,7 @@ class PlayerScript : public engine::Component {
  private:
   void TakeChain();
   void FollowChain();
+  bool Driven() const;
   void OfferEntry();
   void PlaceAt(const engine::GameObject& point);
   void ReactToNamedZone(engine::GameObject& zone);

@@ -23,6 +23,15 @@ void Ram(DerbyHost& d, int opponent, float speed) {
   d.OpponentScript(opponent).OnCollisionEnter(hit);
 }
 
+// A ram that stays in contact for a physics step, as a push does.
+void Push(DerbyHost& d, int opponent, float speed) {
+  std::vector<engine::ContactPoint> storage;
+  engine::GameObject& car = *d.Opponent(opponent);
+  const engine::Collision hit = ContactFrom(d.Player(), speed, SideOf(car), storage);
+  d.OpponentScript(opponent).OnCollisionEnter(hit);
+  d.OpponentScript(opponent).OnCollisionStay(hit);
+}
+
 }  // namespace
 
 struct HitCase {
@@ -32,7 +41,8 @@ struct HitCase {
 
 class DerbyOpponentHits : public testing::TestWithParam<HitCase> {};
 
-TEST_P(DerbyOpponentHits, OnlyAHitAboveSixCountsAtOnce) {
+// Above 6 m/s a hit counts at once, and the closing speed decides how much.
+TEST_P(DerbyOpponentHits, OnlyAHitAboveSixCountsAndHarderHitsCostMore) {
   DerbyHost d(1);
   d.StartRacing();
   game::aiDerbyScript& ai = d.OpponentScript(0);
@@ -45,7 +55,8 @@ TEST_P(DerbyOpponentHits, OnlyAHitAboveSixCountsAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Speeds, DerbyOpponentHits,
                          testing::Values(HitCase{5.0f, 100}, HitCase{6.0f, 100}, HitCase{6.01f, 90},
-                                         HitCase{20.0f, 90}));
+                                         HitCase{12.0f, 90}, HitCase{12.5f, 85}, HitCase{20.0f, 85},
+                                         HitCase{20.5f, 80}));
 
 TEST(DerbyOpponent, TenHitsEmptyItTheEleventhWrecksItAndItGoesOnce) {
   DerbyHost d(4);
@@ -105,8 +116,11 @@ TEST(DerbyOpponent, PushedOutByThePlayerItLeavesAloneItComesBackOnItsRoute) {
   EXPECT_EQ(d.Label("CarsLeftText"), "2");
   EXPECT_LT(glm::length(d.Opponent(1)->transform.Position() - waypoint), 2.0f);
 
-  // Touched by the player, then out: the player's kill.
+  // A first touch alone is no push yet: out at that moment, it comes back.
   Ram(d, 0, 3);
+  EXPECT_FALSE(d.OpponentScript(0).PlayerHitting);
+  // Pushed by the player, then out: the player's kill.
+  Push(d, 0, 3);
   DerbyHost::Teleport(*d.Opponent(0), exit.transform.Position());
   d.host->Frames(3);
   EXPECT_TRUE(d.OpponentScript(0).vehicleDestroyed);
@@ -117,7 +131,7 @@ TEST(DerbyOpponent, ThreeSecondsAfterThePlayerLetGoAPushOutIsARespawn) {
   DerbyHost d(4);
   d.StartRacing();
   game::aiDerbyScript& ai = d.OpponentScript(0);
-  Ram(d, 0, 3);
+  Push(d, 0, 3);
   std::vector<engine::ContactPoint> storage;
   ai.OnCollisionExit(ContactFrom(d.Player(), 0, SideOf(*d.Opponent(0)), storage));
   d.Wait(2.8f);
@@ -291,3 +305,68 @@ TEST(DerbyPickups, APickupAppearsHealsAndTheNextComesAfterTheDelay) {
   d.host->Frames(3);
   EXPECT_EQ(me.Health, 100);
 }
+
+// Only coming back from an arena exit slows a car; a repair it drove through,
+// or any other zone, leaves its speed and its hunt alone.
+TEST(DerbyOpponent, ARepairDrivenThroughDoesNotSlowItOnlyAnArenaExitDoes) {
+  DerbyHost d(4);
+  d.StartRacing();
+  game::DerbyModeIGM& igm = d.Igm();
+  vehicle::AIDriver& driver = d.Driver(0);
+  const float levelSpeed = static_cast<float>(igm.Level()->Aispeed);
+  ASSERT_NE(levelSpeed, game::aiDerbyScript::kSlowedSpeed);
+  engine::GameObject& car = *d.Opponent(0);
+  engine::GameObject* kit = nullptr;
+  d.host->engine().RunOutsideFrame([&] {
+    kit = &engine::Instantiate(igm.healthobject, *igm.gameObject().scene(),
+                               car.transform.Position(), car.transform.Rotation());
+  });
+  d.host->Frames(3);
+  DerbyHost::Teleport(car, car.transform.Position() + engine::Vector3{0, 0, 8});
+  d.host->Frames(3);
+  // Told of the zone directly too, in case the layers keep the two apart.
+  d.OpponentScript(0).OnTriggerExit(*kit->GetComponent<engine::Collider>());
+  d.Wait(1);
+  EXPECT_EQ(driver.maximumSpeed, levelSpeed);
+
+  DerbyHost::Teleport(car, d.Object("ArenaExit")->transform.Position());
+  d.host->Frames(3);
+  EXPECT_FALSE(d.OpponentScript(0).vehicleDestroyed);
+  EXPECT_EQ(driver.maximumSpeed, game::aiDerbyScript::kSlowedSpeed);
+}
+
+struct PlayerHitCase {
+  float speed;
+  int healthAfter;
+};
+class DerbyPlayerHits : public testing::TestWithParam<PlayerHitCase> {};
+
+// The closing speed decides what a hit costs the player, and the bar and its
+// number show it in the same moment, including that the next hit wrecks.
+TEST_P(DerbyPlayerHits, TheClosingSpeedDecidesTheDamageAndTheBarShowsItAtOnce) {
+  DerbyHost d(1);
+  d.StartRacing();
+  game::PlayerDerbyScript& me = d.PlayerScript();
+  engine::GameObject& opponent = *d.Opponent(0);
+  d.Driver(0).SetEnabled(false);
+  DerbyHost::Teleport(opponent, {20, 0.3f, 20});
+  d.host->Frames(2);
+  me.Health = 100;
+  std::vector<engine::ContactPoint> storage;
+  me.OnCollisionEnter(ContactFrom(opponent, GetParam().speed, SideOf(d.Player()), storage));
+  EXPECT_EQ(me.Health, GetParam().healthAfter);
+  EXPECT_FLOAT_EQ(d.Igm().HealthImage->fillAmount, GetParam().healthAfter / 100.0f);
+  EXPECT_EQ(d.Label("HealthText"), "HEALTH " + std::to_string(GetParam().healthAfter));
+  // A bounce of the same crash costs nothing more.
+  me.OnCollisionEnter(ContactFrom(opponent, GetParam().speed, SideOf(d.Player()), storage));
+  EXPECT_EQ(me.Health, GetParam().healthAfter);
+  d.Wait(1.6f);
+  me.Health = 10;
+  me.OnCollisionEnter(ContactFrom(opponent, 5, SideOf(d.Player()), storage));
+  EXPECT_EQ(d.Label("HealthText"), "NEXT HIT WRECKS");
+  EXPECT_FALSE(me.vehicleDestroyed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, DerbyPlayerHits,
+                         testing::Values(PlayerHitCase{2.0f, 100}, PlayerHitCase{5.0f, 90},
+                                         PlayerHitCase{15.0f, 85}, PlayerHitCase{25.0f, 80}));

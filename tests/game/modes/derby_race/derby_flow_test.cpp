@@ -1,8 +1,13 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "derby_test_support.h"
 #include "engine/core/time.h"
+#include "game/shell/level_record.h"
 #include "kits/vehicle/car_controller.h"
+#include "kits/vehicle/car_user_input.h"
+#include "kits/vehicle/stuck_watch.h"
 
 using engine::Vector3;
 using testing::ElementsAre;
@@ -61,12 +66,24 @@ TEST(DerbyStartUp, TheLevelIsSetUpFrozenAndCountsDownBeforeControl) {
   EXPECT_EQ(d.Label("TimeShow"), "02:59");
 }
 
-TEST(DerbyStartUp, TheFirstDerbyOfARunLoadsTwice) {
+// The first derby of a run, picked in the menu, is set up once and reports
+// its start once.
+TEST(DerbyStartUp, TheFirstDerbyOfARunFromTheMenuLoadsOnceAndReportsOneStart) {
   DerbyHost d(0, /*firstOfRun=*/true);
-  d.StartDerby();
-  d.host->Frames(3);
-  EXPECT_EQ(d.Count("derby0_start"), 2);
+  d.Saved("FirstTime", 1).Saved("modelocksderby", 1).Saved("mode", 7);
+  d.Make();
+  for (const auto& [k, v] : d.ints) d.host->SetInt(k, v);
+  ASSERT_TRUE(d.host->Start("MainMenu").ok);
+  d.host->Frames(2);
+  for (const char* button : {"PlayBTN", "DerbyButton", "DerbyLevelBTNs1"}) d.Press(button);
+  d.Wait(4.5f);
+  ASSERT_EQ(d.Scene(), "DerbyMode");
+  const game::DerbyModeIGM* first = game::DerbyModeIGM::ins.Get();
+  d.Wait(3);
+  EXPECT_EQ(game::DerbyModeIGM::ins.Get(), first);
+  EXPECT_EQ(d.Count("derby1_start"), 1);
   EXPECT_FALSE(game::DerbyModeIGM::FirstTimelevelPlayedDerby);
+  EXPECT_EQ(d.Igm().currentLevel, 1);
 }
 
 TEST(DerbyCounters, CarsLeftCountsEachRemovalOnceAndTheWinPaysOnce) {
@@ -98,6 +115,49 @@ TEST(DerbyCounters, CarsLeftCountsEachRemovalOnceAndTheWinPaysOnce) {
   EXPECT_EQ(d.Count("derby4_clear_overall"), 1);
   d.Wait(6);
   EXPECT_EQ(d.Int("TotalPoints"), 600);
+}
+
+// The balance never wraps: a win at the top stays at the largest int.
+TEST(DerbyCounters, AWinAtTheLargestBalanceStaysAtTheLargestInt) {
+  DerbyHost d(1);
+  d.Saved("TotalPoints", 2147483600);
+  d.StartRacing();
+  d.Igm().RemoveCar(d.Opponent(0));
+  d.Wait(5.2f);
+  ASSERT_TRUE(d.Active("MissionCompletePanel"));
+  EXPECT_EQ(d.Int("TotalPoints"), std::numeric_limits<int>::max());
+  EXPECT_EQ(d.Label("TotalPoints"), std::to_string(std::numeric_limits<int>::max()));
+}
+
+// The win panel says what the fight was: wrecks, damage dealt, its time and
+// the best for the level, which a slower win does not lower.
+TEST(DerbyResults, TheWinShowsWrecksDamageTimeAndTheBestForTheLevel) {
+  for (const float fight : {20.0f, 30.0f}) {
+    SCOPED_TRACE(fight);
+    DerbyHost d(4);
+    d.StartRacing();
+    // Held apart, so only the hit below is dealt.
+    for (int i = 0; i < 2; ++i) {
+      d.Driver(i).SetEnabled(false);
+      DerbyHost::Teleport(*d.Opponent(i), {-15.0f + 30.0f * static_cast<float>(i), 0.3f, 15});
+    }
+    if (fight > 20) game::RecordTime("Derby", 4, 20.3f);  // the earlier, faster win
+    game::aiDerbyScript& ai = d.OpponentScript(0);
+    std::vector<engine::ContactPoint> storage;
+    engine::GameObject& car = *d.Opponent(0);
+    ai.OnCollisionEnter(
+        ContactFrom(d.Player(), 10, car.transform.Position() + car.transform.Right(), storage));
+    const int dealt = 100 - ai.Health;
+    d.Wait(fight);
+    d.Igm().RemoveCar(d.Opponent(0));
+    d.Igm().RemoveCar(d.Opponent(1));
+    d.Wait(5.2f);
+    ASSERT_TRUE(d.Active("MissionCompletePanel"));
+    EXPECT_EQ(d.Label("ResultStats"), "WRECKS 2   DAMAGE DEALT " + std::to_string(dealt));
+    const std::string record = d.Label("ResultRecord");
+    EXPECT_THAT(record, testing::HasSubstr("TIME 0:" + std::to_string(static_cast<int>(fight))));
+    EXPECT_THAT(record, testing::HasSubstr(fight > 20 ? "BEST 0:20.3" : "NEW RECORD"));
+  }
 }
 
 TEST(DerbyCounters, ReplayingAnEarlierLevelNeverLowersTheUnlockAndAClearIsFirstOnlyOnce) {
@@ -217,6 +277,8 @@ TEST(DerbyTimer, TimeOverFreezesThePlayerAndARemovalThenWaitsForExtraTime) {
   DerbyHost d(1);
   d.StartRacing();
   game::DerbyModeIGM& igm = d.Igm();
+  // Only the clock ends this level.
+  d.Driver(0).SetEnabled(false);
   igm.timer = 16.5f;
   d.Wait(1);
   EXPECT_EQ(d.Label("TimeShow"), "00:15");
@@ -306,3 +368,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, DerbyExtraTime,
                                          ExtraTimeCase{"NoAdvert", 4096, false, false},
                                          ExtraTimeCase{"SmallDevice", 950, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A car that asks to move and stays put for 3 s is offered a reset, which
+// puts it back on its start and takes the offer away.
+TEST(DerbyStuck, ThreeSecondsStuckOffersAResetThatFreesTheCar) {
+  DerbyHost d(2);
+  d.StartRacing();
+  engine::GameObject& car = d.Player();
+  car.GetComponent<vehicle::CarUserInput>()->SetEnabled(false);
+  car.transform.SetPosition(car.transform.Position() + Vector3{6, 0, 0});
+  auto* controller = car.GetComponent<vehicle::CarController>();
+  // Held fast where it stands, as a trap would.
+  car.GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  for (float t = 0; t < 2.8f; t += 0.1f) {
+    controller->controls.throttle = 1;
+    d.Wait(0.1f);
+  }
+  EXPECT_FALSE(d.Active("StuckHint"));
+  for (float t = 0; t < 0.4f; t += 0.1f) {
+    controller->controls.throttle = 1;
+    d.Wait(0.1f);
+  }
+  ASSERT_TRUE(d.Active("StuckHint"));
+  car.GetComponent<engine::Rigidbody>()->SetIsKinematic(false);
+  d.Press("StuckHint");
+  controller->controls.throttle = 1;
+  d.host->Frames(1);
+  controller->controls.throttle = 1;
+  d.host->Frames(1);
+  EXPECT_FALSE(d.Active("StuckHint"));
+  EXPECT_LT(glm::length(car.transform.Position() - d.Igm().spawnPoint->transform.Position()), 1.0f);
+}

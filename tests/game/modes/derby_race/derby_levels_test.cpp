@@ -15,6 +15,7 @@ TEST(DerbyLevelFiles, EveryFileIsSoundAndTheArenasVary) {
   ASSERT_EQ(files.size(), static_cast<size_t>(content::derby::kDerbyLevelCount));
   std::set<std::string> arenas;
   int lastOpponents = 0;
+  float lastHunters = 0, lastSpeed = 0, lastPerHit = 100;
   for (int level = 0; level < content::derby::kDerbyLevelCount; ++level) {
     const auto path = content::levels::LevelPath(content::derby::kLevelFolder,
                                                  content::derby::DerbyLevelStem(level));
@@ -28,10 +29,21 @@ TEST(DerbyLevelFiles, EveryFileIsSoundAndTheArenasVary) {
     EXPECT_TRUE(
         content::levels::StandsAboveTrack(file, file.Chain("spawnPoint")[0].pose.position, 2));
     arenas.insert(file.settings.Text("arena", ""));
-    // The field never shrinks as the levels rise.
+    // The difficulty never falls as the levels rise: no smaller field, no
+    // fewer hunters, no slower opponents, none that stands fewer hits.
     const int opponents = static_cast<int>(file.settings.Number("totalAICars", 0));
+    const float hunters = file.settings.Number("maxHunters", 0);
+    const float speed = file.settings.Number("Aispeed", 0);
+    const float perHit = file.settings.Number("opponentDecreasingValue", 0);
     EXPECT_GE(opponents, lastOpponents);
+    EXPECT_GE(hunters, lastHunters);
+    EXPECT_GE(speed, lastSpeed);
+    EXPECT_GT(perHit, 0);
+    EXPECT_LE(perHit, lastPerHit);
     lastOpponents = opponents;
+    lastHunters = hunters;
+    lastSpeed = speed;
+    lastPerHit = perHit;
   }
   EXPECT_EQ(arenas.size(), 3u);
 }

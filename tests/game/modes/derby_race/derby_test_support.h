@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../../shell/shell_host.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
@@ -17,6 +16,7 @@
 #include "game/modes/derby_race/derby_mode_igm.h"
 #include "game/modes/derby_race/player_derby_script.h"
 #include "game/shell/event_delivery.h"
+#include "game/shell/shell_host.h"
 #include "kits/adnet/ad_network.h"
 #include "kits/vehicle/ai_driver.h"
 

@@ -101,14 +101,14 @@ TEST(RaceMode, TheStandingAtTheLineDecidesWinAndLoss) {
     EXPECT_EQ(line->position, 0);
     for (int k = 0; k < c.opponentsFirst; ++k) {
       GameObject& opponent = *s.Race().AICar[static_cast<size_t>(k)];
-      s.Into(opponent, "Finish");
+      s.Home(opponent);
       s.host->Frames(3);
       EXPECT_FALSE(opponent.GetComponent<vehicle::CarController>()->canControl);
     }
     // An opponent over the line does not end the race.
     EXPECT_FALSE(s.Shown("YouFailPanel"));
     EXPECT_EQ(line->position, c.opponentsFirst);
-    s.Into(s.Player(), "Finish");
+    s.Home(s.Player());
     s.host->Frames(3);
     const std::string n = std::to_string(c.level);
     EXPECT_FALSE(s.PlayerCar().canControl);
@@ -129,7 +129,7 @@ TEST(RaceMode, TheStandingAtTheLineDecidesWinAndLoss) {
       s.host->Frames(1);
       EXPECT_EQ(engine::Time::timeScale(), 0);
       // A second crossing pays nothing more.
-      s.Into(s.Player(), "Finish");
+      s.Home(s.Player());
       s.host->Frames(3);
       EXPECT_EQ(s.Int("TotalPoints"), c.award);
       EXPECT_EQ(s.Reported("race" + n + "_clear_overall"), 1);
@@ -147,7 +147,7 @@ TEST(RaceMode, TheStandingAtTheLineDecidesWinAndLoss) {
 
 void Win(RaceHost& s) {
   s.ToGreen();
-  s.Into(s.Player(), "Finish");
+  s.Home(s.Player());
   s.host->Frames(3);
   s.host->Wait(3.5f);
   ASSERT_TRUE(s.Shown("CongratulationPanel"));

@@ -70,7 +70,7 @@ TEST(RaceTrack, AfterAWinLeavingTheTrackNoLongerRespawns) {
   RaceHost s;
   s.Race(0);
   s.ToGreen();
-  s.Into(s.Player(), "Finish");
+  s.Home(s.Player());
   s.host->Frames(3);
   ASSERT_TRUE(s.Race().GameFinished);
   s.Into(s.Player(), "OffTrack");

@@ -16,6 +16,7 @@
 #include "game/modes/derby_race/level_data_race_mode_script.h"
 #include "game/modes/derby_race/player_race_script.h"
 #include "game/modes/derby_race/race_mode_igm.h"
+#include "game/modes/derby_race/race_progress.h"
 #include "game/shell/event_delivery.h"
 #include "game/shell/shell_host.h"
 #include "kits/adnet/ad_network.h"
@@ -109,6 +110,14 @@ struct RaceHost : ShellHost {
     engine::GameObject* g = level->FindChild(name);
     EXPECT_NE(g, nullptr) << name;
     return *g;
+  }
+  // Counts a car's course as driven (every checkpoint of every lap) and
+  // drops it over the finish line.
+  void Home(engine::GameObject& car) {
+    auto* progress = car.GetComponent<game::RaceProgress>();
+    ASSERT_NE(progress, nullptr);
+    progress->passed = progress->Required();
+    Into(car, "Finish");
   }
   // Drops a car into a trigger zone of the level.
   void Into(engine::GameObject& car, std::string_view zone) {

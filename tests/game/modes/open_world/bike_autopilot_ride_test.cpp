@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "bike_test_support.h"
+#include "content/autopilot/autopilot_switch.h"
 #include "engine/core/time.h"
 
 namespace {
@@ -31,6 +32,25 @@ TEST(BikeLevelRide, TheAutopilotFinishesEveryLevel) {
     EXPECT_EQ(s.Path().respawns(), 0) << "level " << level;
     EXPECT_EQ(s.Bike().crashes(), 0) << "level " << level;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// qa's `autopilot on` rides the bike level in play to its finish.
+TEST(BikeLevelRide, TheSwitchHandsTheBikeToTheAutopilotAndBack) {
+  BikeHost s;
+  app::GameHost& game = s.StartLevel(2);
+  s.Call("SkipBtn");
+  ASSERT_TRUE(content::SetAutopilot(true));
+  float ridden = 0;
+  while (!s.M().GameFinished && ridden < 120) {
+    game.Wait(0.5f);
+    ridden += 0.5f;
+  }
+  EXPECT_TRUE(s.M().GameFinished);
+  EXPECT_FALSE(content::SetAutopilot(true));  // nothing left to ride
 }
 
 }  // namespace

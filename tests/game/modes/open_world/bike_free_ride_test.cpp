@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/text.h"
+#include "game/modes/open_world/mini_map.h"
+
 #include "bike_test_support.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/time.h"
@@ -130,6 +133,31 @@ TEST(BikeFreeRide, TheCityRideRidesAmongTheCitysTraffic) {
   EXPECT_GT(glm::distance(bike->transform().Position(), bikeFrom), 15);
   EXPECT_FALSE(bike->riderFallen());
   EXPECT_GT(bike->transform().Position().y, -0.5f);  // on the street, not through it
+}
+
+TEST(BikeFreeRide, TheCityRideHasTheCitysMapAndARideLine) {
+  FreeRideHost s;
+  s.Make();
+  ASSERT_TRUE(s.host->Start("Scene Day Bike").ok);
+  s.host->Frames(2);
+  auto* map = engine::Engine::Current().FindObjectOfType<game::MiniMap>();
+  ASSERT_NE(map, nullptr);
+  auto* bike = engine::Engine::Current().FindObjectOfType<bike::BikeController>();
+  s.host->engine().Get<engine::Input>().KeyDown(engine::KeyCode::UpArrow);
+  s.host->Wait(3);
+  // The map's arrow follows the bike.
+  const engine::Vector2 expected = map->MapPosition(bike->transform().Position());
+  const engine::Vector2 shown = map->playerDot->anchoredPosition;
+  EXPECT_NEAR(shown.x, expected.x, 0.5f);
+  EXPECT_NEAR(shown.y, expected.y, 0.5f);
+  int streets = 0;
+  s.host->engine().Scenes().ForEachObject(
+      [&](engine::GameObject& g) { streets += g.name == "MapStreet"; });
+  EXPECT_GT(streets, 100);
+  const std::string line = s.Object("RideText")->GetComponent<engine::Text>()->text;
+  EXPECT_EQ(line.rfind("CITY RIDE 0:0", 0), 0u) << line;
+  EXPECT_NE(line.find("km/h"), std::string::npos) << line;
+  EXPECT_EQ(line.find(" 0 km/h"), std::string::npos) << line;  // riding, not standing
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "bike_test_support.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/physics/box_collider.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/modes/stunt/path_follow.h"
+#include "kits/vehicle/vehicle_buttons.h"
 #include "kits/vehicle/vehicle_settings.h"
 
 namespace {
@@ -161,6 +166,31 @@ TEST(BikeMode, PathPointsAdvanceTheFirstSilentlyAndLaterOnesWithTheImage) {
   EXPECT_EQ(path.counter, 2);
 }
 
+TEST(BikeMode, ABikeWedgedWithTheThrottleOpenComesBackAfterTwoSeconds) {
+  BikeHost s;
+  app::GameHost& game = s.StartLevel(1);
+  s.Call("SkipBtn");
+  game::BikeColliderController& path = s.Path();
+  s.Teleport(s.PathPoint(1));
+  game.Frames(1);
+  s.Teleport(s.PathPoint(2));
+  game.Frames(1);
+  ASSERT_EQ(path.counter, 3);
+  const int before = path.respawns();
+  // Pinned where it stands, as against a ramp's side, the rider holding the gas.
+  s.Bike().rigidbody()->SetIsKinematic(true);
+  vehicle::VehicleButtons::Current()->gas.SetValue(1);
+  game.Wait(1.8f);
+  EXPECT_EQ(path.respawns(), before);
+  game.Wait(0.4f);
+  EXPECT_EQ(path.respawns(), before + 1);
+  EXPECT_LT(glm::distance(s.Bike().transform().Position(), s.PathPoint(2)), 0.5f);
+  // Standing still without the gas is a rest, not a wedge.
+  vehicle::VehicleButtons::Current()->gas.SetValue(0);
+  game.Wait(3);
+  EXPECT_EQ(path.respawns(), before + 1);
+}
+
 TEST(BikeMode, ARespawnZonePutsTheBikeOnTheLastPassedPointOrTheStart) {
   BikeHost s;
   app::GameHost& game = s.StartLevel(1);
@@ -186,8 +216,12 @@ TEST(BikeMode, ARespawnZonePutsTheBikeOnTheLastPassedPointOrTheStart) {
   game.Frames(3);
   EXPECT_EQ(path.respawns(), 2);
   EXPECT_LT(glm::distance(s.Bike().transform().Position(), s.PathPoint(2)), 0.5f);
-  EXPECT_GT(std::abs(glm::dot(s.Bike().transform().Rotation(), path.path[2]->transform.Rotation())),
-            0.999f);
+  // Facing along the path, toward the next point: riding straight on stays on it.
+  Vector3 ahead = s.PathPoint(3) - s.PathPoint(2);
+  ahead.y = 0;
+  Vector3 facing = s.Bike().transform().Rotation() * engine::kForward;
+  facing.y = 0;
+  EXPECT_GT(glm::dot(glm::normalize(ahead), glm::normalize(facing)), 0.999f);
   EXPECT_LT(glm::length(s.Bike().rigidbody()->velocity()), 1.0f);
   // The camera came along.
   EXPECT_LT(glm::distance(s.M().cameraObject->gameObject().transform.Position(), s.PathPoint(2)),
@@ -237,7 +271,12 @@ TEST(BikeMode, TheFinishStopsTheBikeThenPaysAndUnlocksOnce) {
     EXPECT_EQ(s.Reported("Bike" + n + "_clear_1stattempt"), 1);
     EXPECT_EQ(s.Reported("Bike" + n + "_clear_overall"), 1);
     EXPECT_EQ(s.Int("FirstAttempt" + n), 1);
-    game.Wait(2.9f);
+    // The finish touched a second time is the same finish.
+    s.M().LevelFinished();
+    s.Teleport(finish.transform.Position() - Vector3{0, 1.5f, 0});
+    game.Frames(2);
+    EXPECT_EQ(s.Reported("Bike" + n + "_clear_overall"), 1);
+    game.Wait(2.9f - 2.0f / 60);
     EXPECT_FALSE(s.Active("MissionCompletePanel"));
     EXPECT_EQ(s.Int("TotalPoints"), 1000);
     game.Wait(0.2f);
@@ -384,6 +423,91 @@ TEST(BikeMode, TheMoveToCityCallSavesTheKeyAndShowsTheLoadingOverlay) {
   EXPECT_EQ(s.Int("MoveToCity"), 1);
   EXPECT_TRUE(s.Active("loadingScreen"));
   (void)game;
+}
+
+}  // namespace
+
+namespace {
+
+// The wheelie button held from a standstill: the bike pulls away with its
+// front in the air; the stoppie button at speed lifts the rear.
+TEST(BikeMode, TheTrickButtonsPullAWheelieAndAStoppie) {
+  BikeHost s;
+  app::GameHost& game = s.StartLevel(0);
+  s.Call("SkipBtn");
+  game.Frames(2);
+  auto* wheelie = s.LevelObjectAnywhere("WheelieButton")->GetComponent<engine::Selectable>();
+  auto* stoppie = s.LevelObjectAnywhere("StoppieButton")->GetComponent<engine::Selectable>();
+  ASSERT_TRUE(wheelie && stoppie);
+  wheelie->OnPointerDown({});
+  float highest = 0;
+  for (int f = 0; f < 90; ++f) {
+    game.Frames(1);
+    highest = std::max(highest, s.Bike().wheelie());
+  }
+  wheelie->OnPointerUp({});
+  EXPECT_GT(highest, 5);
+  EXPECT_FALSE(s.Bike().riderFallen());
+  stoppie->OnPointerDown({});
+  float rear = 0;
+  for (int f = 0; f < 40; ++f) {
+    game.Frames(1);
+    rear = std::max(rear, s.Bike().stoppie());
+  }
+  stoppie->OnPointerUp({});
+  std::printf("wheelie %.1f deg, stoppie %.1f deg\n", highest, rear);
+  EXPECT_GT(rear, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BikeMode, TheLevelSelectOpensTheUnlockedLevels) {
+  BikeHost s;
+  app::GameHost& game = s.Saved("UnlockedBikeModes", 4).StartLevel(1);
+  ASSERT_TRUE(game.Press("IntroLevelsButton").ok);
+  EXPECT_TRUE(s.Active("LevelSelectPanel"));
+  game::BikeModeManager& m = s.M();
+  for (int level = 1; level < static_cast<int>(m.LevelButtons.size()); ++level)
+    EXPECT_EQ(m.LevelButtons[static_cast<size_t>(level)]->interactable, level <= 4) << level;
+  s.Call("PlayBikeLevel", engine::Arg(6));  // locked: nothing happens
+  game.Frames(2);
+  EXPECT_EQ(s.M().currentLevel, 1);
+  ASSERT_TRUE(game.Press("BikeLevel3").ok);
+  game.Wait(1.5f);
+  EXPECT_EQ(s.Scene(), "BikeMode");
+  EXPECT_EQ(s.M().currentLevel, 3);
+  EXPECT_EQ(s.Reported("Bike1_restart"), 0);
+  EXPECT_EQ(s.Reported("Bike3_start"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A wall right behind the bike: the chase camera stays on the bike's side of it.
+TEST(BikeMode, TheChaseCameraNeverSitsInsideAWall) {
+  BikeHost s;
+  app::GameHost& game = s.StartLevel(1);
+  s.Call("SkipBtn");
+  game.Wait(0.5f);
+  engine::GameObject& bike = *s.M().Player;
+  const Vector3 back = -(bike.transform.Rotation() * engine::kForward);
+  const Vector3 wallAt = bike.transform.Position() + back * 2.5f + Vector3{0, 1, 0};
+  engine::GameObject* wall = nullptr;
+  game.engine().RunOutsideFrame([&] {
+    wall = &engine::Engine::Current().Scenes().ActiveScene()->CreateObject("TestWall");
+    wall->transform.localPosition = wallAt;
+    wall->transform.localRotation = bike.transform.Rotation();
+    wall->transform.localScale = {12, 8, 1};
+    wall->AddComponent<engine::BoxCollider>();
+  });
+  game.Frames(20);
+  const Vector3 cam = s.M().cameraObject->gameObject().transform.Position();
+  // On the bike's side of the wall's face, not past it.
+  EXPECT_LT(glm::dot(cam - bike.transform.Position(), back), 2.5f - 0.5f + 0.01f);
+  EXPECT_GT(glm::dot(cam - bike.transform.Position(), back), 0.0f);
 }
 
 }  // namespace

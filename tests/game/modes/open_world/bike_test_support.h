@@ -50,6 +50,9 @@ struct BikeHost : ShellHost {
   engine::Vector3 PathPoint(int i) {
     return Path().path[static_cast<size_t>(i)]->transform.Position();
   }
+  engine::GameObject* LevelObjectAnywhere(std::string_view name) {
+    return host->engine().Scenes().Find(name);
+  }
   engine::GameObject& LevelObject(std::string_view name) {
     return *M().Level()->gameObject().FindChild(name);
   }

@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include <cstdio>
+#include "content/autopilot/autopilot_switch.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/slider.h"
 #include "game/ads/ads_test_support.h"
 #include "game/modes/open_world/car_free_mode_manager.h"
+#include "kits/vehicle/autopilot.h"
 #include "kits/vehicle/vehicle_settings.h"
 
 using game::CarFreeModeManager;
@@ -119,11 +122,13 @@ TEST(CarFreeMode, ResetLiftsTheCarByTwoOnEachAxisAndKeepsTheSpawnRotation) {
   EXPECT_NEAR(after.x - before.x, 2, 0.01f);
 }
 
-TEST(CarFreeMode, BoostHoldsTheGasAndAfterItTheCarKeepsATorqueOf500) {
+TEST(CarFreeMode, BoostHoldsTheGasAndAfterItTheCarHasItsOwnTorqueBack) {
   for (int memory : {4096, 3072}) {
     FreeHost s;
     app::GameHost& game = s.Memory(memory).StartFree();
     const float templateSpeed = s.Car().maxspeed;
+    const float templateTorque = s.Car().maxEngineTorque;
+    ASSERT_NE(templateTorque, 3000);
     s.Call("UseNitro");
     EXPECT_TRUE(s.M().useNitro);
     EXPECT_FLOAT_EQ(s.Car().maxspeed, 250);
@@ -136,7 +141,7 @@ TEST(CarFreeMode, BoostHoldsTheGasAndAfterItTheCarKeepsATorqueOf500) {
     EXPECT_GT(s.Car().speed(), 20);
     s.Call("UseNitroStop");
     EXPECT_FALSE(s.M().useNitro);
-    EXPECT_FLOAT_EQ(s.Car().maxEngineTorque, 500);
+    EXPECT_FLOAT_EQ(s.Car().maxEngineTorque, templateTorque);
     EXPECT_FLOAT_EQ(s.Car().maxspeed, templateSpeed);
     EXPECT_FLOAT_EQ(s.M().mobilebuttons->nitro.value(), 0);
     EXPECT_EQ(s.M().blurradial->radialBlurStrength, 0);
@@ -215,6 +220,31 @@ TEST(CarFreeMode, MenuWaitsThreeSecondsThenLoadsWithTheBarAndRestartReloads) {
   again.Wait(0.5f);
   EXPECT_EQ(r.Scene(), "CarFreeMode");
   EXPECT_FALSE(r.Active("loadingScreen"));
+}
+
+}  // namespace
+
+namespace {
+
+// qa's `autopilot on` drives the free car round the park's edge track: a lap.
+TEST(CarFreeMode, TheAutopilotDrivesALapOfTheParksEdgeTrack) {
+  FreeHost s;
+  app::GameHost& game = s.StartFree();
+  ASSERT_TRUE(content::SetAutopilot(true));
+  auto* pilot = s.Car().GetComponent<vehicle::Autopilot>();
+  ASSERT_NE(pilot, nullptr);
+  EXPECT_TRUE(pilot->loop);
+  float seconds = 0;
+  while (pilot->lap < 1 && seconds < 240) {
+    game.Wait(1);
+    seconds += 1;
+  }
+  std::printf("free park edge track: a lap in %.0f s\n", seconds);
+  EXPECT_GE(pilot->lap, 1);
+  // Round the edge, not across the middle.
+  EXPECT_GT(std::max(std::abs(s.CarAt().x), std::abs(s.CarAt().z)), 200);
+  ASSERT_TRUE(content::SetAutopilot(false));
+  EXPECT_FALSE(pilot->enabled());
 }
 
 }  // namespace

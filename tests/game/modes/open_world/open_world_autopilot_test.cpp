@@ -1,7 +1,9 @@
 #include <cstdio>
 
+#include "content/autopilot/autopilot_switch.h"
 #include "content/levels/level_file.h"
 #include "game/modes/open_world/controlling_drifting_check_point.h"
+#include "game/modes/open_world/mini_map.h"
 #include "kits/vehicle/autopilot.h"
 #include "open_world_test_support.h"
 
@@ -38,38 +40,84 @@ float RunToFinish(OpenWorldHost& s, float limit) {
   return t;
 }
 
-TEST(OpenWorldAutopilot, TheFirstDriftCourseIsDrivenToItsTarget) {
-  OpenWorldHost s;
-  s.Saved("DriftLevelNu", 0).StartCity(true);
-  s.host->Wait(0.3f);
-  Drive(s, "drift", "drift01");
-  const float seconds = RunToFinish(s, 150);
-  GameManagerOpenWorld& gm = s.Gm();
-  ASSERT_TRUE(gm.GameFinished) << "not at the finish after " << seconds << " s";
-  std::printf("drift course 1: %d drift points in %.1f s, target %d\n", gm.TotalDriftScore, seconds,
-              gm.ExpectedDriftScore);
-  EXPECT_GE(gm.TotalDriftScore, gm.ExpectedDriftScore);
-  EXPECT_EQ(gm.controllingDriftingCheckPoint->CurrentCheckpoint_Nu,
-            static_cast<int>(gm.controllingDriftingCheckPoint->checkpoints.size()) + 1);
-  s.host->Wait(3.1f);
-  EXPECT_TRUE(s.Shown(gm.MissionCompletePanel));
-  EXPECT_EQ(s.Int("TotalPoints"), 1500);
+// The city as the menu's drift and parking button opens it, every level open.
+void OpenLauncher(OpenWorldHost& s) {
+  s.Make();
+  s.host->SetInt("DriftLevelsWon", 8);
+  s.host->SetInt("ParkingLevelsWon", 8);
+  GameManagerOpenWorld::FromMainMenu() = true;
+  ASSERT_TRUE(s.host->Start("OpenWorld").ok);
+  s.host->Frames(3);
+  ASSERT_TRUE(s.Shown("MissionSelectPanel"));
 }
 
-TEST(OpenWorldAutopilot, TheFirstParkingCourseIsDrivenIntoItsBay) {
+// One course a case, so the courses drive side by side.
+class CourseDrive : public ::testing::TestWithParam<int> {};
+
+TEST_P(CourseDrive, TheDriftCourseIsDrivenFromTheLauncherToItsTarget) {
+  {
+    const int level = GetParam();
+    OpenWorldHost s;
+    OpenLauncher(s);
+    s.Press("DriftLevel" + std::to_string(level + 1));
+    s.host->Wait(0.3f);
+    const std::string stem = "drift0" + std::to_string(level + 1);
+    Drive(s, "drift", stem.c_str());
+    const float seconds = RunToFinish(s, 150);
+    GameManagerOpenWorld& gm = s.Gm();
+    ASSERT_TRUE(gm.GameFinished) << stem << " not at the finish after " << seconds << " s";
+    std::printf("%s: %d drift points in %.1f s, target %d\n", stem.c_str(), gm.TotalDriftScore,
+                seconds, gm.ExpectedDriftScore);
+    EXPECT_GE(gm.TotalDriftScore, gm.ExpectedDriftScore) << stem;
+    EXPECT_TRUE(gm.controllingDriftingCheckPoint->AllPassed()) << stem;
+    s.host->Wait(3.1f);
+    EXPECT_TRUE(s.Shown(gm.MissionCompletePanel)) << stem;
+    EXPECT_EQ(s.Int("TotalPoints"), level < 4 ? 1500 : 2000) << stem;
+  }
+}
+
+TEST_P(CourseDrive, TheParkingCourseIsDrivenFromTheLauncherIntoItsBay) {
+  {
+    const int level = GetParam();
+    OpenWorldHost s;
+    OpenLauncher(s);
+    s.Press("ParkingLevel" + std::to_string(level + 1));
+    s.host->Wait(1);
+    const std::string stem = "parking0" + std::to_string(level + 1);
+    Drive(s, "parking", stem.c_str(), 3);
+    const float seconds = RunToFinish(s, 60);
+    ASSERT_TRUE(s.Gm().GameFinished)
+        << stem << " not in the bay after " << seconds << " s, at "
+        << s.Car().transform.Position().x << " " << s.Car().transform.Position().z;
+    std::printf("%s: parked in %.1f s\n", stem.c_str(), seconds);
+    s.host->Wait(2);
+    EXPECT_TRUE(s.Shown(s.Gm().MissionCompletePanel)) << stem;
+    EXPECT_EQ(s.Int("ParkingLevelNu"), level + 1) << stem;
+  }
+}
+
+// Every shipped course of both series.
+INSTANTIATE_TEST_SUITE_P(OpenWorldAutopilot, CourseDrive, ::testing::Range(0, 8));
+
+}  // namespace
+
+namespace {
+
+// qa's `autopilot on` drives the car while roaming, along the map's way to
+// the nearest mission, and in a mission along the course.
+TEST(OpenWorldAutopilot, TheSwitchDrivesTheRoamingCarTowardTheNearestMission) {
   OpenWorldHost s;
-  s.Saved("ParkingLevelNu", 0).StartCity();
-  s.EnterZone(*s.Object("Parking"));
-  s.host->Wait(1);
-  Drive(s, "parking", "parking01", 3);
-  const float seconds = RunToFinish(s, 60);
-  ASSERT_TRUE(s.Gm().GameFinished)
-      << "not in the bay after " << seconds << " s, at " << s.Car().transform.Position().x << " "
-      << s.Car().transform.Position().z;
-  std::printf("parking course 1: parked in %.1f s\n", seconds);
-  s.host->Wait(2);
-  EXPECT_TRUE(s.Shown(s.Gm().MissionCompletePanel));
-  EXPECT_EQ(s.Int("ParkingLevelNu"), 1);
+  s.StartCity();
+  s.host->Wait(0.6f);
+  const auto* map = s.host->engine().FindObjectOfType<game::MiniMap>();
+  ASSERT_TRUE(map->RouteTarget().has_value());
+  const engine::Vector3 target = *map->RouteTarget();
+  const float before = glm::length(s.Car().transform.Position() - target);
+  ASSERT_TRUE(content::SetAutopilot(true));
+  s.host->Wait(12);
+  EXPECT_LT(glm::length(s.Car().transform.Position() - target), before - 60);
+  ASSERT_TRUE(content::SetAutopilot(false));
+  EXPECT_FALSE(s.Car().GetComponent<vehicle::Autopilot>()->enabled());
 }
 
 }  // namespace

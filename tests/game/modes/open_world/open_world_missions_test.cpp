@@ -14,8 +14,19 @@ void OpenDrift(OpenWorldHost& s, int level, int currentLevel = 0) {
   s.host->Wait(OpenWorldHost::kDriftStartSequence);
 }
 
-// Ends the drift mission at its finish with the given points.
+// Drives through every gate of the course in order.
+void PassGates(OpenWorldHost& s) {
+  game::ControllingDriftingCheckPoint& gates = *s.Gm().controllingDriftingCheckPoint;
+  for (const auto& gate : gates.checkpoints) {
+    s.EnterZone(*gate);
+    s.LeaveZone();
+  }
+  EXPECT_TRUE(gates.AllPassed());
+}
+
+// Ends the drift mission at its finish with the given points, its gates passed.
 void FinishDrift(OpenWorldHost& s, int total) {
+  PassGates(s);
   s.Gm().TotalDriftScore = total;
   s.EnterZone(*s.Live("FinishDrift"));
   EXPECT_TRUE(s.Gm().GameFinished);
@@ -34,8 +45,14 @@ TEST(OpenWorldDrift, TheTargetDecidesBetweenFailureAndAPaidSuccess) {
     GameManagerOpenWorld& gm = s.Gm();
     gm.ExpectedDriftScore = 1500;
     gm.TotalDriftScore = c.total;
+    PassGates(s);
     s.Call("LevelfinishDrift");
-    EXPECT_EQ(gm.star_MainImage->picture, gm.stars[c.success ? 1 : 0]) << c.total;
+    // The goal panel says which at once, in words and colour.
+    s.host->Frames(1);
+    const std::string verdict = s.Label(
+        engine::Ref<engine::Text>(s.Object("MissionGoalText")->GetComponent<engine::Text>()));
+    EXPECT_EQ(verdict, std::string(c.success ? "TARGET REACHED " : "TARGET MISSED ") +
+                           std::to_string(c.total) + "/1500");
     // The result waits three seconds.
     s.host->Wait(2.9f);
     EXPECT_FALSE(s.Shown(gm.MissionCompletePanel) || s.Shown(gm.MissionFailPanel)) << c.total;
@@ -47,14 +64,16 @@ TEST(OpenWorldDrift, TheTargetDecidesBetweenFailureAndAPaidSuccess) {
     EXPECT_EQ(s.Int("DriftLevelNu"), c.success ? 1 : 0) << c.total;
     EXPECT_EQ(s.Reported(c.success ? "drifting0_clear_1stattempt" : "drifting0_Fail_1stattempt"),
               1);
-    EXPECT_EQ(s.Int(c.success ? "FirstAttempt0" : "FirstAttempt_fail0"), 1);
+    // The series keeps first attempts of its own, apart from the stunt levels'.
+    EXPECT_EQ(s.Int(c.success ? "DriftFirstAttempt0" : "DriftFirstAttempt_fail0"), 1);
+    EXPECT_EQ(s.Int("FirstAttempt0"), 0);
     // The result shows once whatever else happens.
     s.host->Wait(4);
     EXPECT_EQ(s.Int("TotalPoints"), c.success ? 1600 : 100) << c.total;
   }
 }
 
-TEST(OpenWorldDrift, TwoSuccessesInOneVisitPayTheRunningSum) {
+TEST(OpenWorldDrift, EachSuccessPaysItsOwnRewardOnce) {
   OpenWorldHost s;
   OpenDrift(s, 0);
   FinishDrift(s, 100000);
@@ -62,7 +81,8 @@ TEST(OpenWorldDrift, TwoSuccessesInOneVisitPayTheRunningSum) {
   s.Press("NextButton");
   s.host->Frames(2);
   EXPECT_EQ(s.Reported("Drifting1_Next"), 1);
-  EXPECT_EQ(s.Reported("Parking0_Next"), 1);
+  // A drift level is not the parking series' next.
+  EXPECT_EQ(s.Reported("Parking0_Next") + s.Reported("Parking1_Next"), 0);
   EXPECT_TRUE(s.Shown("DriftLevels1"));
   EXPECT_FALSE(s.Shown("DriftLevels0"));
   EXPECT_TRUE(s.Object("DriftCourses")->FindChild("DriftLevels1")->activeSelf());
@@ -71,8 +91,53 @@ TEST(OpenWorldDrift, TwoSuccessesInOneVisitPayTheRunningSum) {
   EXPECT_EQ(s.Gm().TotalDriftScore, 0);
   s.host->Wait(OpenWorldHost::kDriftStartSequence);
   FinishDrift(s, 100000);
-  EXPECT_EQ(s.Int("TotalPoints"), 1500 + 3000);
+  EXPECT_EQ(s.Int("TotalPoints"), 1500 + 1500);
   EXPECT_EQ(s.Int("DriftLevelNu"), 2);
+}
+
+TEST(OpenWorldDrift, TheLevelPlayedNamesTheEventsAndSetsTheReward) {
+  struct Case {
+    int level, reward;
+  };
+  for (const Case& c : {Case{3, 1500}, Case{5, 2000}}) {
+    OpenWorldHost s;
+    s.Saved("CurrentLevel", 0);  // a stunt level: nothing to do with the city
+    OpenDrift(s, c.level);
+    EXPECT_EQ(s.Gm().currentLevel, c.level);
+    FinishDrift(s, 100000);
+    const std::string l = std::to_string(c.level);
+    EXPECT_EQ(s.Reported("drifting" + l + "_clear_overall"), 1) << l;
+    EXPECT_EQ(s.Reported("drifting0_clear_overall"), 0) << l;
+    EXPECT_EQ(s.Int("TotalPoints"), c.reward) << l;
+  }
+}
+
+TEST(OpenWorldDrift, AWinOnAFullPurseHoldsTheBalanceAtItsTop) {
+  OpenWorldHost s;
+  s.Saved("TotalPoints", 2147483000);
+  OpenDrift(s, 0);
+  FinishDrift(s, 100000);
+  EXPECT_EQ(s.Int("TotalPoints"), 2147483647);
+}
+
+TEST(OpenWorldDrift, TheFinishWaitsForEveryGateAndCountsOnlySlidesAlongTheCourse) {
+  OpenWorldHost s;
+  OpenDrift(s, 0);
+  GameManagerOpenWorld& gm = s.Gm();
+  game::ControllingDriftingCheckPoint& gates = *gm.controllingDriftingCheckPoint;
+  // Straight to the finish, past the gates: not a finish.
+  gm.TotalDriftScore = 100000;
+  s.EnterZone(*s.Live("FinishDrift"));
+  EXPECT_FALSE(gm.GameFinished);
+  s.host->Frames(1);
+  EXPECT_EQ(s.Object("MissionGoalDetail")->GetComponent<engine::Text>()->text, "Pass gate 1 first");
+  s.LeaveZone();
+  // The course line runs through the gates; far from it nothing is on the course.
+  EXPECT_LT(gates.DistanceFromCourse(gates.checkpoints[1]->transform.Position()), 1.0f);
+  EXPECT_GT(gates.DistanceFromCourse({0, 0, -300}), 100.0f);
+  PassGates(s);
+  s.EnterZone(*s.Live("FinishDrift"));
+  EXPECT_TRUE(gm.GameFinished);
 }
 
 TEST(OpenWorldDrift, AFailureNeitherPaysNorAdvancesAndRestartReplaysTheLevel) {
@@ -89,14 +154,25 @@ TEST(OpenWorldDrift, AFailureNeitherPaysNorAdvancesAndRestartReplaysTheLevel) {
   EXPECT_EQ(s.Gm().ExpectedDriftScore, s.Gm().Expected_DriftScore_Values[3]);
 }
 
-TEST(OpenWorldDrift, RestartFromTheSuccessPanelReplaysTheCourseWithTheNextTarget) {
+TEST(OpenWorldDrift, RestartFromTheSuccessPanelReplaysTheCourseWithItsOwnTarget) {
   OpenWorldHost s;
   OpenDrift(s, 1);
   FinishDrift(s, 100000);
   s.Press("CompleteRestartButton");
-  EXPECT_EQ(s.Reported("Drifting2_restart"), 0);
+  EXPECT_EQ(s.Reported("Drifting1_restart") + s.Reported("Drifting2_restart"), 0);
   EXPECT_TRUE(s.Object("DriftCourses")->FindChild("DriftLevels1")->activeSelf());
+  EXPECT_EQ(s.Gm().ExpectedDriftScore, s.Gm().Expected_DriftScore_Values[1]);
+  EXPECT_EQ(s.Gm().controllingDriftingCheckPoint->CurrentCheckpoint_Nu, 1);
+  // A second win of the same course pays once more and skips nothing.
+  s.host->Wait(OpenWorldHost::kDriftStartSequence);
+  FinishDrift(s, 100000);
+  EXPECT_EQ(s.Int("DriftLevelNu"), 2);
+  EXPECT_EQ(s.Int("TotalPoints"), 1500 + 1500);
+  s.Press("NextButton");
+  s.host->Frames(2);
+  EXPECT_EQ(s.Gm().currentLevel, 2);
   EXPECT_EQ(s.Gm().ExpectedDriftScore, s.Gm().Expected_DriftScore_Values[2]);
+  EXPECT_FALSE(s.Shown("DriftLevels1"));
   // A restart mid-drive is reported.
   s.host->Wait(2);
   s.Press("PauseBtn");
@@ -151,6 +227,8 @@ TEST(OpenWorldDrift, TheStartSequenceShowsTheTargetThenHandsOverTheControls) {
   EXPECT_FALSE(target->activeSelf());
   s.host->Wait(4);
   EXPECT_TRUE(target->activeSelf());
+  EXPECT_FALSE(s.Shown(gm.DriftStartPanel));  // the banner goes; the goal stays
+  EXPECT_TRUE(s.Shown("MissionGoal"));
   EXPECT_TRUE(s.Shown(gm.ControllerBtns));
   EXPECT_EQ(s.Label(gm.Total_Score_toAcheiveText),
             std::to_string(gm.Expected_DriftScore_Values[0]));
@@ -159,6 +237,9 @@ TEST(OpenWorldDrift, TheStartSequenceShowsTheTargetThenHandsOverTheControls) {
   EXPECT_FALSE(target->activeSelf());
   EXPECT_TRUE(s.Shown(gm.PauseBtn));
   EXPECT_TRUE(s.Shown(gm.CarReset));
+  const std::string goal = s.Object("MissionGoalText")->GetComponent<engine::Text>()->text;
+  const std::string t = std::to_string(gm.Expected_DriftScore_Values[0]);
+  EXPECT_EQ(goal, "Drift " + t + ": 0/" + t);
 }
 
 TEST(OpenWorldDrift, GatesShowOneAfterAnotherAndNoneAfterTheLast) {
@@ -182,10 +263,53 @@ TEST(OpenWorldDrift, GatesShowOneAfterAnotherAndNoneAfterTheLast) {
 
 TEST(OpenWorldDrift, ASavedLevelBeyondTheSeriesStartsAtTheFirst) {
   OpenWorldHost s;
-  OpenDrift(s, 99);
+  s.Saved("DriftLevelNu", 99).StartCity();
+  s.Call("ShowingDriftEnviornment");  // the drift marker's start button
+  s.host->Wait(1);
   EXPECT_EQ(s.Int("DriftLevelNu"), 0);
   EXPECT_EQ(s.Reported("Drifting0_Start"), 1);
   EXPECT_TRUE(s.Object("DriftCourses")->FindChild("DriftLevels0")->activeSelf());
+}
+
+// The launcher ----------------------------------------------------------------
+
+TEST(OpenWorldLauncher, TheMenusButtonOffersBothSeriesUpToTheLevelsWon) {
+  OpenWorldHost s;
+  s.Make();
+  for (const auto& [key, value] :
+       {std::pair{"DriftLevelNu", 0}, {"ParkingLevelNu", 2}, {"DriftLevelsWon", 3}})
+    s.host->SetInt(key, value);
+  GameManagerOpenWorld::FromMainMenu() = true;
+  ASSERT_TRUE(s.host->Start("OpenWorld").ok);
+  s.host->Frames(3);
+  GameManagerOpenWorld& gm = s.Gm();
+  EXPECT_TRUE(s.Shown("MissionSelectPanel"));
+  EXPECT_EQ(gm.ModeNu_To_Played, 0);
+  ASSERT_EQ(gm.DriftLevelButtons.size(), 8u);
+  ASSERT_EQ(gm.ParkingLevelButtons.size(), 8u);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(gm.DriftLevelButtons[static_cast<size_t>(i)]->interactable, i <= 3) << i;
+    EXPECT_EQ(gm.ParkingLevelButtons[static_cast<size_t>(i)]->interactable, i <= 2) << i;
+  }
+  // A locked level does not start.
+  s.Call("StartParkingLevel", engine::Arg(5));
+  EXPECT_EQ(gm.ModeNu_To_Played, 0);
+  s.Press("ParkingLevel3");
+  s.host->Wait(1);
+  EXPECT_FALSE(s.Shown("MissionSelectPanel"));
+  EXPECT_EQ(gm.ModeNu_To_Played, 1);
+  EXPECT_EQ(gm.currentLevel, 2);
+  EXPECT_TRUE(s.Shown("ParkingLevels2"));
+}
+
+TEST(OpenWorldLauncher, RoamingOffersParkingFromTheHud) {
+  OpenWorldHost s;
+  s.StartCity();
+  EXPECT_TRUE(s.Shown("StartParkingModeButton"));
+  s.Press("StartParkingModeButton");
+  s.host->Wait(1);
+  EXPECT_EQ(s.Gm().ModeNu_To_Played, 1);
+  EXPECT_NE(s.Live("ParkingSpot"), nullptr);
 }
 
 // Parking -------------------------------------------------------------------
@@ -229,6 +353,43 @@ TEST(OpenWorldParking, TheSpotFinishesAndTheSceneShowsTheSuccessOnce) {
   EXPECT_EQ(s.TimeScale(), 0);
   s.host->Wait(3);
   EXPECT_EQ(s.Int("ParkingLevelNu"), 1);
+  EXPECT_EQ(s.Object("MissionGoalText")->GetComponent<engine::Text>()->text, "PARKED!");
+  // Restart drives the same bay again, and it finishes again.
+  s.Press("CompleteRestartButton");
+  s.host->Wait(1);
+  EXPECT_FALSE(gm.GameFinished);
+  EXPECT_FALSE(s.Shown(gm.MissionCompletePanel));
+  EXPECT_EQ(s.Reported("Parking0_restart") + s.Reported("Parking1_restart"), 0);
+  s.EnterZone(*s.Live("ParkingSpot"));
+  EXPECT_TRUE(gm.GameFinished);
+  s.host->Wait(2);
+  EXPECT_EQ(s.Int("ParkingLevelNu"), 1);
+  EXPECT_EQ(s.Reported("parking0_clear_overall"), 2);
+}
+
+TEST(OpenWorldParking, TheGoalPanelCountsTheMetresToTheBay) {
+  OpenWorldHost s;
+  OpenParking(s, 2);
+  s.host->Frames(1);
+  const std::string goal = s.Object("MissionGoalText")->GetComponent<engine::Text>()->text;
+  ASSERT_EQ(goal.rfind("Park in the bay: ", 0), 0u) << goal;
+  const int metres = std::stoi(goal.substr(17));
+  engine::Vector3 d = s.Live("ParkingSpot")->transform.Position() - s.Car().transform.Position();
+  d.y = 0;
+  EXPECT_NEAR(metres, glm::length(d), 1.0f);
+  EXPECT_GT(metres, 3);
+}
+
+TEST(OpenWorldParking, NextReportsTheParkingSeriesNext) {
+  OpenWorldHost s;
+  OpenParking(s, 2);
+  s.EnterZone(*s.Live("ParkingSpot"));
+  s.host->Wait(2);
+  s.Press("NextButton");
+  s.host->Wait(1);
+  EXPECT_EQ(s.Reported("Parking3_Next"), 1);
+  EXPECT_EQ(s.Gm().currentLevel, 3);
+  EXPECT_FALSE(s.Shown("ParkingLevels2"));
 }
 
 TEST(OpenWorldParking, NextAfterTheLastCourseWrapsToTheFirst) {

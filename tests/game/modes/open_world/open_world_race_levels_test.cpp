@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/autopilot/autopilot_switch.h"
 #include "content/levels/level_file.h"
 #include "content/levels/level_rules.h"
 #include "content/open_world_race/race_parts.h"
@@ -94,39 +95,47 @@ std::vector<RaceCase> EveryRace() {
 // so the races run side by side.
 class OpenWorldRaceDrive : public ::testing::TestWithParam<RaceCase> {};
 
-TEST_P(OpenWorldRaceDrive, TheAutopilotFinishesTheRace) {
+TEST_P(OpenWorldRaceDrive, TheAutopilotFinishesTheRaceAndWinsTheFirstThree) {
   constexpr float kMaxRace = 150;  // seconds of game time
   const auto& [series, k] = GetParam();
   RaceHost s;
-  s.Saved(series.key, k);
-  app::GameHost& game = s.StartRacing(series.scene);
+  s.Make();
+  s.host->SetInt(series.key, k);
+  // Launched from the menu, as the player launches it.
+  ASSERT_TRUE(s.host->Start("MainMenu").ok);
+  s.host->Frames(3);
+  const bool night = std::string_view(series.scene) == kNight;
+  ASSERT_TRUE(s.host
+                  ->Call(night ? "MainMenuManager.Showing_Night_Race_Enviornment"
+                               : "MainMenuManager.Showing_Day_Race_Enviornment")
+                  .ok);
+  s.host->Frames(3);
+  ASSERT_EQ(s.Scene(), series.scene);
+  app::GameHost& game = *s.host;
+  game.Wait(kStartSequence + 0.1f);
   game::RaceGameManager_In_OpenWorld& gm = s.Gm();
-  engine::GameObject* line = s.Level().gameObject().FindChild(race::kPlayerLine);
-  ASSERT_NE(line, nullptr);
-  auto& pilot = s.Car().AddComponent<vehicle::Autopilot>();
-  pilot.SetRoute(*line->GetComponent<vehicle::WaypointsContainer>());
-  pilot.maximumSpeed = 200;
-  pilot.useNitro = false;
+  ASSERT_TRUE(gm.RaceStart_Bool);
+  ASSERT_TRUE(content::SetAutopilot(true));
   const float start = game.engine().GetTime().time;
   auto& finish = *s.Finish().GetComponent<game::FinishLine_OpenWorld_Race>();
   int place = 0;
-  float raceTime = 0;
   while (game.engine().GetTime().time - start < kMaxRace) {
     game.Frames(1);
     if (!s.Controller().canControl) {
       place = finish.position + 1;
-      raceTime = game.engine().GetTime().time - start;
       break;
     }
   }
-  const int cars = 1 + (gm.multiple_Car_Race_Bool
-                            ? static_cast<int>(gm.aiCarController_For_OpenWorld_List.size())
-                            : 1);
   std::printf("[ race     ] %s level %d: %s, position %d of %d, %.1f s, %d checkpoints\n",
-              series.scene, k, place ? "finished" : "NOT FINISHED", place, cars, raceTime,
-              gm.checkpoint_Counter_For_player);
+              series.scene, k, place ? "finished" : "NOT FINISHED", place, gm.CarsInRace(),
+              gm.RaceTime(), gm.checkpoint_Counter_For_player);
   EXPECT_GT(place, 0) << "not finished in " << kMaxRace << " s";
-  EXPECT_EQ(gm.checkpoint_Counter_For_player, static_cast<int>(gm.checkpoints.size()));
+  EXPECT_EQ(gm.checkpoint_Counter_For_player, gm.CheckpointsToFinish());
+  // The standing on screen agrees with the line.
+  EXPECT_EQ(gm.PlayerPosition(), place);
+  if (k <= 2) {
+    EXPECT_EQ(place, 1) << "the first three races are won";
+  }
   game.Wait(3);
   EXPECT_TRUE(s.Shown(place == 1 ? gm.CongratulationPanel : gm.YouFailPanel));
 }

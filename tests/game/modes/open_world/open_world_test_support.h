@@ -42,6 +42,13 @@ struct OpenWorldHost : ShellHost {
     game::GameManagerOpenWorld::FromMainMenu() = fromDriftButton;
     EXPECT_TRUE(host->Start("OpenWorld").ok);
     host->Frames(3);
+    // The menu's button opens the launcher; the saved drift level is the one picked.
+    if (fromDriftButton) {
+      EXPECT_TRUE(Shown("MissionSelectPanel"));
+      Press("DriftLevel" +
+            std::to_string(std::clamp(host->store().GetInt("DriftLevelNu"), 0, 7) + 1));
+      host->Frames(1);
+    }
     return *host;
   }
 

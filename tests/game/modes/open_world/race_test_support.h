@@ -88,8 +88,21 @@ struct RaceHost : ShellHost {
     });
     host->Frames(3);
   }
-  // Drives a car through the finish line's zone.
-  void Cross(engine::GameObject& car) { MoveTo(car, Finish().transform.Position()); }
+  // Counts a car's course as driven: every checkpoint of every lap.
+  void Drove(engine::GameObject& car) {
+    const int all = Gm().CheckpointsToFinish();
+    if (&car == &Car())
+      Gm().checkpoint_Counter_For_player = all;
+    else if (auto* ai = car.GetComponent<game::AiCarController_For_OpenWorld>())
+      ai->Checkpoint_Counter_For_Ai = all;
+  }
+  // Drives a car, its course done, through the finish line's zone.
+  void Cross(engine::GameObject& car) {
+    Drove(car);
+    CrossEarly(car);
+  }
+  // Through the finish line's zone, whatever the car has driven.
+  void CrossEarly(engine::GameObject& car) { MoveTo(car, Finish().transform.Position()); }
   void AwayFromFinish(engine::GameObject& car) {
     MoveTo(car, Finish().transform.Position() + engine::Vector3{0, 0.5f, -60});
   }

@@ -260,23 +260,26 @@ TEST(Hazards, RocketsAndExplodingBoxesPushTheCar) {
   ToTheCar(s, 2);
   s.Press("SkipButton");
   s.host->Frames(2);
-  // A box: the car at rest inside it is blown away from (0, 1, 0).
+  // A box: the car at rest just before its centre is blown back toward the
+  // start, away from the box (a burst at the origin would throw it on).
   GameObject* crate = s.Object("Crate1");
   ASSERT_NE(crate, nullptr);
-  const Vector3 inside = crate->transform.Position() + Vector3{0, -0.75f, 0};
+  const Vector3 centre = crate->transform.Position();
+  const Vector3 inside = centre + Vector3{0, -0.75f, -1.2f};
   PlaceCar(s, inside + Vector3{0, 0, -6});
   s.host->Wait(1);
   EXPECT_LT(std::abs(CarBody(s).velocity().z), 0.002f);  // at rest beside it
   PlaceCar(s, inside);
   s.host->Frames(3);
   // One physics step of the fading push, on a car of more than a tonne.
-  const float reach = 1 - glm::distance(inside, Vector3{0, 1, 0}) / game::BoxExplosion::kRadius;
+  const float reach = 1 - glm::distance(inside, centre) / game::BoxExplosion::kRadius;
   const float push =
       game::BoxExplosion::kForce * reach * engine::Time::fixedDeltaTime() / CarBody(s).mass();
   auto& box = *crate->GetComponent<game::BoxExplosion>();
   EXPECT_EQ(box.bursts(), 1);
   EXPECT_TRUE(s.host->engine().Scenes().Find("ShatterBox"));
-  EXPECT_GT(CarBody(s).velocity().z, 0.5f * push);  // away from the origin, down the track
+  EXPECT_LT(CarBody(s).velocity().z, -0.3f * push);  // away from the box, back up the track
+  ASSERT_GT(centre.z, 10.0f);                        // the origin lies behind the car
   EXPECT_GT(push, 0.005f);
   EXPECT_TRUE(s.Shown("Crate1"));  // the box stays
   s.host->Wait(2.1f);

@@ -159,19 +159,28 @@ TEST(StuntFlow, AHurdleIntroSkipPassesThroughTheLevelsOwnOpeningShot) {
   }
 }
 
-TEST(StuntFlow, ASliderAtExactlyZeroPausesAllAudio) {
+TEST(StuntFlow, EachSliderSavesAndSetsOnlyWhatItNames) {
   StuntHost s;
   app::GameHost& game = s.Hurdle(1).Start();
   s.SkipIntro();
   s.Press("PauseButton");
   ASSERT_TRUE(s.Shown("PausePanel"));
   ASSERT_TRUE(game.SetSlider("sound", 0).ok);
-  EXPECT_TRUE(engine::AudioListener::pause());
+  EXPECT_EQ(engine::AudioListener::soundVolume(), 0);
+  EXPECT_EQ(engine::AudioListener::musicVolume(), 1);
   EXPECT_EQ(engine::PlayerPrefs::GetFloat("SoundValue"), 0);
   ASSERT_TRUE(game.SetSlider("music", 0.4f).ok);
-  EXPECT_FALSE(engine::AudioListener::pause());
-  EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.4f);
-  EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("SoundValue"), 0.4f);
+  EXPECT_EQ(engine::AudioListener::soundVolume(), 0);
+  EXPECT_FLOAT_EQ(engine::AudioListener::musicVolume(), 0.4f);
+  EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("MusicValue"), 0.4f);
+  EXPECT_EQ(engine::PlayerPrefs::GetFloat("SoundValue"), 0);
+  // The next level's sliders show the two saved values.
+  s.Press("ResumeBtn");
+  ASSERT_TRUE(game.Start("Game").ok);
+  game.Frames(2);
+  EXPECT_EQ(s.Gm().sound->value(), 0);
+  EXPECT_FLOAT_EQ(s.Gm().music->value(), 0.4f);
+  EXPECT_FLOAT_EQ(engine::AudioListener::musicVolume(), 0.4f);
 }
 
 }  // namespace

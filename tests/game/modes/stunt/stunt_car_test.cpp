@@ -116,6 +116,7 @@ TEST(StuntCar, ARespawnReturnsToTheLastCheckpointReached) {
   StuntHost s;
   s.Hurdle(1).Start();
   s.SkipIntro();
+  s.GetInAndDrive();  // only a driven car reaches checkpoints
   game::IngameManager& gm = s.Gm();
   auto& parts = *gm.Player->GetComponent<game::PlayerScript>();
   EXPECT_EQ(parts.counter, 1);  // the first point is the start, reached at once

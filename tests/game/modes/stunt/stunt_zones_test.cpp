@@ -15,9 +15,14 @@
 
 namespace {
 
-nlohmann::json Box(const std::string& name, const std::string& tag, float x, float y, float z) {
-  return {{"shape", "box"},    {"name", name},     {"position", {x, y, z}},
-          {"size", {4, 2, 4}}, {"look", "hazard"}, {"solid", true},
+nlohmann::json Box(const std::string& name, const std::string& tag, float x, float y, float z,
+                   float length = 4) {
+  return {{"shape", "box"},
+          {"name", name},
+          {"position", {x, y, z}},
+          {"size", {4, 2, length}},
+          {"look", "hazard"},
+          {"solid", true},
           {"tag", tag}};
 }
 
@@ -25,7 +30,8 @@ nlohmann::json Box(const std::string& name, const std::string& tag, float x, flo
 LevelFixture TrackWithObstacles() {
   return LevelFixture([](nlohmann::json& j) {
     j["pieces"].push_back(Box("Drum1", "Drums", 40, 20, 40));
-    j["pieces"].push_back(Box("Wrecked", "Untagged", -40, 20, 40));
+    // on the ground, so a car thrown off it waits there for the wreck's respawn
+    j["pieces"].push_back(Box("Wrecked", "Untagged", -40, -9, 40));
     j["pieces"].push_back(Box("AIPolice", "Untagged", -80, 20, 40));
     j["pieces"].push_back(Box("Crate1", "BoxExplode", 120, 20, 40));
     j["props"].push_back({{"component", "BreakableGlass"},
@@ -69,6 +75,7 @@ TEST(StuntZones, AFallPutsTheCarBackAtTheLastCheckpointWithItsPropsRearmed) {
   StuntHost s;
   s.Hurdle(1).Start();
   s.SkipIntro();
+  s.GetInAndDrive();  // only a driven car reaches checkpoints
   Car car{s};
   ASSERT_EQ(car.script.counter, 1);
   EXPECT_FALSE(s.Shown("CHeckPointImage"));  // the start shows no notice
@@ -203,13 +210,13 @@ TEST(StuntZones, AWreckRespawnsOnceTwoSecondsAfterTheLastHit) {
   s.SkipIntro();
   s.GetInAndDrive();
   Car car{s};
-  car.Put({-40, 20.3f, 33}, {0, 0, 12});
+  car.Put({-40, -8.7f, 33}, {0, 0, 12});
   s.host->Frames(20);
   EXPECT_TRUE(s.Shown("Wrecked"));
   EXPECT_FALSE(s.Shown("OptionalItems1"));
   EXPECT_EQ(s.Reported("stunt1_Respawn_At_hurdel"), 1);
   s.host->Wait(1);
-  car.Put({-40, 20.3f, 33}, {0, 0, 12});  // a second hit restarts the wait
+  car.Put({-40, -8.7f, 33}, {0, 0, 12});  // a second hit restarts the wait
   s.host->Frames(20);
   EXPECT_EQ(s.Reported("stunt1_Respawn_At_hurdel"), 2);
   s.host->Wait(1.5f);
@@ -226,15 +233,15 @@ TEST(StuntZones, AWreckRespawnsOnceTwoSecondsAfterTheLastHit) {
 
 namespace {
 
-nlohmann::json Volume(const std::string& name, float x) {
-  return {{"name", name}, {"position", {x, 30, 20}}, {"size", {6, 6, 6}}};
+nlohmann::json Volume(const std::string& component, const std::string& name, float x) {
+  return {{"component", component}, {"name", name}, {"position", {x, 30, 20}}, {"size", {6, 6, 6}}};
 }
 
 LevelFixture TrackWithStuntVolumes() {
   return LevelFixture([](nlohmann::json& j) {
-    j["zones"].push_back(Volume("RotateCar", 60));
-    j["zones"].push_back(Volume("rampStraightStunt", 80));
-    j["zones"].push_back(Volume("Controlling_Car_Stunts", 100));
+    j["props"].push_back(Volume("AIStuntControl", "RotateCar", 60));
+    j["props"].push_back(Volume("AIStuntControl", "rampStraightStunt", 80));
+    j["props"].push_back(Volume("Controlling_Car_Stunts", "Controlling_Car_Stunts", 100));
   });
 }
 

@@ -1,2 +1,5 @@
 // Reading the balance and writing a key of a similar name are fine.
-void Read() { PlayerPrefs::GetInt(keys::kTotalPoints); PlayerPrefs::SetInt(keys::kTotalPointsAdded, 0); }
+void Read() {
+  PlayerPrefs::GetInt(keys::kTotalPoints);
+  PlayerPrefs::SetInt(keys::kTotalPointsAdded, 0);
+}

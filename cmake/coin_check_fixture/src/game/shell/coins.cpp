@@ -1,2 +1,4 @@
 // The gate itself may write the balance.
-void Write() { PlayerPrefs::SetInt(keys::kTotalPoints, 1); }
+void Write() {
+  PlayerPrefs::SetInt(keys::kTotalPoints, 1);
+}

@@ -3,8 +3,9 @@
 to the goal tile, three stars go on it, the rest of the board is filled with
 spare and blocked tiles, and the board is scrambled by random slides until the
 fewest slides that finish it with all three stars reach the level's target.
-Run again to remake pack_*.json (seeded, so the result repeats)."""
-import json, random
+Run again to remake assets/levels/puzzle/pack_*.json (seeded, so the result
+repeats); a folder given as the argument gets the files instead."""
+import json, os, random, sys
 from collections import deque
 
 N, E, S, W = 0, 1, 2, 3
@@ -155,6 +156,8 @@ PACKS = [
 ]
 
 def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "assets", "levels", "puzzle")
     rng = random.Random(7)
     for n, (name, unlock, specs) in enumerate(PACKS, 1):
         levels = []
@@ -162,7 +165,7 @@ def main():
             level = make_level(rng, *spec)
             print(name, len(levels) + 1, spec[:2], "slides", level["slides"], flush=True)
             levels.append(level)
-        with open("pack_%d.json" % n, "w") as f:
+        with open(os.path.join(out, "pack_%d.json" % n), "w") as f:
             json.dump({"name": name, "starsToUnlock": unlock, "levels": levels}, f, indent=1)
             f.write("\n")
 

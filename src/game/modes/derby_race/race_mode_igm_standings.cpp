@@ -1,0 +1,110 @@
+// Where everyone stands: the held start, the race clock, the live order and
+// the results.
+#include <fmt/format.h>
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/physics/rigidbody.h"
+#include "game/modes/derby_race/race_mode_igm.h"
+#include "game/modes/derby_race/race_progress.h"
+#include "game/shell/level_record.h"
+#include "kits/adnet/ad_network.h"
+
+namespace game {
+
+using engine::GameObject;
+
+namespace {
+constexpr const char* kRecordMode = "Race";
+// Slower than this the gap is measured at this pace (m/s).
+constexpr float kGapPace = 10;
+
+float AlongOf(const GameObject* car) {
+  const auto* p = car ? car->GetComponent<RaceProgress>() : nullptr;
+  return p ? p->Along() : -1.0f;
+}
+}  // namespace
+
+bool RaceModeIGM::StartHeld() const {
+  // The level's own loading cover lifts after a second of the fly-over, long
+  // before the lights: only an advert can hide the start.
+  const auto* ads = engine::Engine::Current().Find<adnet::AdNetwork>();
+  return ads && ads->Presented();
+}
+
+void RaceModeIGM::StepRaceClock(float dt) {
+  if (!released_ || finishSeen_ || GameFinished) return;
+  raceTime_ += dt;
+}
+
+std::vector<GameObject*> RaceModeIGM::RaceCars() const {
+  std::vector<GameObject*> cars;
+  if (Player) cars.push_back(Player.Get());
+  for (const auto& car : AICar)
+    if (car) cars.push_back(car.Get());
+  return cars;
+}
+
+std::vector<GameObject*> RaceModeIGM::Standings() const {
+  std::vector<GameObject*> order;
+  for (const auto& car : finishOrder_)
+    if (car) order.push_back(car.Get());
+  std::vector<GameObject*> running;
+  for (GameObject* car : RaceCars())
+    if (std::find(order.begin(), order.end(), car) == order.end()) running.push_back(car);
+  std::stable_sort(running.begin(), running.end(),
+                   [](GameObject* a, GameObject* b) { return AlongOf(a) > AlongOf(b); });
+  order.insert(order.end(), running.begin(), running.end());
+  return order;
+}
+
+int RaceModeIGM::PlayerPosition() const {
+  const auto order = Standings();
+  const auto it = std::find(order.begin(), order.end(), Player.Get());
+  return it == order.end() ? 0 : static_cast<int>(it - order.begin()) + 1;
+}
+
+int RaceModeIGM::CarsInRace() const {
+  return static_cast<int>(RaceCars().size());
+}
+
+float RaceModeIGM::GapAhead() const {
+  const auto order = Standings();
+  const auto it = std::find(order.begin(), order.end(), Player.Get());
+  if (it == order.end() || it == order.begin()) return 0;
+  const GameObject* ahead = *(it - 1);
+  const float metres = glm::length(ahead->transform.Position() - Player->transform.Position());
+  const auto* body = Player->GetComponent<engine::Rigidbody>();
+  const float pace = std::max(kGapPace, body ? glm::length(body->velocity()) : 0.0f);
+  return metres / pace;
+}
+
+void RaceModeIGM::NoteFinish(GameObject* car) {
+  if (!car) return;
+  for (const auto& seen : finishOrder_)
+    if (seen.Get() == car) return;
+  finishOrder_.emplace_back(*car);
+  finishTimes_.push_back(raceTime_);
+}
+
+void RaceModeIGM::ShowResults() {
+  std::string lines;
+  const auto order = Standings();
+  for (size_t i = 0; i < order.size(); ++i) {
+    const GameObject* car = order[i];
+    std::string name = car == Player.Get() ? "YOU" : "RIVAL";
+    for (size_t o = 0; o < AICar.size(); ++o)
+      if (AICar[o].Get() == car) name = fmt::format("RIVAL {}", o + 1);
+    std::string time = "--:--.--";
+    for (size_t f = 0; f < finishOrder_.size() && f < finishTimes_.size(); ++f)
+      if (finishOrder_[f].Get() == car) time = FormatRaceTime(finishTimes_[f]);
+    lines += fmt::format("{}. {:<8} {}\n", i + 1, name, time);
+  }
+  const std::string record = RecordLine(RecordTime(kRecordMode, currentLevel, raceTime_));
+  for (auto& t : ResultOrder)
+    if (t) t->SetText(lines);
+  for (auto& t : ResultTime)
+    if (t) t->SetText(record);
+}
+
+}  // namespace game
