@@ -43,7 +43,7 @@ PausePanel BuildPausePanel(GameObject& canvas, const PausePanelSpec& spec) {
     engine::Button& resume =
         ButtonAt(box, spec.resumeName, "RESUME", kCentre, {0, kResumeY}, kWide, pal::kGo, 30);
     Bind(resume, c, spec.resumeOp, spec.resumeTakesPanel ? engine::Arg(&screen) : engine::Arg());
-    PauseKey(resume);
+    PauseKey(MainAction(resume));
   }
   const struct {
     const std::string& name;

@@ -214,6 +214,7 @@ void BuildPanels(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& pause
 
   Button& parking = ActionAt(canvas, gm, "StartParkingModeButton", "PARKING", kTopRight,
                              {-545, -95}, {160, 70}, "ShowParkingEnviornment");
+  PlayHud(parking);  // a driving-HUD button: the arrows keep driving
   parking.gameObject().SetActive(false);
   gm.StartParkingModeButton = ObjectOf(parking);
   // Shown and hidden with the city's mission markers.

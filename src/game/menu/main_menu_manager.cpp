@@ -11,6 +11,7 @@
 #include "game/shell/custom_analytics.h"
 #include "game/shell/pause_controller.h"
 #include "game/shell/saved_keys.h"
+#include "game/shell/volume_settings.h"
 
 namespace game {
 
@@ -336,10 +337,9 @@ void MainMenuManager::ApplyDefaultQuality() {
 
 void MainMenuManager::ApplySavedVolume() {
   if (!PlayerPrefs::HasKey(keys::kSoundValue)) PlayerPrefs::SetFloat(keys::kSoundValue, 1.0f);
-  const float saved = PlayerPrefs::GetFloat(keys::kSoundValue);
-  // Moving a slider runs its handler, so a saved 0 pauses the audio again.
-  if (sound) sound->SetValue(saved);
-  if (music) music->SetValue(saved);
+  // Moving a slider runs its handler, which sets its channel.
+  if (sound) sound->SetValue(SavedSoundVolume());
+  if (music) music->SetValue(SavedMusicVolume());
 }
 
 void MainMenuManager::StartBanners() {

@@ -234,11 +234,10 @@ TEST(MainMenuModes, EveryLaunchWritesItsKeysAndReachesItsScene) {
     } else if (name == "race level button" || name == "derby level button") {
       EXPECT_EQ(s.Int("CurrentLevel"), 1);
     } else if (name == "drift") {
-      // The open world took the flag on its first frame and opened the drift mission.
+      // The open world took the flag on its first frame (it offers its
+      // drift and parking series from there).
       EXPECT_FALSE(ModeLaunchFlags::FromMainMenu);
       ASSERT_TRUE(game::GameManagerOpenWorld::Instance);
-      EXPECT_EQ(game::GameManagerOpenWorld::Instance->ModeNu_To_Played,
-                game::GameManagerOpenWorld::kDrift);
     } else if (name == "puzzle") {
       EXPECT_TRUE(ModeLaunchFlags::bannershowbool);
       EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);

@@ -200,7 +200,7 @@ TEST(MainMenuNavigation, TheVolumeSliderStepsWithLeftAndRightAndTheVolumeFollows
   s.Key(KeyCode::LeftArrow);
   EXPECT_NEAR(slider.value(), 0.8f, 1e-5f);
   EXPECT_NEAR(s.Store().GetFloat("SoundValue"), 0.8f, 1e-5f);
-  EXPECT_NEAR(engine::AudioListener::volume(), 0.8f, 1e-5f);
+  EXPECT_NEAR(engine::AudioListener::soundVolume(), 0.8f, 1e-5f);
   s.Key(KeyCode::RightArrow);
   EXPECT_NEAR(slider.value(), 0.9f, 1e-5f);
   EXPECT_EQ(s.Focused(), "sound");  // left and right work the slider, not the focus

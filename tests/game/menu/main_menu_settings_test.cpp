@@ -102,20 +102,31 @@ TEST(MainMenuSettings, TheSchemeTicksAndIconsFollowTheSavedScheme) {
   }
 }
 
-TEST(MainMenuSettings, EitherVolumeSliderAtZeroPausesAllAudioAndAboveResumesAtItsValue) {
-  for (const char* slider : {"music", "sound"}) {
-    SCOPED_TRACE(slider);
+// Each slider sets its own channel through the shared volume settings; at 0
+// it silences that channel and leaves the other playing.
+TEST(MainMenuSettings, EachVolumeSliderSetsItsOwnChannelAndSavesIt) {
+  struct Case {
+    const char* slider;
+    const char* key;
+    float (*channel)();
+    float (*other)();
+  };
+  for (const Case c : {Case{"music", "MusicValue", &engine::AudioListener::musicVolume,
+                            &engine::AudioListener::soundVolume},
+                       Case{"sound", "SoundValue", &engine::AudioListener::soundVolume,
+                            &engine::AudioListener::musicVolume}}) {
+    SCOPED_TRACE(c.slider);
     MenuHost s;
     s.Returning();
     app::GameHost& game = s.StartMenu();
     s.Press("SettingsButton");
-    ASSERT_TRUE(game.SetSlider(slider, 0).ok);
-    EXPECT_TRUE(engine::AudioListener::pause());
-    EXPECT_FLOAT_EQ(s.Store().GetFloat("SoundValue"), 0);
-    ASSERT_TRUE(game.SetSlider(slider, 0.6f).ok);
-    EXPECT_FALSE(engine::AudioListener::pause());
-    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.6f);
-    EXPECT_FLOAT_EQ(s.Store().GetFloat("SoundValue"), 0.6f);
+    ASSERT_TRUE(game.SetSlider(c.slider, 0).ok);
+    EXPECT_FLOAT_EQ(c.channel(), 0);
+    EXPECT_GT(c.other(), 0);
+    EXPECT_FLOAT_EQ(s.Store().GetFloat(c.key), 0);
+    ASSERT_TRUE(game.SetSlider(c.slider, 0.6f).ok);
+    EXPECT_FLOAT_EQ(c.channel(), 0.6f);
+    EXPECT_FLOAT_EQ(s.Store().GetFloat(c.key), 0.6f);
   }
 }
 

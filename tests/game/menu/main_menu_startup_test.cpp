@@ -116,15 +116,13 @@ TEST(MainMenuStartup, DeviceMemoryDecidesTheRewardButtonAndTheQualityLevel) {
   }
 }
 
-TEST(MainMenuStartup, TheSavedVolumeSetsBothSlidersAndZeroPausesAllAudio) {
+// Music saved before it had a key of its own follows the sound's value.
+TEST(MainMenuStartup, TheSavedVolumeSetsBothSlidersAndTheirChannels) {
   struct Case {
     bool saved;
     float value;
-    bool paused;
-    float listener;
   };
-  for (const Case c : {Case{false, 1.0f, false, 1.0f}, Case{true, 0.0f, true, 1.0f},
-                       Case{true, 0.4f, false, 0.4f}}) {
+  for (const Case c : {Case{false, 1.0f}, Case{true, 0.0f}, Case{true, 0.4f}}) {
     SCOPED_TRACE(c.value);
     MenuHost s;
     if (c.saved) s.SavedFloat("SoundValue", c.value);
@@ -132,8 +130,10 @@ TEST(MainMenuStartup, TheSavedVolumeSetsBothSlidersAndZeroPausesAllAudio) {
     EXPECT_FLOAT_EQ(s.Store().GetFloat("SoundValue"), c.value);
     EXPECT_FLOAT_EQ(s.Menu().sound->value(), c.value);
     EXPECT_FLOAT_EQ(s.Menu().music->value(), c.value);
-    EXPECT_EQ(engine::AudioListener::pause(), c.paused);
-    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), c.listener);
+    EXPECT_FALSE(engine::AudioListener::pause());
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1);
+    EXPECT_FLOAT_EQ(engine::AudioListener::soundVolume(), c.value);
+    EXPECT_FLOAT_EQ(engine::AudioListener::musicVolume(), c.value);
     (void)game;
   }
 }

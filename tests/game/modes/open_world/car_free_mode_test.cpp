@@ -73,7 +73,7 @@ TEST(CarFreeMode, TheCarDrivesFromTheKeyboardOnThePark) {
   EXPECT_GT(s.CarAt().y, -0.5f);  // on the ground, not through it
 }
 
-TEST(CarFreeMode, SlidersStartAtTheSavedVolumeAndZeroPausesTheAudio) {
+TEST(CarFreeMode, SlidersStartAtTheSavedVolumeAndEachSetsItsOwnChannel) {
   FreeHost s;
   app::GameHost& game = s.StartFree();
   ASSERT_TRUE(game.Press("PauseButton").ok);
@@ -81,15 +81,14 @@ TEST(CarFreeMode, SlidersStartAtTheSavedVolumeAndZeroPausesTheAudio) {
   EXPECT_EQ(s.M().sound->value(), 0);
   EXPECT_EQ(s.M().music->value(), 0);
   ASSERT_TRUE(game.SetSlider("music", 0.6f).ok);
-  EXPECT_FALSE(engine::AudioListener::pause());
-  EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.6f);
-  EXPECT_FLOAT_EQ(game.store().GetFloat("SoundValue"), 0.6f);
+  EXPECT_FLOAT_EQ(engine::AudioListener::musicVolume(), 0.6f);
+  EXPECT_FLOAT_EQ(game.store().GetFloat("MusicValue"), 0.6f);
   ASSERT_TRUE(game.SetSlider("music", 0).ok);
-  EXPECT_TRUE(engine::AudioListener::pause());
-  EXPECT_FLOAT_EQ(game.store().GetFloat("SoundValue"), 0);
+  EXPECT_FLOAT_EQ(engine::AudioListener::musicVolume(), 0);
+  EXPECT_FLOAT_EQ(game.store().GetFloat("MusicValue"), 0);
   ASSERT_TRUE(game.SetSlider("sound", 0.3f).ok);
-  EXPECT_FALSE(engine::AudioListener::pause());
-  EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.3f);
+  EXPECT_FLOAT_EQ(engine::AudioListener::soundVolume(), 0.3f);
+  EXPECT_FLOAT_EQ(game.store().GetFloat("SoundValue"), 0.3f);
   // The next visit starts both sliders at the last value moved.
   ASSERT_TRUE(game.Start("CarFreeMode").ok);
   game.Frames(2);
