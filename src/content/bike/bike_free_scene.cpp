@@ -31,7 +31,6 @@ using game::GameManagerSceneDayBike;
 namespace {
 
 constexpr Vector2 kCorner{150, 64};
-constexpr Vector2 kWide{300, 64};
 constexpr int kFreeRideBike = 1;
 constexpr float kCityFarClip = 400;
 

@@ -27,7 +27,6 @@ namespace {
 
 constexpr float kFarClip = 500;
 constexpr Vector2 kCornerButton{150, 64};
-constexpr Vector2 kMenuButton{300, 64};
 
 // Each car of the garage, driven by the player.
 std::vector<engine::Prefab> PlayerCarTemplates() {
