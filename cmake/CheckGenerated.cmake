@@ -8,7 +8,8 @@ set(generators
     "gen_puzzle_levels.py|assets/levels/puzzle"
     "gen_icons.py|packaging/icons"
     "gen_sounds.py|assets/sounds"
-    "race_tracks.py|assets/levels/race")
+    "race_tracks.py|assets/levels/race"
+    "gen_car_free_park.py|assets/levels/car_free")
 set(stale "")
 foreach(entry ${generators})
   string(REPLACE "|" ";" parts "${entry}")

@@ -8,9 +8,12 @@ chain is the lap the autopilot drives. Change this script, not the file.
 import json
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "assets", "levels", "car_free", "park.json")
+# The folder written: assets/levels/car_free, or the one given.
+FOLDER = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "assets", "levels",
+                                                             "car_free")
 
 # The park as it first stood: ground, roads, the first ramps, the loop, the
 # skid pad, the big ramp and the walls.
@@ -151,7 +154,7 @@ def main():
         "poses": {"carSpawnPoint": {"position": [0, 0.6, -40], "rotation": [0, 0, 0]}},
         "chains": {"autopilot": lap()},
     }
-    with open(OUT, "w") as f:
+    with open(os.path.join(FOLDER, "park.json"), "w") as f:
         json.dump(level, f, indent=1)
         f.write("\n")
 

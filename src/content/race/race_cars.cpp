@@ -79,6 +79,7 @@ GameObject& Flame(GameObject& car) {
 
 std::vector<engine::Prefab> PlayerRaceCars() {
   std::vector<engine::Prefab> cars;
+  cars.reserve(kCarCount);
   for (int v = 0; v < kCarCount; ++v) {
     cars.push_back({fmt::format("PlayerCar{}", v), [v](GameObject& car) {
                       BuildDrivingCar(car, v);
@@ -98,6 +99,7 @@ std::vector<engine::Prefab> PlayerRaceCars() {
 
 std::vector<engine::Prefab> OpponentRaceCars() {
   std::vector<engine::Prefab> cars;
+  cars.reserve(kMaxOpponents);
   for (int i = 0; i < kMaxOpponents; ++i) {
     const int v = kOpponentCars[static_cast<size_t>(i)];
     cars.push_back({fmt::format("Opponent{}", i), [v, i](GameObject& car) {

@@ -478,7 +478,7 @@ const std::map<std::string, lv::PropFactory, std::less<>>& Factories() {
 // first frame is still listed.
 void AddStuntProps(std::map<std::string, lv::PropFactory, std::less<>>& factories) {
   for (const auto& [name, build] : Factories())
-    factories.emplace(name, [build](GameObject& object, const lv::Prop& prop) {
+    factories.emplace(name, [build = build](GameObject& object, const lv::Prop& prop) {
       if (prop.params.Number("rearm", 0) > 0) object.AddComponent<RearmOnRespawn>();
       build(object, prop);
     });

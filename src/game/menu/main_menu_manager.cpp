@@ -337,8 +337,9 @@ void MainMenuManager::ApplyDefaultQuality() {
 
 void MainMenuManager::ApplySavedVolume() {
   if (!PlayerPrefs::HasKey(keys::kSoundValue)) PlayerPrefs::SetFloat(keys::kSoundValue, 1.0f);
-  // Moving a slider runs its handler, which sets its channel.
-  if (sound) sound->SetValue(SavedSoundVolume());
+  const float saved = PlayerPrefs::GetFloat(keys::kSoundValue);
+  // Moving a slider runs its handler, so a saved 0 pauses the audio again.
+  if (sound) sound->SetValue(saved);
   if (music) music->SetValue(SavedMusicVolume());
 }
 

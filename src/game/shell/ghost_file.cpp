@@ -19,7 +19,7 @@ namespace {
 constexpr char kMagic[4] = {'T', 'R', 'G', 'H'};
 constexpr size_t kHeader = 4 + 2 + 2 + 4 + 4 + 4 + 4;  // magic .. pose count
 constexpr int kFields = 5;
-constexpr size_t kPoseBytes = 7 * 4;
+constexpr size_t kPoseBytes = size_t{7} * 4;
 // Ten hours of steps: anything more is not a run this game recorded.
 constexpr uint32_t kMostSteps = 1'800'000;
 constexpr uintmax_t kMostBytes = 64u << 20;

@@ -103,8 +103,8 @@ void PauseController::MusicSlider(float value) {
   ApplyMusicVolume(value);
 }
 
-// The pause silenced the whole listener; the player's own levels live in the
-// sound and music channels.
+// The pause silenced everything through the master volume; the player's own
+// Sound and Music levels come back as saved.
 void PauseController::RestoreVolume() {
   engine::AudioListener::SetVolume(1);
   ApplySavedVolumes();

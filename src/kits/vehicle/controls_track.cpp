@@ -1,13 +1,18 @@
 #include "kits/vehicle/controls_track.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 namespace vehicle {
 
+// Bit for bit, so a replay feeds back exactly what was recorded (a -0 stays -0).
 bool SameControls(const VehicleControls& a, const VehicleControls& b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
+  const auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+  return bits(a.throttle) == bits(b.throttle) && bits(a.brake) == bits(b.brake) &&
+         bits(a.steer) == bits(b.steer) && bits(a.handbrake) == bits(b.handbrake) &&
+         bits(a.nitro) == bits(b.nitro);
 }
 
 bool ControlsTrack::PoseAt(float t, TrackPose& out) const {

@@ -234,10 +234,13 @@ TEST(MainMenuModes, EveryLaunchWritesItsKeysAndReachesItsScene) {
     } else if (name == "race level button" || name == "derby level button") {
       EXPECT_EQ(s.Int("CurrentLevel"), 1);
     } else if (name == "drift") {
-      // The open world took the flag on its first frame (it offers its
-      // drift and parking series from there).
+      // The open world took the flag on its first frame and offers both mission
+      // series, the player roaming until one is picked.
       EXPECT_FALSE(ModeLaunchFlags::FromMainMenu);
       ASSERT_TRUE(game::GameManagerOpenWorld::Instance);
+      EXPECT_TRUE(s.Shown("MissionSelectPanel"));
+      EXPECT_EQ(game::GameManagerOpenWorld::Instance->ModeNu_To_Played,
+                game::GameManagerOpenWorld::kFreeRoaming);
     } else if (name == "puzzle") {
       EXPECT_TRUE(ModeLaunchFlags::bannershowbool);
       EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);

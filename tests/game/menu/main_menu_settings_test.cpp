@@ -102,31 +102,31 @@ TEST(MainMenuSettings, TheSchemeTicksAndIconsFollowTheSavedScheme) {
   }
 }
 
-// Each slider sets its own channel through the shared volume settings; at 0
-// it silences that channel and leaves the other playing.
-TEST(MainMenuSettings, EachVolumeSliderSetsItsOwnChannelAndSavesIt) {
+TEST(MainMenuSettings, EachVolumeSliderSavesItsOwnKeyAndTurnsDownOnlyItsOwnSounds) {
   struct Case {
     const char* slider;
     const char* key;
-    float (*channel)();
+    float (*own)();
     float (*other)();
   };
-  for (const Case c : {Case{"music", "MusicValue", &engine::AudioListener::musicVolume,
-                            &engine::AudioListener::soundVolume},
-                       Case{"sound", "SoundValue", &engine::AudioListener::soundVolume,
-                            &engine::AudioListener::musicVolume}}) {
+  for (const Case c : {Case{"music", "MusicValue", engine::AudioListener::musicVolume,
+                            engine::AudioListener::soundVolume},
+                       Case{"sound", "SoundValue", engine::AudioListener::soundVolume,
+                            engine::AudioListener::musicVolume}}) {
     SCOPED_TRACE(c.slider);
     MenuHost s;
     s.Returning();
     app::GameHost& game = s.StartMenu();
     s.Press("SettingsButton");
     ASSERT_TRUE(game.SetSlider(c.slider, 0).ok);
-    EXPECT_FLOAT_EQ(c.channel(), 0);
-    EXPECT_GT(c.other(), 0);
-    EXPECT_FLOAT_EQ(s.Store().GetFloat(c.key), 0);
+    EXPECT_FALSE(engine::AudioListener::pause());  // the other sounds play on
+    EXPECT_EQ(c.own(), 0);
+    EXPECT_EQ(c.other(), 1);
+    EXPECT_FLOAT_EQ(s.Store().GetFloat(c.key, -1), 0);
     ASSERT_TRUE(game.SetSlider(c.slider, 0.6f).ok);
-    EXPECT_FLOAT_EQ(c.channel(), 0.6f);
+    EXPECT_FLOAT_EQ(c.own(), 0.6f);
     EXPECT_FLOAT_EQ(s.Store().GetFloat(c.key), 0.6f);
+    EXPECT_EQ(engine::AudioListener::volume(), 1);
   }
 }
 

@@ -116,24 +116,27 @@ TEST(MainMenuStartup, DeviceMemoryDecidesTheRewardButtonAndTheQualityLevel) {
   }
 }
 
-// Music saved before it had a key of its own follows the sound's value.
-TEST(MainMenuStartup, TheSavedVolumeSetsBothSlidersAndTheirChannels) {
+TEST(MainMenuStartup, TheSavedVolumesSetTheirSlidersAndNothingPausesTheAudio) {
   struct Case {
     bool saved;
-    float value;
+    float value;  // "SoundValue"
+    float music;  // "MusicValue"; negative: never saved, it follows the sound
+    float heardMusic;
   };
-  for (const Case c : {Case{false, 1.0f}, Case{true, 0.0f}, Case{true, 0.4f}}) {
+  for (const Case c : {Case{false, 1.0f, -1, 1.0f}, Case{true, 0.0f, -1, 0.0f},
+                       Case{true, 0.4f, -1, 0.4f}, Case{true, 0.4f, 0.9f, 0.9f}}) {
     SCOPED_TRACE(c.value);
     MenuHost s;
     if (c.saved) s.SavedFloat("SoundValue", c.value);
+    if (c.music >= 0) s.SavedFloat("MusicValue", c.music);
     app::GameHost& game = s.StartMenu();
     EXPECT_FLOAT_EQ(s.Store().GetFloat("SoundValue"), c.value);
     EXPECT_FLOAT_EQ(s.Menu().sound->value(), c.value);
-    EXPECT_FLOAT_EQ(s.Menu().music->value(), c.value);
+    EXPECT_FLOAT_EQ(s.Menu().music->value(), c.heardMusic);
     EXPECT_FALSE(engine::AudioListener::pause());
     EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1);
     EXPECT_FLOAT_EQ(engine::AudioListener::soundVolume(), c.value);
-    EXPECT_FLOAT_EQ(engine::AudioListener::musicVolume(), c.value);
+    EXPECT_FLOAT_EQ(engine::AudioListener::musicVolume(), c.heardMusic);
     (void)game;
   }
 }

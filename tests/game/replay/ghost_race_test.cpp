@@ -6,13 +6,13 @@
 #include <unistd.h>
 #include <filesystem>
 
-#include "../modes/stunt/stunt_host.h"
 #include "content/ghost/ghost_car.h"
 #include "content/stunt/stunt_autopilot.h"
 #include "engine/core/time.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/modes/stunt/stunt_host.h"
 #include "game/shell/ghost_driver.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "../modes/stunt/stunt_host.h"
 #include "app/harness/game_host.h"
 #include "engine/core/log.h"
 #include "game/modes/derby_race/derby_mode_igm.h"
 #include "game/modes/open_world/game_manager_open_world.h"
+#include "game/modes/stunt/stunt_host.h"
 #include "kits/bike/bike_autopilot.h"
 #include "kits/bike/bike_controller.h"
 #include "kits/bike/bike_tape.h"

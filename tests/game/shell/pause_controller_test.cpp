@@ -90,7 +90,8 @@ TEST(PauseController, ResumeGivesBackThePlayersOwnVolumeAndAResetWaitsForTheResu
   Call(host, "DerbyModeIGM.ResumeButton", engine::Arg(panel));
   EXPECT_FALSE(panel->activeInHierarchy());
   EXPECT_EQ(engine::Time::timeScale(), 1);
-  EXPECT_EQ(engine::AudioListener::volume(), 1);
+  // The pause's silence is lifted and the player's own level is back.
+  EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1);
   EXPECT_FLOAT_EQ(engine::AudioListener::soundVolume(), 0.3f);
   game::PauseController::ResetCar([&] { ++resets; });
   EXPECT_EQ(resets, 1);

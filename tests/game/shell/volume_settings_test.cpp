@@ -7,6 +7,7 @@
 #include "app/harness/game_host.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/store/player_prefs.h"
+#include "game/shell/pause_controller.h"
 #include "game/shell/volume_settings.h"
 
 namespace {
@@ -46,6 +47,29 @@ TEST(VolumeSettingsTest, SavedVolumesComeBackAndOldSavesKeepTheirMusicLevel) {
     EXPECT_FLOAT_EQ(engine::AudioListener::musicVolume(), c.heardMusic)
         << c.sound << "/" << c.music;
     EXPECT_FLOAT_EQ(game::SavedMusicVolume(), c.heardMusic);
+  }
+}
+
+TEST(VolumeSettingsTest, ScenesStartWithTheSavedLevelsAndAPauseGivesThemBack) {
+  for (const char* scene : {"MainMenu", "SecondMode", "DerbyMode", "CarFreeMode", "Game"}) {
+    SCOPED_TRACE(scene);
+    app::GameHost host;
+    host.SetInt("FirstTime", 1);
+    host.SetFloat("SoundValue", 0.8f);
+    host.SetFloat("MusicValue", 0);
+    ASSERT_TRUE(host.Start(scene).ok);
+    host.Frames(3);
+    // The sliders set at start leave the music where the player put it.
+    EXPECT_EQ(host.store().GetFloat("MusicValue", -1), 0);
+    EXPECT_EQ(engine::AudioListener::musicVolume(), 0);
+    EXPECT_FLOAT_EQ(engine::AudioListener::soundVolume(), 0.8f);
+    host.engine().RunOutsideFrame([] {
+      game::PauseController::Pause({});
+      game::PauseController::Resume(nullptr, "", false);
+    });
+    EXPECT_EQ(engine::AudioListener::volume(), 1);
+    EXPECT_FLOAT_EQ(engine::AudioListener::soundVolume(), 0.8f);
+    EXPECT_EQ(engine::AudioListener::musicVolume(), 0);
   }
 }
 

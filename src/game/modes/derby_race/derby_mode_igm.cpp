@@ -14,6 +14,7 @@
 #include "game/modes/derby_race/follow_target.h"
 #include "game/shell/custom_analytics.h"
 #include "game/shell/saved_keys.h"
+#include "game/shell/volume_settings.h"
 #include "kits/vehicle/ai_driver.h"
 #include "kits/vehicle/car_controller.h"
 #include "kits/vehicle/stuck_watch.h"
@@ -91,7 +92,7 @@ void DerbyModeIGM::Start() {
   if (LevelCompleteboolad) Invoke("ClearLoadAdFlags", 1);
   const float volume = PlayerPrefs::GetFloat(keys::kSoundValue, 0);
   if (sound) sound->SetValueWithoutNotify(volume);
-  if (music) music->SetValueWithoutNotify(volume);
+  if (music) music->SetValueWithoutNotify(SavedMusicVolume());
   HideBoxBanner();
   Invoke("HideBoxBanner", 2);
   if (admanager::Instance) admanager::Instance->showBannerTop();

@@ -116,7 +116,7 @@ class DerbyModeIGM : public engine::Component {
   void ResumeButton(engine::GameObject* panel);
   void RestartLevel();
   void NextLevel();
-  void LoadScene(std::string SceneName);
+  void LoadScene(const std::string& SceneName);
   void modeSelectionClick();
   void ExtraTimeBTN();
   void ResetCar();

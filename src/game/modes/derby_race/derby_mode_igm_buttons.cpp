@@ -57,7 +57,7 @@ void DerbyModeIGM::RestartLevel() {
     PlayerPrefs::SetInt(keys::kLvlFailedAdCallDB, 1);
 }
 
-void DerbyModeIGM::LoadScene(std::string /*SceneName*/) {
+void DerbyModeIGM::LoadScene(const std::string& /*SceneName*/) {
   PauseController::Unpause();
   PauseController::ReturnTo(MenuList::Derby);
   Show(loadingScreen, true);

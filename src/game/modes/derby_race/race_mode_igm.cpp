@@ -16,6 +16,7 @@
 #include "game/modes/derby_race/race_progress.h"
 #include "game/shell/custom_analytics.h"
 #include "game/shell/saved_keys.h"
+#include "game/shell/volume_settings.h"
 #include "kits/vehicle/ai_driver.h"
 #include "kits/vehicle/car_controller.h"
 #include "kits/vehicle/stuck_watch.h"
@@ -249,7 +250,7 @@ void RaceModeIGM::StartAdverts() {
   if (ModeLaunchFlags::LoadAdBool) Invoke("MenuLoadAd", kMenuAdAfter);
   const float saved = PlayerPrefs::GetFloat(keys::kSoundValue);
   if (sound) sound->SetValue(saved);
-  if (music) music->SetValue(saved);
+  if (music) music->SetValue(SavedMusicVolume());
   if (admanager::Instance) admanager::Instance->showBannerTop();
   HideBoxBanner();
   Invoke("HideBoxBanner", 2);

@@ -144,7 +144,7 @@ class RaceModeIGM : public engine::Component {
   void ResumeButton(engine::GameObject* panel);
   void RestartLevel();
   void NextLevel();
-  void LoadScene(std::string SceneName);
+  void LoadScene(const std::string& SceneName);
   void modeSelectionClick();
   void ShowBackCamera();
   void ShowFrontCamera();

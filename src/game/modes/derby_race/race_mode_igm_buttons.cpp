@@ -81,7 +81,7 @@ engine::Routine RaceModeIGM::Restart() {
   co_await LoadWithBar(Scenes().LoadSceneAsync(Scenes().BuildIndexOf(ActiveSceneName())));
 }
 
-void RaceModeIGM::LoadScene(std::string /*SceneName*/) {
+void RaceModeIGM::LoadScene(const std::string& /*SceneName*/) {
   PauseController::Unpause(&IsAlreadyPaused);
   PauseController::ReturnTo(MenuList::Race);
   Show(loadingScreen, true);

@@ -78,7 +78,7 @@ class BikeModeManager : public engine::Component {
   void ResumeButton(engine::GameObject* panel);
   void RestartLevel();
   void NextLevel();
-  void LoadScene(std::string SceneName);
+  void LoadScene(const std::string& SceneName);
   void modeSelectionClick();
   void ResetCar();
   void move_To_New_Scene();

@@ -70,7 +70,7 @@ void BikeModeManager::NextLevel() {
   CustomAnalytics::eventMessage("Bike" + std::to_string(played) + "_Next");
 }
 
-void BikeModeManager::LoadScene(std::string /*SceneName*/) {
+void BikeModeManager::LoadScene(const std::string& /*SceneName*/) {
   PauseController::Unpause(&IsAlreadyPaused);
   PauseController::ReturnTo(MenuList::Bike);
   Show(loadingScreen, true);

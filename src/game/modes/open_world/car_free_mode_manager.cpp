@@ -10,6 +10,7 @@
 #include "game/ads/admanager.h"
 #include "game/shell/saved_keys.h"
 #include "game/shell/scene_loading.h"
+#include "game/shell/volume_settings.h"
 #include "kits/vehicle/vehicle_settings.h"
 
 namespace game {
@@ -83,7 +84,7 @@ void CarFreeModeManager::SpawnCar() {
 void CarFreeModeManager::Start() {
   const float saved = PlayerPrefs::GetFloat(keys::kSoundValue);
   if (sound) sound->SetValueWithoutNotify(saved);
-  if (music) music->SetValueWithoutNotify(saved);
+  if (music) music->SetValueWithoutNotify(SavedMusicVolume());
   if (admanager::Instance) admanager::Instance->hideBoxBanner();
   StartRoutine(HideBannerTwice());
 }

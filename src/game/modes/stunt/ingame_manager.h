@@ -173,7 +173,7 @@ class IngameManager : public engine::Component {
   void LoadFinishAnimation();
   void NextLevel();
   void RestartLevel();
-  void LoadScene(std::string sceneName);
+  void LoadScene(const std::string& sceneName);
   void modeSelectionClick();
 
   // ---- results, rewards and refills (ingame_manager_result.cpp) ----

@@ -84,7 +84,7 @@ void IngameManager::RestartLevel() {
   StartRoutine(LoadAfterRealWait(LoadingWait(), "Game", false));
 }
 
-void IngameManager::LoadScene(std::string /*sceneName*/) {
+void IngameManager::LoadScene(const std::string& /*sceneName*/) {
   PauseController::Unpause(&IsAlreadyPaused);
   PauseController::ReturnTo(StuntMode_New_Bool ? MenuList::Hurdle : MenuList::Modes);
   rewardAdShown = false;

@@ -118,3 +118,21 @@ TEST(DerbyAutopilotSwitch, OnDrivesThePlayersCarAndOffHandsItBack) {
   EXPECT_FALSE(content::DerbyAutopilotOn());
   EXPECT_TRUE(d.Player().GetComponent<vehicle::CarUserInput>()->enabled());
 }
+
+// A new player's plain driving: straight at the opponent, flat out, no
+// backing off or lining up. It wins the first level on the first try.
+TEST(DerbyFirstLevel, PlainDrivingAtTheOpponentWinsIt) {
+  DerbyHost d(1);
+  d.StartRacing();
+  engine::GameObject& car = d.Player();
+  car.GetComponent<vehicle::CarUserInput>()->SetEnabled(false);
+  auto& driver = car.AddComponent<vehicle::AIDriver>();
+  driver.navigationMode = vehicle::NavigationMode::ChaseTarget;
+  driver.maximumSpeed = 80;
+  for (float t = 0; t < 150 && !d.Igm().GameFinished; t += 0.5f) {
+    if (!d.Igm().AICar.empty()) driver.target = d.Igm().AICar.front();
+    d.Wait(0.5f);
+  }
+  EXPECT_TRUE(d.Igm().levelCleared);
+  EXPECT_FALSE(d.PlayerScript().vehicleDestroyed);
+}

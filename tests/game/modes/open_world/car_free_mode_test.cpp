@@ -73,28 +73,29 @@ TEST(CarFreeMode, TheCarDrivesFromTheKeyboardOnThePark) {
   EXPECT_GT(s.CarAt().y, -0.5f);  // on the ground, not through it
 }
 
-TEST(CarFreeMode, SlidersStartAtTheSavedVolumeAndEachSetsItsOwnChannel) {
+TEST(CarFreeMode, SlidersStartAtTheSavedVolumesAndEachSetsOnlyItsOwn) {
   FreeHost s;
   app::GameHost& game = s.StartFree();
   ASSERT_TRUE(game.Press("PauseButton").ok);
-  // Never saved: both start at 0.
+  // Never saved: the sound slider starts at 0, the music at what is heard.
   EXPECT_EQ(s.M().sound->value(), 0);
-  EXPECT_EQ(s.M().music->value(), 0);
+  EXPECT_EQ(s.M().music->value(), 1);
   ASSERT_TRUE(game.SetSlider("music", 0.6f).ok);
   EXPECT_FLOAT_EQ(engine::AudioListener::musicVolume(), 0.6f);
   EXPECT_FLOAT_EQ(game.store().GetFloat("MusicValue"), 0.6f);
   ASSERT_TRUE(game.SetSlider("music", 0).ok);
-  EXPECT_FLOAT_EQ(engine::AudioListener::musicVolume(), 0);
-  EXPECT_FLOAT_EQ(game.store().GetFloat("MusicValue"), 0);
+  EXPECT_FALSE(engine::AudioListener::pause());  // the car is still heard
+  EXPECT_EQ(engine::AudioListener::musicVolume(), 0);
   ASSERT_TRUE(game.SetSlider("sound", 0.3f).ok);
   EXPECT_FLOAT_EQ(engine::AudioListener::soundVolume(), 0.3f);
   EXPECT_FLOAT_EQ(game.store().GetFloat("SoundValue"), 0.3f);
-  // The next visit starts both sliders at the last value moved.
+  EXPECT_EQ(engine::AudioListener::musicVolume(), 0);
+  // The next visit starts each slider at its own saved value.
   ASSERT_TRUE(game.Start("CarFreeMode").ok);
   game.Frames(2);
   engine::Time::SetTimeScale(1);
   EXPECT_FLOAT_EQ(s.M().sound->value(), 0.3f);
-  EXPECT_FLOAT_EQ(s.M().music->value(), 0.3f);
+  EXPECT_EQ(s.M().music->value(), 0);
 }
 
 TEST(CarFreeMode, ResetLiftsTheCarByTwoOnEachAxisAndKeepsTheSpawnRotation) {
