@@ -70,7 +70,7 @@ TEST(LaunchOptionsTest, BadInputSaysWhatIsWrong) {
       {{"--screenshot", "a.png", "--key", "Tab"}, "--key wants NAME@SECONDS"},
       {{"--screenshot", "a.png", "--key", "Hyper@1"}, "--key wants NAME@SECONDS"},
       {{"--screenshot", "a.png", "--key", "Tab@-1"}, "--key wants NAME@SECONDS"},
-      {{"--key", "Tab@1"}, "screenshot run only"},
+      {{"--bench-frames", "5", "--key", "Tab@1"}, "not with --bench-frames"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -5,6 +5,7 @@
 #include "content/levels/level_builder.h"
 #include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
+#include "content/main_menu/pause_panel.h"
 #include "content/open_world/city_plan.h"
 #include "content/open_world/open_world_hud.h"
 #include "content/settings/links.h"
@@ -30,7 +31,6 @@ using game::GameManagerSceneDayBike;
 namespace {
 
 constexpr Vector2 kCorner{150, 64};
-constexpr Vector2 kWide{300, 64};
 constexpr int kFreeRideBike = 1;
 constexpr float kCityFarClip = 400;
 
@@ -51,16 +51,13 @@ void BuildFreeRideHud(GameObject& canvas, GameManagerSceneDayBike& m, GameObject
   notice.SetActive(false);
   m.ShowAdAfter3Sec = Obj(notice);
 
-  GameObject& panel = Screen(canvas, "PausePanel");
-  Label(panel, "Title", "PAUSED", 56, kTop, {0, -130}, {600, 80});
-  Bind(menu::PauseKey(
-           ButtonAt(panel, "ResumeButton", "RESUME", kCentre, {-300, 90}, kWide, palette::kGo)),
-       m, "ResumeButton", engine::Arg(&panel));
-  Bind(ButtonAt(panel, "RestartButton", "RESTART", kCentre, {-300, 10}, kWide), m, "RestartLevel");
-  Bind(ButtonAt(panel, "HomeButton", "HOME", kCentre, {-300, -70}, kWide), m, "LoadScene",
-       engine::Arg(std::string("MainMenu")));
-  menu::PauseControls(canvas, panel, kCentre, {-300, -150}, kWide);
-  panel.SetActive(false);
+  menu::PausePanelSpec spec;
+  spec.controller = &m;
+  spec.resumeOp = "ResumeButton";
+  spec.restartOp = "RestartLevel";
+  spec.homeOp = "LoadScene";
+  spec.homeArg = engine::Arg(std::string("MainMenu"));
+  GameObject& panel = *menu::BuildPausePanel(canvas, spec).screen;
   Bind(pause, m, "PauseButton", engine::Arg(&panel));
 
   // Beside the pause buttons: resuming also closes it.

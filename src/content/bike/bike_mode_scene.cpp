@@ -7,6 +7,7 @@
 #include "content/car_free/ride_hud.h"
 #include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
+#include "content/main_menu/pause_panel.h"
 #include "content/settings/links.h"
 #include "content/sound/scene_sounds.h"
 #include "engine/audio/audio_source.h"
@@ -110,24 +111,21 @@ void BuildPlayHud(GameObject& canvas, BikeModeManager& m) {
        "DeactivatePanel", ArgOf(tuto));
   tuto.SetActive(false);
   m.tutoObjects = Obj(tuto);
-  // The pause button names its panel, built next.
-  m.PausePanel = Obj(Screen(canvas, "PausePanel"));
-  Bind(pause, m, "PauseButton", ArgOf(*m.PausePanel));
-}
-
-void BuildPausePanel(BikeModeManager& m) {
-  GameObject& p = *m.PausePanel;
-  Label(p, "Title", "PAUSED", 56, kTop, {0, -130}, {600, 80});
-  Bind(menu::PauseKey(ButtonAt(p, "ResumeButton", "RESUME", kCentre, {0, 90}, kWide, palette::kGo)),
-       m, "ResumeButton", ArgOf(p));
-  Bind(ButtonAt(p, "RestartButton", "RESTART", kCentre, {0, 10}, kWide), m, "RestartLevel");
-  Bind(ButtonAt(p, "ModesButton", "MODES", kCentre, {0, -70}, kWide), m, "modeSelectionClick");
-  Bind(ButtonAt(p, "HomeButton", "HOME", kCentre, {0, -150}, kWide), m, "LoadScene",
-       engine::Arg(std::string("MainMenu")));
-  Bind(ButtonAt(p, "PauseLevelsButton", "LEVELS", kCentre, {360, 10}, {200, 64}), m,
+  menu::PausePanelSpec spec;
+  spec.controller = &m;
+  spec.resumeOp = "ResumeButton";
+  spec.restartOp = "RestartLevel";
+  spec.homeOp = "LoadScene";
+  spec.homeArg = engine::Arg(std::string("MainMenu"));
+  spec.modesName = "ModesButton";
+  spec.modesOp = "modeSelectionClick";
+  const menu::PausePanel panel = menu::BuildPausePanel(canvas, spec);
+  // The bike's own way to its level list, in the row the control schemes
+  // take in the car modes.
+  Bind(ButtonAt(*panel.box, "PauseLevelsButton", "LEVELS", kBottom, {0, 50}, {230, 62}), m,
        "ShowLevelSelect");
-  menu::PauseControls(*p.Parent(), p, kCentre, {0, -230}, kWide);
-  p.SetActive(false);
+  m.PausePanel = Obj(*panel.screen);
+  Bind(pause, m, "PauseButton", ArgOf(*m.PausePanel));
 }
 
 void BuildResultPanels(GameObject& canvas, BikeModeManager& m) {
@@ -250,7 +248,6 @@ void BuildBikeModeScene(engine::Scene& scene) {
   autopilot.isOn = BikeAutopilotOn;
   GameObject& canvas = engine::MakeCanvas(scene, "Canvas").gameObject();
   BuildPlayHud(canvas, m);
-  BuildPausePanel(m);
   BuildResultPanels(canvas, m);
   BuildLevelSelect(canvas, m);
   BuildOverlays(canvas, m);

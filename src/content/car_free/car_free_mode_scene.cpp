@@ -9,6 +9,7 @@
 #include "content/levels/level_builder.h"
 #include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
+#include "content/main_menu/pause_panel.h"
 #include "content/sound/scene_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/canvas.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr float kFarClip = 500;
 constexpr Vector2 kCornerButton{150, 64};
-constexpr Vector2 kMenuButton{300, 64};
 
 // Each car of the garage, driven by the player.
 std::vector<engine::Prefab> PlayerCarTemplates() {
@@ -49,31 +49,27 @@ void BuildPark(engine::Scene& scene, GameObject*& spawn) {
 }
 
 void BuildPauseMenu(GameObject& canvas, game::CarFreeModeManager& m) {
-  GameObject& menu = Screen(canvas, "pauseMenu");
-  Label(menu, "Title", "PAUSED", 56, kTop, {0, -130}, {600, 80});
-  Bind(menu::PauseKey(ButtonAt(menu, "ResumeButton", "RESUME", kCentre, {-330, 100}, kMenuButton,
-                               palette::kGo)),
-       m, "Resume");
-  Bind(ButtonAt(menu, "RestartButton", "RESTART", kCentre, {0, 100}, kMenuButton), m, "Restart");
-  Bind(ButtonAt(menu, "MenuButton", "MENU", kCentre, {330, 100}, kMenuButton), m, "Menu");
-  Label(menu, "ControlsLabel", "CONTROLS", 26, kCentre, {0, 20}, {400, 40}, palette::kDimText);
-  Bind(ButtonAt(menu, "ButtonsControl", "BUTTONS", kCentre, {-330, -40}, kMenuButton), m,
-       "SetButtonControls");
-  Bind(ButtonAt(menu, "SteeringControl", "WHEEL", kCentre, {0, -40}, kMenuButton), m,
-       "SetSteeringControls");
-  Bind(ButtonAt(menu, "TiltControl", "TILT", kCentre, {330, -40}, kMenuButton), m,
-       "SettiltControls");
-  Label(menu, "SoundLabel", "SOUND", 24, kCentre, {-420, -130}, {160, 40});
-  engine::Slider& sound = SliderAt(menu, "sound", kCentre, {-130, -130}, {380, 28}, 0);
-  Label(menu, "MusicLabel", "MUSIC", 24, kCentre, {-420, -190}, {160, 40});
-  engine::Slider& music = SliderAt(menu, "music", kCentre, {-130, -190}, {380, 28}, 0);
-  Bind(sound, m, "SoundValue");
-  Bind(music, m, "Musicvalue");
-  m.sound = RefTo(sound);
-  m.music = RefTo(music);
-  menu::PauseControls(canvas, menu, kCentre, {330, -160}, kMenuButton);
-  m.pauseMenu = engine::Ref<GameObject>(menu);
-  menu.SetActive(false);
+  menu::PausePanelSpec spec;
+  spec.controller = &m;
+  spec.screenName = "pauseMenu";
+  spec.resumeOp = "Resume";
+  spec.resumeTakesPanel = false;
+  spec.restartOp = "Restart";
+  spec.homeName = "MenuButton";
+  spec.homeOp = "Menu";
+  spec.homeLabel = "MENU";
+  spec.soundOp = "SoundValue";
+  spec.musicOp = "Musicvalue";
+  spec.buttonsOp = "SetButtonControls";
+  spec.wheelName = "SteeringControl";
+  spec.wheelOp = "SetSteeringControls";
+  spec.tiltOp = "SettiltControls";
+  const menu::PausePanel pause = menu::BuildPausePanel(canvas, spec);
+  pause.sound->SetValueWithoutNotify(0);
+  pause.music->SetValueWithoutNotify(0);
+  m.sound = RefTo(*pause.sound);
+  m.music = RefTo(*pause.music);
+  m.pauseMenu = engine::Ref<GameObject>(*pause.screen);
 }
 
 void BuildHud(engine::Scene& scene, game::CarFreeModeManager& m) {

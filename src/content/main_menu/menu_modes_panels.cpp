@@ -179,7 +179,7 @@ Button& ChoiceButton(MenuBuild& b, GameObject& panel, const std::string& name,
 void FillOpenWorld(MenuBuild& b, GameObject& panel) {
   Title(panel, "OPEN WORLD");
   BackButton(b, panel, "OpenWorldBackButton");
-  ChoiceButton(b, panel, "FreeRoamButton", "FREE ROAM", {-240, 80}, "OpenWorld_Mode");
+  MainAction(ChoiceButton(b, panel, "FreeRoamButton", "FREE ROAM", {-240, 80}, "OpenWorld_Mode"));
   ChoiceButton(b, panel, "DriftButton", "DRIFT & PARKING", {240, 80}, "ShowDrift_Mode");
   ChoiceButton(b, panel, "DayRaceButton", "DAY RACE", {-240, -80}, "Showing_Day_Race_Enviornment");
   ChoiceButton(b, panel, "NightRaceButton", "NIGHT RACE", {240, -80},
@@ -189,7 +189,7 @@ void FillOpenWorld(MenuBuild& b, GameObject& panel) {
 void FillBike(MenuBuild& b, GameObject& panel) {
   Title(panel, "BIKE");
   BackButton(b, panel, "BikeBackButton");
-  ChoiceButton(b, panel, "BikeLevelsButton", "BIKE LEVELS", {-240, 0}, "LoadBikeScene");
+  MainAction(ChoiceButton(b, panel, "BikeLevelsButton", "BIKE LEVELS", {-240, 0}, "LoadBikeScene"));
   ChoiceButton(b, panel, "BikeFreeRideButton", "FREE RIDE", {240, 0}, "LoadBikeFreeModeScene");
 }
 

@@ -154,4 +154,9 @@ engine::Button& ActionAt(engine::GameObject& parent, engine::Component& target,
   return b;
 }
 
+engine::Button& MainAction(engine::Button& button) {
+  button.mainAction = true;
+  return button;
+}
+
 }  // namespace content::menu

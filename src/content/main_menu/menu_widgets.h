@@ -107,6 +107,9 @@ inline engine::Ref<engine::GameObject> ObjectOf(engine::Component& c) {
   return engine::Ref<engine::GameObject>(c.gameObject());
 }
 
+// The focus of a panel starts on this button (its main action), not on BACK.
+engine::Button& MainAction(engine::Button& button);
+
 // Tags a pause or resume button for the pause key (P): the key taps the
 // topmost one, so it pauses the level and, once paused, resumes it.
 engine::Button& PauseKey(engine::Button& button);

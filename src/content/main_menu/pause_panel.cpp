@@ -43,7 +43,7 @@ PausePanel BuildPausePanel(GameObject& canvas, const PausePanelSpec& spec) {
     engine::Button& resume =
         ButtonAt(box, spec.resumeName, "RESUME", kCentre, {0, kResumeY}, kWide, pal::kGo, 30);
     Bind(resume, c, spec.resumeOp, spec.resumeTakesPanel ? engine::Arg(&screen) : engine::Arg());
-    PauseKey(resume);
+    PauseKey(MainAction(resume));
   }
   const struct {
     const std::string& name;
@@ -52,7 +52,7 @@ PausePanel BuildPausePanel(GameObject& canvas, const PausePanelSpec& spec) {
     float x;
     engine::Arg arg;
   } leave[] = {{spec.restartName, spec.restartOp, "RESTART", -250, {}},
-               {spec.homeName, spec.homeOp, "HOME", 0, spec.homeArg},
+               {spec.homeName, spec.homeOp, spec.homeLabel.c_str(), 0, spec.homeArg},
                {spec.modesName, spec.modesOp, "MODES", 250, {}}};
   for (const auto& b : leave)
     if (!b.op.empty())

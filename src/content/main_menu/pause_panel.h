@@ -19,7 +19,7 @@ struct PausePanelSpec {
   std::string resumeName = "ResumeButton", resumeOp;
   bool resumeTakesPanel = true;  // the operation is passed the panel to hide
   std::string restartName = "RestartButton", restartOp;
-  std::string homeName = "HomeButton", homeOp;
+  std::string homeName = "HomeButton", homeOp, homeLabel = "HOME";
   engine::Arg homeArg;
   std::string modesName = "ModeSelectionButton", modesOp;
   // Slider operations; empty leaves the row out.

@@ -6,6 +6,7 @@
 
 #include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
+#include "content/main_menu/pause_panel.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/ui_factory.h"
@@ -162,12 +163,6 @@ void BuildMissionSelect(GameObject& canvas, GameManagerOpenWorld& gm) {
 }
 
 void BuildPanels(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& pausePanel) {
-  GameObject& pauseBox = *pausePanel.FindChild("Box");
-  menu::PauseKey(ActionAt(pauseBox, gm, "ResumeButton", "RESUME", kCentre, {0, 0}, {260, 70},
-                          "ResumeButton", &pausePanel, pal::kGo));
-  ActionAt(pauseBox, gm, "PauseRestartButton", "RESTART", kBottom, {-140, 40}, {240, 70},
-           "RestartLevel");
-  ActionAt(pauseBox, gm, "PauseHomeButton", "HOME", kBottom, {140, 40}, {240, 70}, "MainMenu");
   gm.PausePanel = &pausePanel;
 
   GameObject& complete = Dialog(canvas, "MissionCompletePanel", "MISSION COMPLETE", "");
@@ -217,9 +212,9 @@ void BuildPanels(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& pause
            "HideDay_Race_StartMode_Panel");
   gm.Day_RaceStart_Mode_Panel = day.Parent();
 
-  // On the driving HUD: the arrows drive, only Tab reaches it.
-  Button& parking = PlayHud(ActionAt(canvas, gm, "StartParkingModeButton", "PARKING", kTopRight,
-                                     {-545, -95}, {160, 70}, "ShowParkingEnviornment"));
+  Button& parking = ActionAt(canvas, gm, "StartParkingModeButton", "PARKING", kTopRight,
+                             {-545, -95}, {160, 70}, "ShowParkingEnviornment");
+  PlayHud(parking);  // a driving-HUD button: the arrows keep driving
   parking.gameObject().SetActive(false);
   gm.StartParkingModeButton = ObjectOf(parking);
   // Shown and hidden with the city's mission markers.
@@ -334,11 +329,16 @@ void BuildOpenWorldHud(engine::Scene& scene, GameManagerOpenWorld& gm, const Cit
   BuildDriftHud(canvas, gm);
   BuildMiniMap(canvas, city, nullptr, 20);
   BuildGoalPanel(canvas);
-  GameObject& pauseBox = Dialog(canvas, "PausePanel", "PAUSED", "");
-  GameObject& pausePanel = *pauseBox.Parent();
+  menu::PausePanelSpec spec;
+  spec.controller = &gm;
+  spec.resumeOp = "ResumeButton";
+  spec.restartName = "PauseRestartButton";
+  spec.restartOp = "RestartLevel";
+  spec.homeName = "PauseHomeButton";
+  spec.homeOp = "MainMenu";
+  GameObject& pausePanel = *menu::BuildPausePanel(canvas, spec).screen;
   BuildTopButtons(canvas, gm, pausePanel);
   BuildPanels(canvas, gm, pausePanel);
-  menu::PauseControls(canvas, pauseBox);
   // Paused, the panel lies over the HUD's buttons.
   pausePanel.SetAsLastSibling();
 }

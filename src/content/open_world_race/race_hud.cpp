@@ -1,5 +1,6 @@
 #include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
+#include "content/main_menu/pause_panel.h"
 #include "content/open_world_race/race_parts.h"
 #include "content/parts/race_readout.h"
 #include "engine/ui/canvas.h"
@@ -142,15 +143,15 @@ void RaceControls(GameObject& canvas, RaceGameManager_In_OpenWorld& gm) {
 }
 
 void Panels(GameObject& canvas, RaceGameManager_In_OpenWorld& gm) {
-  GameObject& pauseBox = Dialog(canvas, "PausePanel", "PAUSED", pal::kText);
-  GameObject& pausePanel = *pauseBox.Parent();
-  menu::PauseKey(ActionAt(pauseBox, gm, "ResumeButton", "RESUME", kCentre, {0, 10}, {260, 70},
-                          "ResumeButton", &pausePanel, pal::kGo));
-  ActionAt(pauseBox, gm, "PauseRestartButton", "RESTART", kBottom, {-150, 40}, {240, 70},
-           "RestartLevel");
-  ActionAt(pauseBox, gm, "PauseHomeButton", "CITY", kBottom, {150, 40}, {240, 70},
-           "Home_from_Race_mode");
-  menu::PauseControls(canvas, pauseBox);
+  menu::PausePanelSpec spec;
+  spec.controller = &gm;
+  spec.resumeOp = "ResumeButton";
+  spec.restartName = "PauseRestartButton";
+  spec.restartOp = "RestartLevel";
+  spec.homeName = "PauseHomeButton";
+  spec.homeOp = "Home_from_Race_mode";
+  spec.homeLabel = "CITY";
+  GameObject& pausePanel = *menu::BuildPausePanel(canvas, spec).screen;
   PlayHud(menu::PauseKey(ActionAt(canvas, gm, "PauseBtn", "II", kTopRight, {-65, -95}, {90, 70},
                                   "PauseButton", &pausePanel)));
   // Paused, the panel lies over the HUD's buttons.

@@ -36,7 +36,7 @@ engine::GameObject& BuildLoadingCanvas(engine::Scene& scene, engine::GameObject&
   canvas.sortingOrder = 100;  // above every scene's own UI
   engine::GameObject& g = canvas.gameObject();
   engine::MakePanel(g, "LoadingBackground", {0, 0, 0, 0.85f});
-  engine::MakeText(g, "LoadingText", "Loading...", 40).alignment = engine::TextAnchor::MiddleCenter;
+  engine::MakeText(g, "LoadingText", "Advert", 40).alignment = engine::TextAnchor::MiddleCenter;
   g.SetParent(&parent, false);
   g.SetActive(false);
   return g;

@@ -95,11 +95,13 @@ void BuildStartupScene(engine::Scene& scene) {
   gdpr.Loading = engine::Ref<engine::GameObject>(loading);
   gdpr.LoadingBar = engine::Ref<engine::Slider>(bar);
   AddIntroAnimation(loading, gdpr);
-  // Later siblings lie on top: the consent screen comes first, the privacy
-  // dialogue once it is answered; each hides what lies beneath.
+  // Later siblings lie on top: the consent screen comes first and its answer
+  // also answers the privacy dialogue, which shows only at a start without
+  // the consent screen, until it is answered.
   policy.privacyPolicyDialogue =
       engine::Ref<engine::GameObject>(AddPrivacyDialogue(canvas, policy));
   gdpr.ConsentPanel = engine::Ref<engine::GameObject>(AddConsentPanel(canvas, gdpr));
+  gdpr.PrivacyDialogue = policy.privacyPolicyDialogue;
 
   engine::GameObject& sound = scene.CreateObject("carRaceSound");
   sound.SetActive(false);

@@ -21,6 +21,9 @@ class Selectable : public Component, public PointerHandler {
   // Reached by the arrows' and the pad's focus; Tab reaches every widget.
   // Driving controls are not, so the arrows drive while they alone are up.
   bool navigable = true;
+  // The panel's main action: a focus that has nowhere to return to starts on
+  // it rather than on the first widget in reading order (often BACK).
+  bool mainAction = false;
   ColorBlock colors;
 
   // Interactable, switched on and in an active object.

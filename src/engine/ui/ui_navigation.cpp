@@ -200,6 +200,11 @@ int UiNavigation::Settle(const std::vector<FocusTarget>& all,
   // no focus until Tab asks for one.
   Remember();
   focus_ = arrows.empty() ? Ref<Selectable>() : Ref<Selectable>(arrows.front().selectable);
+  for (const FocusTarget& t : arrows)
+    if (t.selectable->mainAction) {
+      focus_ = Ref<Selectable>(t.selectable);
+      break;
+    }
   return IndexOf(all, focus_.Get());
 }
 

@@ -289,6 +289,15 @@ void MainMenuManager::MovingCameraToColorPosition(engine::GameObject* panel) {
   Show(RewardAdShow_Btn, true);
 }
 
+// The coin offer belongs to the customization panels: it goes with the last
+// of them, however that one was closed.
+void MainMenuManager::HideCoinOfferWithItsPanels() {
+  if (!RewardAdShow_Btn || !RewardAdShow_Btn->activeSelf()) return;
+  for (const auto* panel : {&NeonPanel, &TyrePanel, &ColorWindowPanel, &SkinPanel, &PaintPanel})
+    if (*panel && (*panel)->activeInHierarchy()) return;
+  Show(RewardAdShow_Btn, false);
+}
+
 void MainMenuManager::GlideCamera() {
   const engine::Ref<engine::GameObject>& target =
       MoveCameraToTyre ? TyreCameraTarget : (MoveCameraToNeon ? NeonCameraTarget : nullptr);

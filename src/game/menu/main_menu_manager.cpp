@@ -358,6 +358,7 @@ void MainMenuManager::Update() {
     PlayerPrefs::SetInt(keys::kTotalPointsAdded, 0);
   }
   PollGrants();
+  HideCoinOfferWithItsPanels();
   GlideCamera();
 }
 

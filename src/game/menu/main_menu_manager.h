@@ -346,6 +346,7 @@ class MainMenuManager : public engine::Component {
   // Life cycle.
   void WriteFirstRunDefaults();
   void OpenReturnList();
+  void HideCoinOfferWithItsPanels();
   void ApplyControlIcons();
   void ApplySoundSwitch();
   void ApplyDefaultQuality();

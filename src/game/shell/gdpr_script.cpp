@@ -60,6 +60,8 @@ void GDPRScript::Answer(int npa) {
   engine::PlayerPrefs::SetInt(keys::kNpa, npa);
   engine::PlayerPrefs::SetInt(keys::kSetGDPRonce, 1);
   if (ConsentPanel) ConsentPanel->SetActive(false);
+  engine::PlayerPrefs::SetInt(keys::kPolicyShow, 1);
+  if (PrivacyDialogue) PrivacyDialogue->SetActive(false);
   ShowLoading();
   StartRoutine(Load());
   StartRoutine(LoadNewScene());

@@ -21,6 +21,9 @@ class GDPRScript : public engine::Component {
   engine::Ref<engine::Component> loginAnim;
   // The consent screen, up only until the first start has answered or passed it.
   engine::Ref<engine::GameObject> ConsentPanel;
+  // The privacy dialogue of the same start: a consent answer answers it too,
+  // so the player is asked about privacy once.
+  engine::Ref<engine::GameObject> PrivacyDialogue;
   std::string privacyPolicyUrl;
   // The intro's steps, in seconds of game time (scene data).
   float soundDelay = 0;

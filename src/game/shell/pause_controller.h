@@ -68,7 +68,7 @@ class PauseController {
   static void SoundSlider(float value);
   static void MusicSlider(float value);
 
-  // The player's saved volume, heard again.
+  // The player's saved volumes, heard again.
   static void RestoreVolume();
   // True from a Pause until its Resume or Unpause.
   static bool paused();

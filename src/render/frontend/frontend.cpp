@@ -438,6 +438,7 @@ void Frontend::HandlePointer(engine::Engine& engine, const SDL_Event& e) {
 void Frontend::Pump(engine::Engine& engine) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    ++eventsSeen_;
     switch (e.type) {
       case SDL_QUIT:
         running_ = false;
@@ -544,9 +545,19 @@ int Frontend::PlayLoop(engine::Engine& engine) {
   const FramePacer pacer(FramePacer::PeriodFor(
       SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0));
   const auto refresh = static_cast<float>(pacer.period());
+  // Paused, on a result panel or under an advert nothing in the world moves:
+  // the game steps at most 30 times a second, and draws again only when the
+  // player does something, or a few times a second for what counts down.
+  const FramePacer idlePacer(std::max(pacer.period(), 1.0 / 30));
+  constexpr double kIdleRedraw = 0.25;
+  uint64_t drawnAtEvent = ~uint64_t{0};
+  double lastDraw = 0;
+  std::vector<bool> pressed(options_.keys.size(), false);
+  const double started = Seconds();
   double last = Seconds();
   while (running_ && !engine.quitRequested()) {
     Pump(engine);
+    PressDueKeys(engine, static_cast<float>(Seconds() - started), pressed);
     const double now = Seconds();
     float dt = static_cast<float>(now - last);
     last = now;
@@ -561,10 +572,17 @@ int Frontend::PlayLoop(engine::Engine& engine) {
     BeforeStep(engine);
     engine.Step(std::clamp(dt, 0.0f, 0.1f));
     AfterStep(engine);
-    scene_->Prepare(ScenePixels());
-    ShowSubmitted();
-    Submit();
-    if (const int ms = pacer.DelayMs(now, Seconds()); ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+    const engine::TimeState& time = engine.GetTime();
+    const bool idle = time.timeScale == 0 || time.gameTimeHeld;
+    if (!idle || eventsSeen_ != drawnAtEvent || now - lastDraw >= kIdleRedraw) {
+      scene_->Prepare(ScenePixels());
+      ShowSubmitted();
+      Submit();
+      drawnAtEvent = eventsSeen_;
+      lastDraw = now;
+    }
+    if (const int ms = (idle ? idlePacer : pacer).DelayMs(now, Seconds()); ms > 0)
+      SDL_Delay(static_cast<Uint32>(ms));
   }
   ShowSubmitted();
   engine.Quit();

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -151,6 +152,7 @@ class Frontend {
   uint64_t framesDrawn_ = 0;
   uint32_t soundNoticeUntil_ = 0;  // SDL ticks; 0 until first shown
   GlFence submitted_;              // the frame drawn and not yet shown
+  uint64_t eventsSeen_ = 0;        // window and input events pumped so far
 };
 
 }  // namespace render

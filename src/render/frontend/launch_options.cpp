@@ -47,8 +47,8 @@ const char* LaunchUsage() {
          "  --no-vsync            do not wait for the display\n"
          "  --screenshot PATH     write a PNG of the frame and exit (with --after)\n"
          "  --after SECONDS       game seconds to run before the screenshot (default 0)\n"
-         "  --key NAME@SECONDS    in a screenshot run, press that key (Tab, Return,\n"
-         "                        DownArrow...) that many seconds in; repeatable\n"
+         "  --key NAME@SECONDS    press that key (Tab, Return, P, DownArrow...) that many\n"
+         "                        seconds in (game seconds in a screenshot run); repeatable\n"
          "  --bench-frames N      draw N frames unpaced and print frame times\n"
          "  --quality LEVEL       low, medium or high graphics for this run\n"
          "                        (default: as saved, else picked from the renderer)\n"
@@ -142,8 +142,8 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string_vi
     error = "--windowed and --fullscreen contradict each other";
     return std::nullopt;
   }
-  if (!o.keys.empty() && o.screenshot.empty()) {
-    error = "--key works in a screenshot run only (with --screenshot)";
+  if (!o.keys.empty() && o.benchFrames > 0) {
+    error = "--key works in a screenshot or play run, not with --bench-frames";
     return std::nullopt;
   }
   if (!o.screenshot.empty() && o.benchFrames > 0) {

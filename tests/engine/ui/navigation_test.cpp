@@ -74,6 +74,18 @@ TEST_F(NavigationTest, ArrowsMoveToTheNearestButtonThatWayAndTabFollowsReadingOr
   EXPECT_EQ(probe.calls, (std::vector<std::string>{"String C", "String C"}));
 }
 
+// A panel's BACK comes first in reading order; its main action is where the
+// player means to go.
+TEST_F(NavigationTest, TheFocusStartsOnThePanelsMainAction) {
+  Grid();
+  root.FindChild("E")->GetComponent<Button>()->mainAction = true;
+  engine.Step();
+  Key(KeyCode::DownArrow);
+  EXPECT_EQ(Focused(), "E");
+  Key(KeyCode::LeftArrow);
+  EXPECT_EQ(Focused(), "D");
+}
+
 TEST_F(NavigationTest, ThePointerHidesTheFocusAndTheNextKeyBringsItBackWhereItWas) {
   Grid();
   Key(KeyCode::Tab);

@@ -113,3 +113,26 @@ TEST(ModeUnlocks, HomeFromAModeOpensTheMenuOnThatModesLevels) {
     EXPECT_EQ(host.store().GetInt(game::keys::kMenuReturnList), 0);
   }
 }
+
+// A button shown with a panel goes with it.
+TEST(MenuPanels, TheCoinOfferLeavesWithTheNeonPanel) {
+  ShellHost s;
+  app::GameHost& host = s.Make();
+  host.SetInt(game::keys::kFirstTime, 1);
+  ASSERT_TRUE(host.Start("MainMenu").ok);
+  host.Frames(2);
+  ASSERT_TRUE(host.Press("NeonTab").ok);
+  host.Frames(2);
+  EXPECT_TRUE(s.Active("RewardAdShow_Btn"));
+  const app::HostResult back = host.Press("NeonPanelBackBtn");
+  ASSERT_TRUE(back.ok) << back.error;
+  host.Frames(2);
+  EXPECT_FALSE(s.Active("NeonPanel"));
+  // Back from the neon close-up lands on the paint panel, which keeps it.
+  game::MainMenuManager& menu = *game::MainMenuManager::mainmenu;
+  ASSERT_TRUE(menu.SkinPanel && menu.SkinPanel->activeInHierarchy());
+  EXPECT_TRUE(s.Active("RewardAdShow_Btn"));
+  ASSERT_TRUE(host.Call("MainMenuManager.DeactivatePanel", engine::Arg(menu.SkinPanel.Get())).ok);
+  host.Frames(2);
+  EXPECT_FALSE(s.Active("RewardAdShow_Btn"));
+}

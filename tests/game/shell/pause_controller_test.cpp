@@ -51,7 +51,7 @@ TEST(PauseController, EveryModesPauseStopsTimeAndSilencesAndARestartBringsTheSou
     host.SetFloat(game::keys::kSoundValue, 0.6f);
     ASSERT_TRUE(host.Start(m.scene).ok);
     host.Wait(1);
-    engine::AudioListener::SetVolume(0.6f);
+    engine::AudioListener::SetVolume(1);
     engine::GameObject* panel = shell.Object(m.panelArgument ? "PausePanel" : "pauseMenu");
     ASSERT_NE(panel, nullptr);
     const std::string type = m.controller;
@@ -67,8 +67,8 @@ TEST(PauseController, EveryModesPauseStopsTimeAndSilencesAndARestartBringsTheSou
     Call(host, type + "." + m.leave);
     host.Wait(m.leaveWait);
     EXPECT_EQ(engine::Time::timeScale(), 1);
-    // Some scenes set their own volume as they start; none may stay silent.
-    EXPECT_GT(engine::AudioListener::volume(), 0.5f) << "the restart left the game silent";
+    EXPECT_EQ(engine::AudioListener::volume(), 1) << "the restart left the game silent";
+    EXPECT_FLOAT_EQ(engine::AudioListener::soundVolume(), 0.6f);
     EXPECT_FALSE(engine::AudioListener::pause());
     EXPECT_FALSE(game::PauseController::paused());
   }
@@ -121,35 +121,64 @@ TEST(PauseController, TheControlSchemeIsSavedAndAnUnknownOneIsTouchButtons) {
 TEST(PausePanelLayout, EveryModeShowsTheSamePanelWithSoundAboveMusic) {
   struct Scene {
     const char* name;
-    const char* resume;
-    const char* restart;
-    const char* home;
-    const char* modes;
+    const char* screen;
+    std::vector<const char*> parts;  // resume, restart, home, then modes where there is one
+    bool sliders;
   };
   const Scene scenes[] = {
-      {"Game", "ResumeBtn", "PauseRestartBtn", "PauseHomeBtn", "PauseModesBtn"},
-      {"DerbyMode", "ResumeBTN", "RestartBTN", "HomeBTN", "ModeSelectionBTN"},
-      {"SecondMode", "ResumeBtn", "RestartBtn", "HomeBtn", "ModesBtn"},
+      {"Game",
+       "PausePanel",
+       {"ResumeBtn", "PauseRestartBtn", "PauseHomeBtn", "PauseModesBtn"},
+       true},
+      {"DerbyMode", "PausePanel", {"ResumeBTN", "RestartBTN", "HomeBTN", "ModeSelectionBTN"}, true},
+      {"SecondMode", "PausePanel", {"ResumeBtn", "RestartBtn", "HomeBtn", "ModesBtn"}, true},
+      {"BikeMode",
+       "PausePanel",
+       {"ResumeButton", "RestartButton", "HomeButton", "ModesButton"},
+       false},
+      {"CarFreeMode", "pauseMenu", {"ResumeButton", "RestartButton", "MenuButton"}, true},
+      {"OpenWorld", "PausePanel", {"ResumeButton", "PauseRestartButton", "PauseHomeButton"}, false},
+      {"NightRaceTrack",
+       "PausePanel",
+       {"ResumeButton", "PauseRestartButton", "PauseHomeButton"},
+       false},
+      {"Scene Day Bike", "PausePanel", {"ResumeButton", "RestartButton", "HomeButton"}, false},
   };
-  std::vector<std::vector<engine::Vector2>> layouts;
+  std::vector<engine::Vector2> first;
   for (const Scene& s : scenes) {
     SCOPED_TRACE(s.name);
     ShellHost shell;
     app::GameHost& host = shell.Make();
     ASSERT_TRUE(host.Start(s.name).ok);
     host.Frames(1);
-    engine::GameObject* box = shell.Object("PausePanel");
+    engine::GameObject* box = shell.Object(s.screen);
     ASSERT_NE(box, nullptr);
     box = box->FindChild("Box");
     ASSERT_NE(box, nullptr);
+    std::vector<const char*> parts = s.parts;
+    parts.push_back("Title");
+    if (s.sliders) {
+      parts.push_back("sound");
+      parts.push_back("music");
+    }
     std::vector<engine::Vector2> at;
-    for (const char* part : {s.resume, s.restart, s.home, s.modes, "sound", "music", "Title"}) {
+    for (const char* part : parts) {
       engine::GameObject* g = box->FindChild(part);
       ASSERT_NE(g, nullptr) << part;
       at.push_back(g->GetComponent<engine::RectTransform>()->anchoredPosition);
     }
-    EXPECT_GT(at[4].y, at[5].y) << "Sound sits above Music";
-    layouts.push_back(at);
+    if (first.empty()) first = at;
+    // The three buttons every panel has, and the title, sit where the first
+    // panel has them; the fourth button and the sliders too where present.
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(at[i], first[i]) << parts[i];
+    if (s.parts.size() == 4) {
+      EXPECT_EQ(at[3], first[3]) << parts[3];
+    }
+    EXPECT_EQ(at[s.parts.size()], first[4]) << "Title";
+    if (s.sliders) {
+      EXPECT_EQ(at[at.size() - 2], first[5]) << "sound";
+      EXPECT_EQ(at[at.size() - 1], first[6]) << "music";
+      EXPECT_GT(at[at.size() - 2].y, at[at.size() - 1].y) << "Sound sits above Music";
+    }
   }
-  for (size_t i = 1; i < layouts.size(); ++i) EXPECT_EQ(layouts[i], layouts[0]) << scenes[i].name;
 }

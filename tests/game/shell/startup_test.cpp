@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "content/settings/startup_settings.h"
 #include "engine/store/player_prefs.h"
@@ -129,9 +132,10 @@ TEST(Startup, ThePrivacyButtonOpensThePolicyPage) {
 }
 
 // Taps by place on the 1280 x 720 screen (pixels from the bottom-left), as a
-// finger finds the buttons: the consent screen first, opaque over the rest;
-// once it is answered, the privacy dialogue.
-TEST(Startup, TheFirstStartAsksForConsentThenThePrivacyPolicyOneScreenAtATime) {
+// finger finds the buttons: the consent screen, opaque over the rest, is the
+// one privacy question; its answer also answers the privacy dialogue, which
+// the next start does not show again.
+TEST(Startup, TheFirstStartAsksAboutPrivacyOnceAndTheNextStartNotAgain) {
   struct Case {
     const char* answer;
     engine::Vector2 place;
@@ -139,7 +143,11 @@ TEST(Startup, TheFirstStartAsksForConsentThenThePrivacyPolicyOneScreenAtATime) {
   };
   for (const Case c : {Case{"Accept", {510, 270}, 0}, Case{"Cancel", {770, 270}, 1}}) {
     SCOPED_TRACE(c.answer);
+    const std::filesystem::path saves =
+        std::filesystem::temp_directory_path() / ("privacy-once-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(saves);
     ShellHost s;
+    s.options.dataDir = saves;
     app::GameHost& game = s.Boot();
     game.Frames(2);
     const engine::Vector2 screen{1280, 720};
@@ -159,12 +167,20 @@ TEST(Startup, TheFirstStartAsksForConsentThenThePrivacyPolicyOneScreenAtATime) {
     ASSERT_TRUE(game.Tap(c.place.x, c.place.y).ok);
     EXPECT_EQ(game.store().GetInt("npa", -1), c.npa);
     EXPECT_FALSE(s.Active("ConsentPanel"));
-    EXPECT_EQ(caughtBy({640, 360}), "privacyPolicyDialogue");
-
-    ASSERT_TRUE(game.Tap(640, 300).ok);  // Later
     EXPECT_EQ(game.store().GetInt("policyshow"), 1);
     EXPECT_FALSE(s.Active("privacyPolicyDialogue"));
     EXPECT_TRUE(s.Active("Loading"));
+
+    // The second launch, on the same saves.
+    game.Frames(1);
+    s.host.reset();
+    ShellHost again;
+    again.options.dataDir = saves;
+    again.Boot().Frames(2);
+    EXPECT_FALSE(again.Active("ConsentPanel"));
+    EXPECT_FALSE(again.Active("privacyPolicyDialogue"));
+    again.host.reset();
+    std::filesystem::remove_all(saves);
   }
 }
 
@@ -188,9 +204,12 @@ TEST(PrivacyDialogue, EveryAnswerClosesItAndOnlyReadingOpensThePage) {
   for (const char* button : {"yes", "no", "showPrivacy"}) {
     SCOPED_TRACE(button);
     ShellHost s;
-    app::GameHost& game = s.Boot();
+    // A later start: consent was given, the dialogue was never answered.
+    app::GameHost& game = s.Make();
+    game.SetInt("SetGDPRonce", 1);
+    game.Boot();
     game.Frames(2);
-    ASSERT_TRUE(game.Press("Accept").ok);  // the consent screen comes first
+    ASSERT_TRUE(s.Active("privacyPolicyDialogue"));
     const app::HostResult pressed = game.Press(button);
     ASSERT_TRUE(pressed.ok) << pressed.error;
     EXPECT_FALSE(s.Active("privacyPolicyDialogue"));
