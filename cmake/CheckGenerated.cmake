@@ -9,7 +9,9 @@ set(generators
     "gen_icons.py|packaging/icons"
     "gen_sounds.py|assets/sounds"
     "race_tracks.py|assets/levels/race"
-    "gen_car_free_park.py|assets/levels/car_free")
+    "gen_car_free_park.py|assets/levels/car_free"
+    "gen_stunt_levels.py|assets/levels/stunt"
+    "race_courses.py|assets/levels")
 set(stale "")
 foreach(entry ${generators})
   string(REPLACE "|" ";" parts "${entry}")
@@ -24,7 +26,23 @@ foreach(entry ${generators})
     message(FATAL_ERROR "scripts/${script} failed (${rc}):\n${err}")
   endif()
   file(GLOB_RECURSE made RELATIVE ${out} ${out}/*)
-  file(GLOB_RECURSE kept RELATIVE ${ROOT}/${folder} ${ROOT}/${folder}/*)
+  # A generator that writes folders of its own answers only for those.
+  set(kept "")
+  set(subfolders "")
+  foreach(name ${made})
+    if(name MATCHES "^([^/]+)/")
+      list(APPEND subfolders ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  if(subfolders)
+    list(REMOVE_DUPLICATES subfolders)
+    foreach(sub ${subfolders})
+      file(GLOB_RECURSE in_sub RELATIVE ${ROOT}/${folder} ${ROOT}/${folder}/${sub}/*)
+      list(APPEND kept ${in_sub})
+    endforeach()
+  else()
+    file(GLOB_RECURSE kept RELATIVE ${ROOT}/${folder} ${ROOT}/${folder}/*)
+  endif()
   list(FILTER kept EXCLUDE REGEX "(^|/)README")
   foreach(name ${made})
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${out}/${name} ${ROOT}/${folder}/${name}

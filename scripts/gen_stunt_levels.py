@@ -13,8 +13,11 @@ Run from the repository root: python3 scripts/gen_stunt_levels.py
 import json
 import math
 import os
+import sys
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "levels", "stunt")
+# A folder given as the argument gets the files instead, to compare them.
+OUT = (sys.argv[1] if len(sys.argv) > 1 else
+       os.path.join(os.path.dirname(__file__), "..", "assets", "levels", "stunt"))
 # Hazards placed by hand on the first tracks, kept as they were set.
 with open(os.path.join(os.path.dirname(__file__), "stunt_hand_props.json")) as f:
     HAND_PROPS = json.load(f)

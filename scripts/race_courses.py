@@ -11,8 +11,11 @@ import math
 import os
 import random
 import re
+import sys
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "assets", "levels")
+# A folder given as the argument gets night_race/ and day_race/ instead.
+ROOT = (sys.argv[1] if len(sys.argv) > 1 else
+        os.path.join(os.path.dirname(__file__), "..", "assets", "levels"))
 ROAD_WIDTH = 16.0
 STEP = 9.0          # metres between route points
 CHECKPOINTS = 12
