@@ -42,7 +42,7 @@ engine::Arg ArgOf(GameObject& g) {
 void BuildLevels(engine::Scene& scene, BikeModeManager& m) {
   for (int i = 0; i < kBikeLevelCount; ++i) {
     const std::string stem = fmt::format("bike_{:02d}", i);
-    auto file = levels::LoadLevelFile(levels::LevelPath("bike", stem));
+    auto file = levels::LoadLevelFile(levels::LevelPath("bike", stem), BikeLevelRules());
     if (!file) {
       // The slot stays empty so level numbers keep their files.
       m.LevlesScript.emplace_back();

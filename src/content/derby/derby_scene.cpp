@@ -54,8 +54,8 @@ std::vector<std::string> BuildLevels(engine::Scene& scene, game::DerbyModeIGM& i
   std::vector<std::string> names;
   GameObject& levels = scene.CreateObject("Levels");
   for (int i = 0; i < derby::kDerbyLevelCount; ++i) {
-    const levels::LoadResult file =
-        levels::LoadLevelFile(levels::LevelPath(derby::kLevelFolder, derby::DerbyLevelStem(i)));
+    const levels::LoadResult file = levels::LoadLevelFile(
+        levels::LevelPath(derby::kLevelFolder, derby::DerbyLevelStem(i)), derby::DerbyLevelRules());
     if (!file) {
       // Keeps the later levels at their own index; playing this one logs and stops.
       igm.LevlesScript.emplace_back();

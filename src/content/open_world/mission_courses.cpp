@@ -101,9 +101,12 @@ const levels::LevelRules& ParkingRules() {
 }
 
 std::vector<levels::LevelFile> LoadCourses(const char* folder) {
+  const levels::LevelRules& rules =
+      std::string_view(folder) == kParkingFolder ? ParkingRules() : DriftRules();
   std::vector<levels::LevelFile> courses;
   for (const auto& path : levels::LevelFiles(folder))
-    if (auto loaded = levels::LoadLevelFile(path)) courses.push_back(std::move(*loaded.level));
+    if (auto loaded = levels::LoadLevelFile(path, rules))
+      courses.push_back(std::move(*loaded.level));
   return courses;
 }
 

@@ -172,8 +172,10 @@ std::vector<levels::LevelFile> LoadSeries(std::string_view folder) {
   static std::map<std::string, std::vector<levels::LevelFile>, std::less<>> cache;
   if (auto it = cache.find(folder); it != cache.end()) return it->second;
   std::vector<levels::LevelFile> series;
+  const levels::LevelRules rules = RaceLevelRules();
   for (const auto& path : levels::LevelFiles(folder))
-    if (auto loaded = levels::LoadLevelFile(path)) series.push_back(std::move(*loaded.level));
+    if (auto loaded = levels::LoadLevelFile(path, rules))
+      series.push_back(std::move(*loaded.level));
   if (series.empty()) engine::Log::Errorf("Race series '{}' has no level files", folder);
   cache.emplace(std::string(folder), series);
   return series;

@@ -75,7 +75,8 @@ const std::vector<std::optional<LevelFile>>& RaceLevels() {
   static const std::vector<std::optional<LevelFile>> kLevels = [] {
     std::vector<std::optional<LevelFile>> out(kRaceLevelCount);
     for (int n = 1; n < kRaceLevelCount; ++n) {
-      auto result = levels::LoadLevelFile(levels::LevelPath(kRaceFolder, fmt::format("race{}", n)));
+      auto result = levels::LoadLevelFile(levels::LevelPath(kRaceFolder, fmt::format("race{}", n)),
+                                          RaceLevelRules());
       if (result) out[static_cast<size_t>(n)] = std::move(*result.level);
     }
     out[0] = out[1];

@@ -311,7 +311,7 @@ void AddLevelData(GameObject& root, const lv::LevelFile& level) {
 
 engine::SceneBuilder StuntLevelScene(std::string stem) {
   return [stem = std::move(stem)](engine::Scene& scene) {
-    lv::LoadResult loaded = lv::LoadLevelFile(lv::LevelPath("stunt", stem));
+    lv::LoadResult loaded = lv::LoadLevelFile(lv::LevelPath("stunt", stem), StuntLevelRules());
     if (!loaded) return;  // refused and logged: the scene holds no level
     engine::Engine& e = engine::Engine::Current();
     e.BeginBuild();
