@@ -139,7 +139,7 @@ void DescribePackedFloatVertex(std::initializer_list<GLint> componentCounts) {
   size_t offset = 0;
   for (GLint n : componentCounts) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, n, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(index, n, GL_FLOAT, GL_FALSE, stride, BufferOffset(offset));
     offset += static_cast<size_t>(n) * sizeof(float);
     ++index;
   }

@@ -2,12 +2,21 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
 
 namespace render {
+
+// OpenGL names a place in the bound buffer by a byte offset passed as a
+// pointer; this is the one place that turns one into the other.
+inline const void* BufferOffset(size_t bytes) {
+  // GL's own convention, not a pointer to anything of ours.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
+  return reinterpret_cast<const void*>(bytes);
+}
 
 enum class GlKind { Buffer, VertexArray, Texture, Program, Framebuffer, Renderbuffer };
 

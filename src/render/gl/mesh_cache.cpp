@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/graphics/colors.h"
+#include "render/gl/gl_object.h"
 
 namespace render {
 
@@ -63,16 +64,16 @@ void MeshCache::Upload(GpuMesh& gpu, const engine::Mesh& mesh) {
   constexpr GLsizei stride = sizeof(PackedVertex);
   glEnableVertexAttribArray(kPosition);
   glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(PackedVertex, position)));
+                        BufferOffset(offsetof(PackedVertex, position)));
   glEnableVertexAttribArray(kNormal);
   glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(PackedVertex, normal)));
+                        BufferOffset(offsetof(PackedVertex, normal)));
   glEnableVertexAttribArray(kUv);
   glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(PackedVertex, uv)));
+                        BufferOffset(offsetof(PackedVertex, uv)));
   glEnableVertexAttribArray(kColor);
   glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        reinterpret_cast<void*>(offsetof(PackedVertex, color)));
+                        BufferOffset(offsetof(PackedVertex, color)));
   for (GLuint i = 0; i < 4; ++i) {
     glEnableVertexAttribArray(kModel0 + i);
     glVertexAttribDivisor(kModel0 + i, 1);

@@ -583,9 +583,9 @@ void SceneRenderer::DrawInstances(const GpuMesh& mesh, const engine::SubMesh& su
   const size_t base = static_cast<size_t>(first) * sizeof(Matrix4);
   for (GLuint i = 0; i < 4; ++i)
     glVertexAttribPointer(kModel0 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
-                          reinterpret_cast<void*>(base + i * sizeof(engine::Vector4)));
+                          BufferOffset(base + i * sizeof(engine::Vector4)));
   glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                          reinterpret_cast<void*>(static_cast<size_t>(sub.indexStart) * 4),
+                          BufferOffset(static_cast<size_t>(sub.indexStart) * 4),
                           static_cast<GLsizei>(count));
   ++stats_.drawCalls;
   stats_.instances += static_cast<int>(count);
