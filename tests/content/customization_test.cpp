@@ -79,7 +79,8 @@ TEST(WindowTints, SixDistinctSeeThroughTints) {
 TEST(NeonColors, ElevenOpaqueColoursWithTheNoGlowEntryAtTen) {
   const auto& colors = content::NeonColors();
   ASSERT_EQ(colors.size(), 11u);
-  EXPECT_EQ(content::kNeonNoGlowEntry, 10);
+  // The garage's last neon entry is "no glow": it must be a colour the list has.
+  EXPECT_EQ(content::kNeonNoGlowEntry, static_cast<int>(colors.size()) - 1);
   std::set<std::tuple<float, float, float, float>> distinct;
   for (const Color& c : colors) {
     EXPECT_EQ(c.a, 1);  // the menu fades the alpha itself

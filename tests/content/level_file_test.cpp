@@ -256,13 +256,18 @@ TEST(LevelBuilderTest, LooksAreSharedAndEveryNameHasOne) {
 // files against that mode's rules and drives them.
 TEST(LevelFileTest, EveryShippedLevelFileParses) {
   std::error_code ec;
+  int folders = 0;
   for (const auto& dir : std::filesystem::directory_iterator(LevelsDir(), ec)) {
     if (!dir.is_directory() || dir.path().filename() == "puzzle") continue;
-    for (const auto& file : LevelFiles(dir.path().filename().string())) {
+    ++folders;
+    const auto files = LevelFiles(dir.path().filename().string());
+    EXPECT_FALSE(files.empty()) << dir.path() << " holds no level";
+    for (const auto& file : files) {
       const auto result = LoadLevelFile(file);
       EXPECT_TRUE(result) << result.error->Message();
     }
   }
+  EXPECT_GE(folders, 10) << "the shipped level folders were not found under " << LevelsDir();
 }
 
 }  // namespace

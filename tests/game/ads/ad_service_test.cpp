@@ -187,8 +187,8 @@ TEST(AdService, AFailedInitialisationIsReportedAndNothingIsEverLoaded) {
   s.Ads([](adnet::AdNetworkSettings& a) { a.initFails = true; });
   app::GameHost& game = s.BootToMenu(20);
   EXPECT_TRUE(engine::Log::Contains("Initialize Issue"));
-  game.Call("admanager.ShowRewardedVideAdGeneric", 1);
-  game.Call("admanager.ShowGenericVideoAd");
+  EXPECT_TRUE(game.Call("admanager.ShowRewardedVideAdGeneric", 1).ok);
+  EXPECT_TRUE(game.Call("admanager.ShowGenericVideoAd").ok);
   game.Wait(3);
   EXPECT_TRUE(s.Net().records().requests.empty());
   EXPECT_EQ(s.Coins(), 0);

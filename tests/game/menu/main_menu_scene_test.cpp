@@ -166,7 +166,7 @@ TEST(MainMenuScene, CarPricesRiseFromTheFreeFirstCar) {
   const std::vector<int>& prices = s.Menu().CarUnlockingPoints;
   ASSERT_EQ(prices.size(), 12u);
   EXPECT_EQ(prices[0], 0);
-  for (size_t v = 2; v < prices.size(); ++v) EXPECT_GT(prices[v], prices[v - 1]) << v;
+  for (size_t v = 1; v < prices.size(); ++v) EXPECT_GT(prices[v], prices[v - 1]) << v;
 }
 
 }  // namespace
