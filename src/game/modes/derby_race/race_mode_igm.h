@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/shell/finish_order.h"
 
 namespace engine {
 class AudioSource;
@@ -197,8 +198,7 @@ class RaceModeIGM : public engine::Component {
   bool released_ = false;
   bool leaving_ = false;  // a way out has been taken
   float raceTime_ = 0;
-  std::vector<engine::Ref<engine::GameObject>> finishOrder_;
-  std::vector<float> finishTimes_;
+  FinishOrder finish_;
   bool finishSeen_ = false;      // the player's first crossing decides
   bool levelCompleted_ = false;  // one win pays once
   bool startedUp_ = false;

@@ -46,16 +46,7 @@ std::vector<GameObject*> RaceModeIGM::RaceCars() const {
 }
 
 std::vector<GameObject*> RaceModeIGM::Standings() const {
-  std::vector<GameObject*> order;
-  for (const auto& car : finishOrder_)
-    if (car) order.push_back(car.Get());
-  std::vector<GameObject*> running;
-  for (GameObject* car : RaceCars())
-    if (std::find(order.begin(), order.end(), car) == order.end()) running.push_back(car);
-  std::stable_sort(running.begin(), running.end(),
-                   [](GameObject* a, GameObject* b) { return AlongOf(a) > AlongOf(b); });
-  order.insert(order.end(), running.begin(), running.end());
-  return order;
+  return finish_.Standings(RaceCars(), AlongOf);
 }
 
 int RaceModeIGM::PlayerPosition() const {
@@ -80,11 +71,7 @@ float RaceModeIGM::GapAhead() const {
 }
 
 void RaceModeIGM::NoteFinish(GameObject* car) {
-  if (!car) return;
-  for (const auto& seen : finishOrder_)
-    if (seen.Get() == car) return;
-  finishOrder_.emplace_back(*car);
-  finishTimes_.push_back(raceTime_);
+  finish_.Note(car, raceTime_);
 }
 
 void RaceModeIGM::ShowResults() {
@@ -95,9 +82,8 @@ void RaceModeIGM::ShowResults() {
     std::string name = car == Player.Get() ? "YOU" : "RIVAL";
     for (size_t o = 0; o < AICar.size(); ++o)
       if (AICar[o].Get() == car) name = fmt::format("RIVAL {}", o + 1);
-    std::string time = "--:--.--";
-    for (size_t f = 0; f < finishOrder_.size() && f < finishTimes_.size(); ++f)
-      if (finishOrder_[f].Get() == car) time = FormatRaceTime(finishTimes_[f]);
+    const std::optional<float> finished = finish_.TimeOf(car);
+    const std::string time = finished ? FormatRaceTime(*finished) : "--:--.--";
     lines += fmt::format("{}. {:<8} {}\n", i + 1, name, time);
   }
   const std::string record = RecordLine(RecordTime(kRecordMode, currentLevel, raceTime_));

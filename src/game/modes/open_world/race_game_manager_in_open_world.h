@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "game/shell/finish_order.h"
 
 namespace engine {
 class Camera;
@@ -203,8 +204,7 @@ class RaceGameManager_In_OpenWorld : public engine::Component {
   float wrongFor_ = 0;
   float raceTime_ = 0;
   bool playerFinished_ = false;
-  std::vector<engine::Ref<engine::GameObject>> finishOrder_;
-  std::vector<float> finishTimes_;
+  FinishOrder finish_;
 
  public:
   // The result panels' lines: finishing order, and time with the best.

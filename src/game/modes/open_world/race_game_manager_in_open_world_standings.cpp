@@ -74,18 +74,18 @@ float RaceGameManager_In_OpenWorld::AlongOf(const GameObject* car) const {
 }
 
 int RaceGameManager_In_OpenWorld::PlayerPosition() const {
-  std::vector<GameObject*> order;
-  for (const auto& car : finishOrder_)
-    if (car) order.push_back(car.Get());
-  if (std::find(order.begin(), order.end(), Player.Get()) != order.end())
+  const std::vector<GameObject*> cars = RaceCars();
+  if (finish_.Has(Player.Get())) {
+    const auto order =
+        finish_.Standings(cars, [this](const GameObject* car) { return AlongOf(car); });
     return static_cast<int>(std::find(order.begin(), order.end(), Player.Get()) - order.begin()) +
            1;
-  const float mine = AlongOf(Player.Get());
-  int ahead = static_cast<int>(order.size());
-  for (GameObject* car : RaceCars()) {
-    if (car == Player.Get() || std::find(order.begin(), order.end(), car) != order.end()) continue;
-    if (AlongOf(car) > mine) ++ahead;
   }
+  // Level with a rival counts as ahead of it.
+  const float mine = AlongOf(Player.Get());
+  int ahead = 0;
+  for (GameObject* car : cars)
+    if (car != Player.Get() && (finish_.Has(car) || AlongOf(car) > mine)) ++ahead;
   return ahead + 1;
 }
 
@@ -176,32 +176,20 @@ void RaceGameManager_In_OpenWorld::ResetCar() {
 }
 
 void RaceGameManager_In_OpenWorld::NoteFinish(GameObject* car) {
-  if (!car) return;
-  for (const auto& seen : finishOrder_)
-    if (seen.Get() == car) return;
-  finishOrder_.emplace_back(*car);
-  finishTimes_.push_back(raceTime_);
+  finish_.Note(car, raceTime_);
 }
 
 void RaceGameManager_In_OpenWorld::ShowResults() {
-  std::vector<GameObject*> order;
-  for (const auto& car : finishOrder_)
-    if (car) order.push_back(car.Get());
-  std::vector<GameObject*> running;
-  for (GameObject* car : RaceCars())
-    if (std::find(order.begin(), order.end(), car) == order.end()) running.push_back(car);
-  std::stable_sort(running.begin(), running.end(),
-                   [this](GameObject* a, GameObject* b) { return AlongOf(a) > AlongOf(b); });
-  order.insert(order.end(), running.begin(), running.end());
   const std::vector<GameObject*> cars = RaceCars();
+  const std::vector<GameObject*> order =
+      finish_.Standings(cars, [this](const GameObject* car) { return AlongOf(car); });
   std::string lines;
   for (size_t i = 0; i < order.size(); ++i) {
     const auto it = std::find(cars.begin(), cars.end(), order[i]);
     const std::string name =
         order[i] == Player.Get() ? "YOU" : fmt::format("RIVAL {}", it - cars.begin());
-    std::string time = "--:--.--";
-    for (size_t f = 0; f < finishOrder_.size() && f < finishTimes_.size(); ++f)
-      if (finishOrder_[f].Get() == order[i]) time = FormatRaceTime(finishTimes_[f]);
+    const std::optional<float> finished = finish_.TimeOf(order[i]);
+    const std::string time = finished ? FormatRaceTime(*finished) : "--:--.--";
     lines += fmt::format("{}. {:<8} {}\n", i + 1, name, time);
   }
   const char* mode = IsNight() ? "NightRace" : "DayRace";
