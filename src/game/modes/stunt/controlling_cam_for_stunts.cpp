@@ -1,8 +1,8 @@
 #include "game/modes/stunt/controlling_cam_for_stunts.h"
 
 #include "engine/physics/collider.h"
-#include "game/modes/derby_race/main_camera_controller.h"
 #include "game/modes/stunt/ingame_manager.h"
+#include "game/modes/stunt/main_camera_controller.h"
 #include "kits/vehicle/vehicle_camera.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/modes/stunt/level_manager_script.h"
 
-#include "game/modes/stunt/level_data_script.h"
+#include "game/shell/level_data_script.h"
 
 namespace game {
 

@@ -11,9 +11,9 @@
 #include "game/modes/stunt/controlling_animation_from_start.h"
 #include "game/modes/stunt/controlling_camera_movement.h"
 #include "game/modes/stunt/controlling_finishing_car_animation.h"
-#include "game/modes/stunt/level_data_script.h"
-#include "game/modes/stunt/path_follow.h"
 #include "game/modes/stunt/stunt_camera_controller.h"
+#include "game/shell/level_data_script.h"
+#include "game/shell/path_follow.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "game/modes/derby_race/main_camera_controller.h"
+#include "game/modes/stunt/main_camera_controller.h"
 
 #include "engine/core/scene.h"
 #include "engine/core/time.h"

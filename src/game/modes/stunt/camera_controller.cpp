@@ -1,7 +1,7 @@
-#include "game/modes/derby_race/camera_controller.h"
+#include "game/modes/stunt/camera_controller.h"
 
 #include "engine/physics/collider.h"
-#include "game/modes/derby_race/main_camera_controller.h"
+#include "game/modes/stunt/main_camera_controller.h"
 #include "game/modes/stunt/ingame_manager.h"
 #include "kits/vehicle/vehicle_camera.h"
 

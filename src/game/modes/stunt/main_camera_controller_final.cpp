@@ -1,7 +1,7 @@
-#include "game/modes/derby_race/main_camera_controller_final.h"
+#include "game/modes/stunt/main_camera_controller_final.h"
 
 #include "engine/physics/collider.h"
-#include "game/modes/derby_race/main_camera_controller.h"
+#include "game/modes/stunt/main_camera_controller.h"
 #include "kits/vehicle/vehicle_camera.h"
 
 namespace game {
