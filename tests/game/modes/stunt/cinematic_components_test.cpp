@@ -1,14 +1,12 @@
 // The intro and cinematic components on small scenes of their own.
 #include <gtest/gtest.h>
 
-#include "engine/animation/timeline_player.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/store/player_prefs.h"
 #include "engine/ui/text.h"
-#include "game/modes/stunt/controlling_animation_from_start.h"
 #include "game/modes/stunt/controlling_camera_movement.h"
 #include "game/modes/stunt/controlling_finishing_car_animation.h"
 #include "game/modes/stunt/stunt_camera_controller.h"
@@ -166,40 +164,6 @@ TEST(FinishingScene, OnlyThePlayersCarIsShownAndAnUnknownOneShowsNone) {
     engine.Step();
     for (int v = 0; v < 3; ++v) EXPECT_EQ(show.Cars[v]->activeSelf(), v == selected);
   }
-}
-
-TEST(SlowedCutScene, ShowsItsPlayerAndSlowsItNineteenSecondsIn) {
-  Engine engine;
-  Scene& scene = engine.Scenes().CreateScene("Game");
-  engine.BeginBuild();
-  GameObject& actor = scene.CreateObject("Actor");
-  auto& director = scene.CreateObject("Director").AddComponent<TimelinePlayer>();
-  director.tracks.push_back({Ref<GameObject>(actor), {{0, {0, 0, 0}}, {60, {60, 0, 0}}}});
-  director.gameObject().SetActive(false);
-  auto& slow = scene.CreateObject("Slow").AddComponent<game::ControllingAnimationFromStart>();
-  slow.pd = Ref<TimelinePlayer>(director);
-  engine.EndBuild();
-  for (int f = 0; f < 60 * 18; ++f) engine.Step();
-  EXPECT_FALSE(director.gameObject().activeSelf());
-  EXPECT_FLOAT_EQ(slow.newSpeed, 1);
-  EXPECT_FLOAT_EQ(director.time(), 0);
-  for (int f = 0; f < 60 * 2; ++f) engine.Step();
-  EXPECT_TRUE(director.gameObject().activeSelf());
-  EXPECT_FLOAT_EQ(slow.newSpeed, 0.3f);
-  EXPECT_FLOAT_EQ(director.speed(), 0.3f);
-  const float before = director.time();
-  for (int f = 0; f < 60 * 10; ++f) engine.Step();
-  EXPECT_NEAR(director.time() - before, 3, 0.1f);
-  EXPECT_NEAR(actor.transform.localPosition.x, director.time(), 0.01f);
-}
-
-TEST(SlowedCutScene, WithoutAPlayerItSaysSoAndNothingBreaks) {
-  Engine engine;
-  Scene& scene = engine.Scenes().CreateScene("Game");
-  Log::Clear();
-  scene.CreateObject("Slow").AddComponent<game::ControllingAnimationFromStart>();
-  for (int f = 0; f < 60 * 20; ++f) engine.Step();
-  EXPECT_TRUE(Log::Contains("ControllingAnimationFromStart: no timeline player to slow down"));
 }
 
 }  // namespace

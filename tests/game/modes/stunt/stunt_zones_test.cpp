@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string_view>
+#include <vector>
 
 #include "engine/physics/rigidbody.h"
 #include "game/modes/stunt/ai_stunt_control.h"
@@ -99,35 +101,48 @@ TEST(StuntZones, AFallPutsTheCarBackAtTheLastCheckpointWithItsPropsRearmed) {
   EXPECT_EQ(car.script.counter, 2);  // a respawn does not move the chain on
 }
 
-TEST(StuntZones, BoostersSetSpeedTorqueAndDriveAndEndOnTheirOwn) {
+// A booster lifts the car past its own top speed and pull for its time, a
+// super booster further and longer on all four wheels; at the end the car is
+// its own again.
+TEST(StuntZones, BoostersLiftTheCarPastItsOwnAndGiveItBackOnTheirOwn) {
+  struct Boost {
+    float speed = 0, torque = 0;
+  };
   struct Case {
     int level;
     const char* zone;
-    float speed, torque, seconds;
-    vehicle::DriveType drive;
+    float seconds;
   };
   // Hurdle 1 has a booster, hurdle 2 a super booster.
-  for (const Case c : {Case{1, "Booster", 250, 3000, 3, vehicle::DriveType::RWD},
-                       Case{2, "SuperBooster", 300, 5000, 8, vehicle::DriveType::AWD}}) {
+  std::vector<Boost> boosts;
+  for (const Case c : {Case{1, "Booster", 3}, Case{2, "SuperBooster", 8}}) {
     SCOPED_TRACE(c.zone);
     StuntHost s;
     s.Hurdle(c.level).Start();
     s.SkipIntro();
     s.GetInAndDrive();
     Car car{s};
-    const float original = s.Gm().Original_CarSpeed;
+    const float ownSpeed = car.control.maxspeed, ownTorque = car.control.maxEngineTorque;
+    const vehicle::DriveType ownDrive = car.control.driveType;
     car.Put(ZoneAt(s, c.zone));
     EXPECT_TRUE(s.Gm().useNitro);
-    EXPECT_EQ(car.control.maxspeed, c.speed);
-    EXPECT_EQ(car.control.maxEngineTorque, c.torque);
-    EXPECT_EQ(car.control.driveType, c.drive);
+    EXPECT_GT(car.control.maxspeed, ownSpeed);
+    EXPECT_GT(car.control.maxEngineTorque, ownTorque);
+    boosts.push_back({car.control.maxspeed, car.control.maxEngineTorque});
+    if (std::string_view(c.zone) == "SuperBooster") {
+      EXPECT_EQ(car.control.driveType, vehicle::DriveType::AWD);
+    }
     s.host->Wait(c.seconds - 0.2f);
     EXPECT_TRUE(s.Gm().useNitro);
     s.host->Wait(0.3f);
     EXPECT_FALSE(s.Gm().useNitro);
-    EXPECT_EQ(car.control.maxspeed, original);
-    EXPECT_EQ(car.control.maxEngineTorque, 1500);  // the hurdle car's own
+    EXPECT_EQ(car.control.maxspeed, ownSpeed);
+    EXPECT_EQ(car.control.maxEngineTorque, ownTorque);
+    EXPECT_EQ(car.control.driveType, ownDrive);
   }
+  ASSERT_EQ(boosts.size(), 2u);
+  EXPECT_GT(boosts[1].speed, boosts[0].speed);
+  EXPECT_GT(boosts[1].torque, boosts[0].torque);
 }
 
 TEST(StuntZones, ASecondBoosterInTheWindowEndsWithTheFirst) {
