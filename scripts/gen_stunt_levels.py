@@ -15,6 +15,8 @@ import math
 import os
 import sys
 
+import level_json
+
 # A folder given as the argument gets the files instead, to compare them.
 OUT = (sys.argv[1] if len(sys.argv) > 1 else
        os.path.join(os.path.dirname(__file__), "..", "assets", "levels", "stunt"))
@@ -542,9 +544,7 @@ class Track:
             "zones": self.zones,
             "props": self.props,
         }
-        with open(os.path.join(OUT, stem + ".json"), "w") as f:
-            json.dump(out, f, indent=1)
-            f.write("\n")
+        level_json.write(os.path.join(OUT, stem + ".json"), out)
 
 
 # ---------------------------------------------------------------- dressing
