@@ -322,9 +322,11 @@ class Track:
         self.loops += 1
 
     def halfpipe(self, length, speed, depth=5.0):
-        """A channel whose walls curve up on both sides."""
+        """A channel whose walls curve up on both sides; driving in cuts to a
+        slow-motion shot of the car in it."""
         self.road(length, speed, kerbs=False)
         self.advance(-length)
+        self.zone("StuntShot", self.at(2, 0, 2.5), (self.width, 5, 3))
         steps = 4
         for side in (-1, 1):
             for k in range(steps):

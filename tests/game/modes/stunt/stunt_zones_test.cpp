@@ -8,11 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "game/modes/stunt/ai_stunt_control.h"
 #include "game/modes/stunt/controlling_car_stunts.h"
 #include "kits/fx/breakable_glass.h"
 #include "kits/vehicle/car_controller.h"
+#include "kits/vehicle/vehicle_camera.h"
 #include "stunt_host.h"
 
 namespace {
@@ -143,6 +145,52 @@ TEST(StuntZones, BoostersLiftTheCarPastItsOwnAndGiveItBackOnTheirOwn) {
   ASSERT_EQ(boosts.size(), 2u);
   EXPECT_GT(boosts[1].speed, boosts[0].speed);
   EXPECT_GT(boosts[1].torque, boosts[0].torque);
+}
+
+// The shipped tracks' camera zones answer the car itself, whose colliders
+// sit on parts of it: each one lifts the follow camera when it drives in.
+TEST(StuntZones, TheTracksCameraZonesLiftTheViewWhenTheCarDrivesIn) {
+  struct Case {
+    bool hurdle;
+    int level;
+    const char* zone;
+  };
+  for (const Case c : {Case{true, 1, "CameraZone"}, Case{true, 5, "CameraLift"},
+                       Case{false, 1, "MoveCamUpward"}}) {
+    SCOPED_TRACE(c.zone);
+    StuntHost s;
+    s.Family(c.hurdle, c.level).Start();
+    s.SkipIntro();
+    s.GetInAndDrive();
+    Car car{s};
+    const vehicle::VehicleCamera& cam = *s.Gm().vehicleCamera;
+    const float before = cam.height;
+    car.Put(ZoneAt(s, c.zone));
+    car.body.SetVelocity({0, 0, 0});
+    s.host->Wait(1);
+    EXPECT_GT(cam.height, before + 1);
+  }
+}
+
+// Hurdle 6's halfpipe: driving in cuts to its stunt camera at a tenth of
+// the speed, and 0.8 s of game time later play goes on from the car's camera.
+TEST(StuntZones, TheHalfpipeCutsToASlowMotionShotAndBack) {
+  StuntHost s;
+  s.Hurdle(6).Start();
+  s.SkipIntro();
+  s.GetInAndDrive();
+  Car car{s};
+  engine::GameObject* shot = s.Object("StuntCamera");
+  ASSERT_NE(shot, nullptr);
+  EXPECT_FALSE(shot->activeSelf());
+  car.Put(ZoneAt(s, "StuntShot"));
+  EXPECT_TRUE(shot->activeSelf());
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.1f);
+  s.host->Wait(7);  // 0.7 s of game time
+  EXPECT_TRUE(shot->activeSelf());
+  s.host->Wait(1.5f);
+  EXPECT_FALSE(shot->activeSelf());
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
 }
 
 TEST(StuntZones, ASecondBoosterInTheWindowEndsWithTheFirst) {
