@@ -29,6 +29,6 @@ inline constexpr int kFullDetailMB = 3072;
 inline constexpr int kExtraTimeAdvertMB = 950;  // the derby's extra-time advert
 inline constexpr int kHeavySceneryMB = 2800;    // heavy scenery stays shown
 inline constexpr int kHighQualityMB = 4000;     // the menu starts at high quality
-inline constexpr int kLargeDeviceMB = 4096;     // the city's farthest view, car lamps at night
+inline constexpr int kFarthestViewMB = 4096;    // the city's farthest view, car lamps at night
 
 }  // namespace game::memory

@@ -145,9 +145,9 @@ void GameManagerOpenWorld::TuneForDeviceMemory() {
   const int mb = engine::SystemInfo::systemMemorySize();
   if (blurradial)
     if (auto* camera = blurradial->GetComponent<engine::Camera>())
-      camera->farClipPlane = mb <= memory::kFullDetailMB    ? 250.0f
-                             : mb <= memory::kLargeDeviceMB ? 300.0f
-                                                            : 500.0f;
+      camera->farClipPlane = mb <= memory::kFullDetailMB     ? 250.0f
+                             : mb <= memory::kFarthestViewMB ? 300.0f
+                                                             : 500.0f;
   vehicle::VehicleSettings::Current().dontUseAnyParticleEffects = mb <= memory::kFullDetailMB;
 }
 

@@ -44,7 +44,7 @@ const T* At(const std::vector<T>& list, int i) {
 
 float FarClipFor(int memoryMB) {
   if (memoryMB <= memory::kFullDetailMB) return 250;
-  if (memoryMB <= memory::kLargeDeviceMB) return 300;
+  if (memoryMB <= memory::kFarthestViewMB) return 300;
   return 600;
 }
 
@@ -183,7 +183,7 @@ void RaceGameManager_In_OpenWorld::SpawnPlayerVehicle() {
     vehicleCamera->Snap();
   }
   if (mapcamera_Controller) mapcamera_Controller->PlayerCar = &made;
-  const bool lamps = IsNight() && engine::SystemInfo::systemMemorySize() > memory::kLargeDeviceMB;
+  const bool lamps = IsNight() && engine::SystemInfo::systemMemorySize() > memory::kFarthestViewMB;
   if (auto* script = made.GetComponent<PlayerScriptForOpenWorld>())
     for (auto& lamp : script->Headlights) Show(lamp, lamps);
 }
