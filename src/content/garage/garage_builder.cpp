@@ -284,6 +284,7 @@ GarageRefs BuildGarage(engine::Scene& scene, const GarageOptions& options) {
   SetLighting(camera);
 
   refs.characters = BuildDrivers(garage);
+  refs.CharacterSpot = engine::Ref<GameObject>(garage.FindChild("CharacterSpot"));
   if (options.playerCarsStand) refs.playerCars = BuildPlayerCarsStand(scene);
   engine::Engine::Current().EndBuild();
   return refs;
@@ -298,6 +299,19 @@ engine::EventTrigger& BuildGarageDragArea(GameObject& parent, game::RotateCamera
   trigger.onPointerUp.push_back({engine::Ref<engine::Component>(camera), "OnPointerUp", {}});
   engine::Engine::Current().EndBuild();
   return trigger;
+}
+
+game::CameraRot& BuildDriverTurntable(GameObject& panel, GameObject& spot) {
+  engine::Engine::Current().BeginBuild();
+  auto& turntable = panel.AddComponent<game::CameraRot>();
+  turntable.CarCamObj = &spot;
+  engine::Image& area = engine::MakePanel(panel, "DriverDragArea", engine::kClear);
+  auto& trigger = area.gameObject().AddComponent<engine::EventTrigger>();
+  const engine::Ref<engine::Component> target(turntable);
+  trigger.onPointerDown.push_back({target, "Click1", {}});
+  trigger.onPointerUp.push_back({target, "click2", {}});
+  engine::Engine::Current().EndBuild();
+  return turntable;
 }
 
 }  // namespace content

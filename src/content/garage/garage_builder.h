@@ -10,6 +10,7 @@
 #include "game/menu/garage_settings.h"
 #include "game/menu/player_cars.h"
 #include "game/menu/rotate_camera.h"
+#include "game/shell/camera_rot.h"
 
 namespace content {
 
@@ -41,7 +42,8 @@ struct GarageRefs {
   // Driver display models by character index ("characters0"...), beside the
   // car; only the selected one starts shown.
   std::vector<engine::Ref<engine::GameObject>> characters;
-  engine::Ref<game::PlayerCars> playerCars;  // when asked for
+  engine::Ref<engine::GameObject> CharacterSpot;  // the drivers' turntable
+  engine::Ref<game::PlayerCars> playerCars;       // when asked for
 };
 
 // Builds the garage into the scene: floor, walls, ceiling lamps, workbench and
@@ -53,5 +55,10 @@ GarageRefs BuildGarage(engine::Scene& scene, const GarageOptions& options = {});
 // canvas, placed before the menu panels so they stay on top) that feeds the
 // orbit camera its pointer events.
 engine::EventTrigger& BuildGarageDragArea(engine::GameObject& parent, game::RotateCamera& camera);
+
+// Turns `spot` slowly while `panel` shows, until the player drags on the
+// panel; from then on the drag turns it. The drag area ("DriverDragArea") is
+// the panel's first child, so the panel's buttons stay on top of it.
+game::CameraRot& BuildDriverTurntable(engine::GameObject& panel, engine::GameObject& spot);
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include "content/main_menu/menu_widgets.h"
 #include "engine/graphics/comfort_settings.h"
 #include "engine/graphics/graphics_quality.h"
+#include "game/ads/showbaneer.h"
 #include "game/menu/comfort_panel.h"
 
 namespace content::menu {
@@ -95,7 +96,7 @@ void BuildComfort(MenuBuild& b, GameObject& settings, Button& opener) {
   // shape; it steps aside while the panel shows, as for the controls panel.
   Bind(back, m, "ShowBoxbanner");
   Bind(opener, m, "playButtonSound");
-  Bind(opener, m, "HideBoxBanner");
+  screen.AddComponent<game::Showbaneer>();
   BindShow(opener, m, screen, true);
   screen.SetActive(false);
 }

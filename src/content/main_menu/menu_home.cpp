@@ -56,10 +56,9 @@ void BuildNavigation(MenuBuild& b, GameObject& home) {
   BindShow(drivers, m, *p.characters, true);
   Bind(drivers, m, "CheckCharacters");
   Bind(drivers, m, "EventMessage", "driversBtn_click");
-  // The box banner may show under the settings; the menu takes it down after.
+  // The settings show the box banner; the menu takes it down after.
   Button& settings = NavButton(b, home, "SettingsButton", "SETTINGS", 98);
   BindShow(settings, m, *p.settings, true);
-  Bind(settings, m, "ShowBoxbanner");
   Bind(settings, m, "EventMessage", "settingsBtn_click");
   Bind(NavButton(b, home, "RateUsButton", "RATE US", 46), m, "RateUs");
   Bind(NavButton(b, home, "MoreGamesButton", "MORE GAMES", -6), m, "MoreGames");

@@ -4,6 +4,8 @@
 #include "content/main_menu/menu_icons.h"
 #include "content/main_menu/menu_parts.h"
 #include "content/main_menu/menu_widgets.h"
+#include "game/ads/show_banner.h"
+#include "game/ads/showbaneer.h"
 #include "game/shell/controls_panel.h"
 
 namespace content::menu {
@@ -36,6 +38,7 @@ void BuildNotEnoughCash(MenuBuild& b, GameObject& panel) {
 void BuildCharacters(MenuBuild& b) {
   game::MainMenuManager& m = b.menu;
   GameObject& panel = *b.panels.characters;
+  if (b.garage.CharacterSpot) BuildDriverTurntable(panel, *b.garage.CharacterSpot);
   Box(panel, "CharacterTopBar", kTop, {0, kBelowBanner}, {1600, 72}, pal::kStrip);
   Label(panel, "Title", "DRIVERS", 40, kTop, {0, kBelowBanner}, {400, 60}, pal::kAccent);
   GameObject& coins =
@@ -90,6 +93,7 @@ void BuildSettings(MenuBuild& b) {
   game::MainMenuManager& m = b.menu;
   GameObject& panel = *b.panels.settings;
   m.settingPanel = &panel;
+  panel.AddComponent<game::ShowBanner>();
   // On the right: the box banner that shows with this panel takes the lower left.
   const Vector2 size{620, 640};
   GameObject& box = DialogBox(panel, "Dialog", size, "SETTINGS");
@@ -174,7 +178,7 @@ void BuildSettings(MenuBuild& b) {
 
   // Rebinding keys and pad, over the settings dialog and without its box banner.
   game::ControlsPanel& controls = BuildControlsPanel(panel);
-  controls.onOpen.push_back({engine::Ref<engine::Component>(m), "HideBoxBanner", {}});
+  controls.gameObject().AddComponent<game::Showbaneer>();
   controls.onClose.push_back({engine::Ref<engine::Component>(m), "ShowBoxbanner", {}});
   ControlsButton(box, controls, kTop, {215, -95}, {170, 40}, "KEYS & PAD");
 }

@@ -5,6 +5,7 @@
 #include "content/puzzle/puzzle_widgets.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
+#include "game/ads/hide_small_banner.h"
 #include "game/modes/puzzle/earn_hint_text.h"
 #include "game/modes/puzzle/hint.h"
 #include "game/modes/puzzle/level_completed_dialog.h"
@@ -238,6 +239,9 @@ void BuildPuzzleDemoScene(engine::Scene& scene) {
 void BuildPuzzleLoadingScene(engine::Scene& scene) {
   engine::Canvas& canvas = engine::MakeCanvas(scene, "LoadingCanvas");
   canvas.sortingOrder = 100;
+  // The puzzle's portrait banner must not follow the player into landscape,
+  // even when its load finishes while this shows.
+  canvas.gameObject().AddComponent<game::HideSmallBanner>();
   engine::MakePanel(canvas.gameObject(), "LoadingBackdrop", {0.05f, 0.06f, 0.1f, 1});
   Label(canvas.gameObject(), "LoadingText", "Loading...", 56, kCentre, {0, 0}, {800, 100});
 }

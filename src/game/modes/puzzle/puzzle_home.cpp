@@ -26,7 +26,6 @@ void PuzzleHome::Home() {
 engine::Routine PuzzleHome::GoHome() {
   engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
   engine::Engine::Current().Scenes().LoadScene(kLoadingScene, engine::LoadSceneMode::Additive);
-  if (admanager::Instance) admanager::Instance->HideBannerTopPotrait();
   co_await engine::Wait(kBannerDelay);
   if (admanager::Instance) {
     admanager::Instance->showBoxBanner();
