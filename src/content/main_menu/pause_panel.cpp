@@ -2,6 +2,7 @@
 
 #include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
+#include "game/shell/controls_script.h"
 
 namespace content::menu {
 
@@ -73,6 +74,8 @@ PausePanel BuildPausePanel(GameObject& canvas, const PausePanelSpec& spec) {
     if (!s.op.empty())
       Bind(ButtonAt(box, s.name, s.label, kBottom, {s.x, kSchemeY}, kSmall), c, s.op);
   if (spec.controls) PauseControls(canvas, box);
+  // Every driving scene has this panel, so the saved scheme reaches its car from here.
+  canvas.AddChild("controls_script").AddComponent<game::controls_script>();
   screen.SetActive(false);
   return panel;
 }

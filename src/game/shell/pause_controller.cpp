@@ -7,10 +7,10 @@
 #include "engine/store/player_prefs.h"
 #include "engine/ui/slider.h"
 #include "game/ads/admanager.h"
+#include "game/shell/controls_script.h"
 #include "game/shell/custom_analytics.h"
 #include "game/shell/saved_keys.h"
 #include "game/shell/volume_settings.h"
-#include "kits/vehicle/vehicle_settings.h"
 
 namespace game {
 
@@ -20,16 +20,6 @@ const engine::ResetWithEachEngine kResetPaused([] { g_paused = false; });
 
 void Set(bool* flag, bool value) {
   if (flag) *flag = value;
-}
-
-vehicle::MobileControlMode ModeOf(int scheme) {
-  if (scheme == 1) return vehicle::MobileControlMode::SteeringWheel;
-  if (scheme == 2) return vehicle::MobileControlMode::Tilt;
-  return vehicle::MobileControlMode::TouchScreen;
-}
-
-int Known(int scheme) {
-  return scheme == 1 || scheme == 2 ? scheme : 0;
 }
 }  // namespace
 
@@ -75,16 +65,11 @@ void PauseController::ResetCar(const std::function<void()>& place) {
 }
 
 int PauseController::SetControlScheme(int scheme) {
-  const int known = Known(scheme);
-  engine::PlayerPrefs::SetInt(keys::kControls, known);
-  vehicle::VehicleSettings::Current().mobileController = ModeOf(known);
-  return known;
+  return controls_script::Choose(scheme);
 }
 
 int PauseController::ApplySavedControlScheme() {
-  const int known = Known(engine::PlayerPrefs::GetInt(keys::kControls));
-  vehicle::VehicleSettings::Current().mobileController = ModeOf(known);
-  return known;
+  return controls_script::ApplySaved();
 }
 
 void PauseController::SoundSlider(const engine::Slider* slider) {

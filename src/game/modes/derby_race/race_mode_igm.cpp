@@ -16,6 +16,7 @@
 #include "game/modes/derby_race/race_progress.h"
 #include "game/shell/custom_analytics.h"
 #include "game/shell/memory_tiers.h"
+#include "game/shell/pause_controller.h"
 #include "game/shell/saved_keys.h"
 #include "game/shell/volume_settings.h"
 #include "kits/vehicle/ai_driver.h"
@@ -139,12 +140,7 @@ void RaceModeIGM::Start() {
 }
 
 void RaceModeIGM::ApplyControls() {
-  auto& settings = vehicle::VehicleSettings::Current();
-  const int controls = PlayerPrefs::GetInt(keys::kControls);
-  useSteeringWheel = controls == 1;
-  settings.mobileController = controls == 1   ? vehicle::MobileControlMode::SteeringWheel
-                              : controls == 2 ? vehicle::MobileControlMode::Tilt
-                                              : vehicle::MobileControlMode::TouchScreen;
+  useSteeringWheel = PauseController::ApplySavedControlScheme() == 1;
 }
 
 void RaceModeIGM::SetUpLevel() {
