@@ -597,6 +597,12 @@ def dress(t, level, family):
     if family == "hurdle" and level % 3 == 0:
         p = pts[n // 4]
         t.prop("BoxExplosion", "Crate", vec(p[0] + 9.5, p[1] + 0.2, p[2]), size=(1.5, 1.5, 1.5))
+    if level % 4 == 3:
+        # a plane crosses low over the track ahead as the car reaches the zone
+        z, p = pts[n // 3], pts[min(n - 1, n // 3 + 4)]
+        t.prop("PlaneFlyBy", "PlaneFlyBy", vec(z[0], z[1] + 3, z[2]), size=(40, 14, 40))
+        t.prop("Plane", "Plane", vec(p[0] - 180, p[1] + 26, p[2]), rot=(0, 90, 0),
+               params={"flyX": 360, "flyY": 0, "flyZ": 0, "time": 9})
     if level % 4 == 1:
         p = pts[n - 3]
         t.prop("RotatingPropeller", "Fan", vec(p[0] + 11, p[1] + 3, p[2]), size=(0.4, 6, 0.6),

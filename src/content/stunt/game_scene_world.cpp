@@ -4,6 +4,7 @@
 #include "content/stunt/orbit_shot.h"
 #include "content/stunt/stunt_props.h"
 #include "content/stunt/walking_character.h"
+#include "engine/animation/timeline_player.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/colors.h"
 #include "engine/graphics/material.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
 #include "game/modes/stunt/camera_shake.h"
+#include "game/modes/stunt/controlling_animation_from_start.h"
 #include "game/modes/stunt/controlling_camera_movement.h"
 #include "game/modes/stunt/player_charact_controller.h"
 #include "kits/fx/particle_emitter.h"
@@ -104,8 +106,30 @@ void BuildDrivers(engine::Scene& scene, game::IngameManager& gm) {
   }
 }
 
+namespace {
+
+// The intro's closing shot: hidden until its timeline shows it, then a slow
+// push in on the driver's face that is still moving when the intro ends.
+void AddClosingShot(GameObject& intro) {
+  GameObject& shot = intro.AddChild("ClosingShot");
+  GameObject& cam = shot.AddChild("ClosingShotCamera");
+  AddCamera(cam, 3);
+  // The driver faces -z; the camera looks back at him, a little down.
+  const Vector3 wide{0, 2.3f, -7}, close{0, 1.8f, -3};
+  cam.transform.localPosition = wide;
+  cam.transform.localRotation = engine::Euler(6, 0, 0);
+  auto& timeline = shot.AddComponent<engine::TimelinePlayer>();
+  timeline.tracks.push_back(
+      {engine::Ref<GameObject>(cam), {{0, wide, {6, 0, 0}}, {2, close, {4, 0, 0}}}});
+  shot.SetActive(false);
+  intro.AddComponent<game::ControllingAnimationFromStart>().pd =
+      engine::Ref<engine::TimelinePlayer>(timeline);
+}
+
+}  // namespace
+
 // Per driver: the stage with the driver, a camera that tours it with cut
-// flashes and the count-down, and the skip button.
+// flashes and the count-down, the closing shot and the skip button.
 void BuildIntro(engine::Scene& scene, game::IngameManager& gm) {
   auto stageLook = engine::Material::Create("IntroStage", engine::Rgb(60, 64, 80));
   auto lampLook = engine::Material::Create("IntroLamp", engine::Rgb(255, 200, 60));
@@ -164,6 +188,7 @@ void BuildIntro(engine::Scene& scene, game::IngameManager& gm) {
     Bind(skip, gm, "Skip_VeryBeginningAnimation");
     gm.HulkSkipButton.emplace_back(&skip.gameObject());
 
+    AddClosingShot(intro);
     auto& tour = intro.AddComponent<game::ControllingCameraMovement>();
     tour.MainMenuCam = &cam;
     for (const auto& p : points.Children()) tour.path.emplace_back(p.get());

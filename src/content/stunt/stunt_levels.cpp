@@ -4,7 +4,9 @@
 #include "content/levels/level_file.h"
 #include "content/main_menu/menu_widgets.h"
 #include "content/parts/marker_shapes.h"
+#include "content/stunt/plane_fly_by_zone.h"
 #include "content/stunt/stunt_props.h"
+#include "engine/animation/timeline_player.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
@@ -16,6 +18,7 @@
 #include "game/modes/stunt/controlling_cam_for_stunts.h"
 #include "game/modes/stunt/controlling_camera_movement.h"
 #include "game/modes/stunt/ingame_manager.h"
+#include "game/modes/stunt/level_manager_script.h"
 #include "game/modes/stunt/main_camera_controller.h"
 #include "game/modes/stunt/main_camera_controller_final.h"
 #include "game/modes/stunt/stunt_camera_controller.h"
@@ -308,6 +311,19 @@ engine::Ref<GameObject> AddOpeningShot(engine::Scene& scene, GameObject& root,
   return engine::Ref<GameObject>(shot);
 }
 
+// The level's planes, and its fly-by zones that set the first one off.
+void AddPlanes(GameObject& root, game::LevelDataScript& data) {
+  auto& manager = root.AddComponent<game::LevelManagerScript>();
+  manager.level_data_Script = engine::Ref<game::LevelDataScript>(data);
+  data.levelmanagerscript = engine::Ref<engine::Component>(manager);
+  for (const auto& child : root.Children()) {
+    if (child->name.starts_with("Plane") && child->GetComponent<engine::TimelinePlayer>())
+      data.plane.emplace_back(child.get());
+    if (auto* zone = child->GetComponent<PlaneFlyByZone>())
+      zone->levelManager = engine::Ref<game::LevelManagerScript>(manager);
+  }
+}
+
 void AddLevelData(GameObject& root, const lv::LevelFile& level) {
   auto& data = root.AddComponent<game::LevelDataScript>();
   data.spawnPoint = Child(root, "spawnPoint");
@@ -319,6 +335,7 @@ void AddLevelData(GameObject& root, const lv::LevelFile& level) {
   data.FuelTime = level.settings.Number("FuelTime", 100);
   AddCheckpointRings(root, level, data);
   data.AnimStartingLvl = AddOpeningShot(*root.scene(), root, level, data);
+  AddPlanes(root, data);
   // The gauge is the HUD's, in the scene this track is loaded over.
   if (GameObject* gauge = engine::Engine::Current().Scenes().FindAny("FuelImg"))
     data.FuelImg = gauge->GetComponent<engine::Image>();

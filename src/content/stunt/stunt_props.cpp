@@ -3,7 +3,9 @@
 #include "content/stunt/stunt_props.h"
 
 #include "content/stunt/heli_charge_zone.h"
+#include "content/stunt/plane_fly_by_zone.h"
 #include "content/stunt/rearm_on_respawn.h"
+#include "engine/animation/timeline_player.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
@@ -171,6 +173,30 @@ void BuildMovingHelicopter(GameObject& object, const lv::Prop& prop) {
   heli.stuntCam = &cam;
   heli.vehicleCamera = VehicleCameraObject();
   heli.Black = {engine::Material::Create("Black", engine::Rgb(12, 12, 12))};
+}
+
+// A light plane over the track. Its animation is a fly-over along "fly"
+// (level space) in "time" seconds, held still until the level's fly-by zone
+// switches it on.
+void BuildPlane(GameObject& object, const lv::Prop& prop) {
+  TakeSize(object);
+  const std::string look = prop.params.Text("look", "neon");
+  Part(object, PrimitiveType::Cube, "Fuselage", look, {0, 0, 0}, {1.3f, 1.3f, 7});
+  Part(object, PrimitiveType::Cube, "Wings", "metal", {0, 0.3f, 0.6f}, {10, 0.16f, 1.7f});
+  Part(object, PrimitiveType::Cube, "Tailplane", "metal", {0, 0.3f, -3.1f}, {3.4f, 0.12f, 0.9f});
+  Part(object, PrimitiveType::Cube, "Fin", look, {0, 1.0f, -3.1f}, {0.16f, 1.4f, 1});
+  const Vector3 from = object.transform.localPosition;
+  const Vector3 to = from + ParamVector(prop.params, "fly", {0, 0, 300});
+  const float time = std::max(0.1f, prop.params.Number("time", 8));
+  auto& flight = object.AddComponent<engine::TimelinePlayer>();
+  flight.tracks.push_back({engine::Ref<GameObject>(object),
+                           {{0, from, prop.pose.rotation}, {time, to, prop.pose.rotation}}});
+  flight.SetEnabled(false);
+}
+
+void BuildPlaneFlyByZone(GameObject& object, const lv::Prop&) {
+  Box(object, {1, 1, 1}, true);
+  object.AddComponent<PlaneFlyByZone>();
 }
 
 // The trigger that sets the charging helicopters off.
@@ -448,6 +474,8 @@ const std::map<std::string, lv::PropFactory, std::less<>>& Factories() {
       {"pendulum", BuildPendulum},
       {"MovingHelicopters", BuildMovingHelicopter},
       {"HeliChargeZone", BuildChargeZone},
+      {"Plane", BuildPlane},
+      {"PlaneFlyBy", BuildPlaneFlyByZone},
       {"ControllingHelliCopter", BuildArrivingHelicopter},
       {"ComingHeliScript", BuildEscortHelicopter},
       {"BoxExplosion", BuildExplodingBox},

@@ -29,6 +29,8 @@ class LevelDataScript : public engine::Component {
   float LevelTimer = 120;
   float FuelTime = 100;
   engine::Ref<engine::Image> FuelImg;
+  std::vector<engine::Ref<engine::GameObject>> plane;
+  engine::Ref<engine::Component> levelmanagerscript;  // its LevelManagerScript, if any
 
   void Awake() override;
   void Start() override;
