@@ -107,6 +107,8 @@ void UiRenderer::Draw(QuadBatch& batch, const Vector2& screen) {
   const std::vector<engine::UiElement> drawn = ui->DrawList(screen);
   for (const engine::UiElement& e : drawn) {
     const engine::GameObject& g = *e.object;
+    if (e.alpha <= 0) continue;  // faded out: still there for taps, not drawn
+    alpha_ = e.alpha;
     if (focused && &g == &focused->gameObject()) focus = &e;
     if (const auto* image = g.GetComponent<engine::Image>(); image && image->enabled()) {
       DrawImage(batch, *image, e, screen.y);
@@ -142,7 +144,7 @@ void UiRenderer::DrawFocus(QuadBatch& batch, const engine::UiElement& e, const V
 void UiRenderer::DrawImage(QuadBatch& batch, const engine::Image& image, const engine::UiElement& e,
                            float screenHeight) {
   const Box b = Flip(e.screenRect, screenHeight);
-  const Color c = TintOf(image.gameObject(), image.color);
+  const Color c = Faded(TintOf(image.gameObject(), image.color));
   GLuint texture = 0;
   if (!image.picture.empty()) {
     texture = textures_.Named(image.picture);
@@ -202,7 +204,7 @@ void UiRenderer::DrawImage(QuadBatch& batch, const engine::Image& image, const e
 void UiRenderer::DrawSlider(QuadBatch& batch, const engine::Slider& slider,
                             const engine::UiElement& e, float screenHeight) {
   const Box b = Flip(e.screenRect, screenHeight);
-  const Color tint = slider.CurrentTint();
+  const Color tint = Faded(slider.CurrentTint());
   const float t = slider.normalizedValue();
   const float inset = b.h * 0.18f;
   batch.Rect(b.x + inset, b.y + inset, (b.w - 2 * inset) * t, b.h - 2 * inset,
@@ -232,7 +234,7 @@ void UiRenderer::DrawText(QuadBatch& batch, const engine::Text& text, const engi
   float top = b.y;
   if (row == 1) top = b.y + (b.h - blockHeight) * 0.5f;
   if (row == 2) top = b.y + b.h - blockHeight;
-  const Color c = TintOf(text.gameObject(), text.color);
+  const Color c = Faded(TintOf(text.gameObject(), text.color));
   for (const std::string& line : lines_) {
     batch.Text(font, line, size, b.x, top, b.w, lineHeight, align, c);
     top += lineHeight;

@@ -45,6 +45,10 @@ class UiRenderer {
   // The ring around the widget the keys' focus is on.
   void DrawFocus(QuadBatch& batch, const engine::UiElement& e, const engine::Vector2& screen);
   const Font& FontNamed(const std::string& name);
+  engine::Color Faded(engine::Color c) const {
+    c.a *= alpha_;
+    return c;
+  }
 
   TextureCache& textures_;
   std::filesystem::path fontsDir_;
@@ -53,6 +57,7 @@ class UiRenderer {
   std::set<std::string, std::less<>> missingPictures_;
   std::vector<std::string> lines_;
   int drawn_ = 0;
+  float alpha_ = 1;  // of the element being drawn
 };
 
 // Breaks text into lines that fit `width` at `size`, at spaces where it can,
