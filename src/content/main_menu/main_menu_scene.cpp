@@ -16,6 +16,7 @@
 #include "engine/graphics/graphics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
+#include "game/shell/calm_frame_rate.h"
 
 namespace content {
 
@@ -136,6 +137,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
   menu::RegisterMenuIcons();
   // The menu starts first, so the neon and the garage read what it set up.
   auto& menuManager = scene.CreateObject("MainMenuManager").AddComponent<game::MainMenuManager>();
+  menuManager.gameObject().AddComponent<game::CalmFrameRate>();
   auto& neon = scene.CreateObject("ControllingCarCustomization")
                    .AddComponent<game::ControllingCarCustomization>();
   GarageRefs garage = BuildGarage(scene);
