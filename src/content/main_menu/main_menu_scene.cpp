@@ -36,6 +36,9 @@ MenuPanels MakePanels(GameObject& canvas) {
   p.characters = &Group(canvas, "CharacterPanel");
   // Opaque: a panel over another must not let the one below show through.
   constexpr engine::Color kFull{0.05f, 0.06f, 0.1f, 1};
+  // Dialogues over the garage dim it, and let the car show through.
+  constexpr engine::Color kOverGarage{0, 0, 0, 0.45f};
+  constexpr engine::Color kOverGarageBox{pal::kDialog.r, pal::kDialog.g, pal::kDialog.b, 0.75f};
   p.modeSelectionCarer = &Screen(canvas, "modeSelectionCarer", kFull);
   p.modeSelection = &Screen(canvas, "modeSelection", kFull);
   p.hurdleLevels = &Screen(canvas, "HurdleLevelsPanel", kFull);
@@ -43,14 +46,14 @@ MenuPanels MakePanels(GameObject& canvas) {
   p.derbyLevels = &Screen(canvas, "DerbyLevelsPanel", kFull);
   p.openWorld = &Screen(canvas, "OpenWorldPanel", kFull);
   p.bike = &Screen(canvas, "BikePanel", kFull);
-  p.newMode = &Screen(canvas, "newModepanel", {0, 0, 0, 0.6f});
+  p.newMode = &Screen(canvas, "newModepanel", kOverGarage);
   p.mode = &Screen(canvas, "modepanel");
-  p.selectFromStart = &Screen(canvas, "SelectfromStart", {0, 0, 0, 0.6f});
+  p.selectFromStart = &Screen(canvas, "SelectfromStart", kOverGarage);
   p.settings = &Screen(canvas, "settingPanel", {0, 0, 0, 0.6f});
-  p.wantToBuyColor = &Screen(canvas, "WantToBuyColorPanel", {0, 0, 0, 0.6f});
+  p.wantToBuyColor = &Screen(canvas, "WantToBuyColorPanel", kOverGarage);
   p.purchaseMessage = &menu::Box(canvas, "insufficeintCoinsPanel", menu::kCentre, {0, 40},
-                                 {600, 120}, pal::kDialog);
-  p.exit = &Screen(canvas, "exitpanel", {0, 0, 0, 0.7f});
+                                 {600, 120}, kOverGarageBox);
+  p.exit = &Screen(canvas, "exitpanel", kOverGarage);
   p.normalLoading = &Screen(canvas, "normalLoading", {0, 0, 0, 0.85f});
   p.loading = &Screen(canvas, "LoadingPanel", {0.05f, 0.06f, 0.1f, 1});
   p.puzzleLoad = &Screen(canvas, "puzzleLoad", {0.05f, 0.06f, 0.1f, 1});

@@ -58,7 +58,9 @@ engine::Slider& Range(GameObject& box, game::ComfortPanel& panel, const std::str
 
 void BuildComfort(MenuBuild& b, GameObject& settings, Button& opener) {
   game::MainMenuManager& m = b.menu;
-  GameObject& screen = Screen(settings, "ComfortPanel");
+  // Opaque: the settings' own box and title lie beside this one's on wide screens.
+  constexpr engine::Color kOverSettings{pal::kBackdrop.r, pal::kBackdrop.g, pal::kBackdrop.b, 1};
+  GameObject& screen = Screen(settings, "ComfortPanel", kOverSettings);
   const Vector2 size{720, 660};
   GameObject& box = DialogBox(screen, "ComfortDialog", size, "COMFORT");
   Place(box, kCentre, {0, -25}, size);

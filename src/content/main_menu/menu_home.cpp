@@ -36,7 +36,7 @@ void BuildTopBar(MenuBuild& b, GameObject& home) {
   game::MainMenuManager& m = b.menu;
   // Wider than any screen, so the bar spans ultra-wide ones too.
   Box(home, "TopBar", kTop, {0, kBelowBanner}, {4000, 72}, pal::kStrip);
-  Label(home, "Logo", "TURBO RAMP", 38, kTopLeft, {160, kBelowBanner}, {300, 60}, pal::kAccent);
+  Label(home, "Logo", "TURBO RAMP", 38, kTopLeft, {180, kBelowBanner}, {340, 60}, pal::kAccent);
   GameObject& coins =
       Box(home, "CoinBox", kTopRight, {-255, kBelowBanner}, {200, 50}, {0, 0, 0, 0.5f});
   Picture(coins, "CoinIcon", icons::kCoin, kLeft, {26, 0}, {38, 38});

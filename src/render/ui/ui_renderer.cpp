@@ -75,6 +75,28 @@ void WrapText(const Font& font, std::string_view text, float size, float width,
   }
 }
 
+bool TextFits(const Font& font, const std::vector<std::string>& lines, float size, float width,
+              float height) {
+  constexpr float kSlack = 0.5f;  // pixels of rounding
+  const float tall =
+      lines.size() <= 1 ? size : font.LineHeight(size) * static_cast<float>(lines.size());
+  if (tall > height + kSlack) return false;
+  return std::all_of(lines.begin(), lines.end(), [&](const std::string& line) {
+    return font.Measure(line, size) <= width + kSlack;
+  });
+}
+
+float FitText(const Font& font, std::string_view text, float size, float smallest, float width,
+              float height, std::vector<std::string>& lines) {
+  constexpr float kStep = 0.94f;
+  for (float s = size; s > smallest; s *= kStep) {
+    WrapText(font, text, s, width, lines);
+    if (TextFits(font, lines, s, width, height)) return s;
+  }
+  WrapText(font, text, smallest, width, lines);
+  return smallest;
+}
+
 UiRenderer::UiRenderer(TextureCache& textures, std::filesystem::path fontsDir)
     : textures_(textures), fontsDir_(std::move(fontsDir)), defaultFont_(std::make_unique<Font>()) {}
 
@@ -221,9 +243,10 @@ void UiRenderer::DrawText(QuadBatch& batch, const engine::Text& text, const engi
   if (text.text.empty()) return;
   const Font& font = FontNamed(text.font);
   const float scale = e.canvas ? e.canvas->ScaleFactorFor(screen) : 1.0f;
-  const float size = text.ShownFontSize() * scale;
+  const float shown = text.ShownFontSize();
+  const float normal = std::min(shown, static_cast<float>(text.fontSize));
   const Box b = Flip(e.screenRect, screen.y);
-  WrapText(font, text.text, size, b.w, lines_);
+  const float size = FitText(font, text.text, shown * scale, normal * scale, b.w, b.h, lines_);
   const float lineHeight = font.LineHeight(size);
   const float blockHeight = lineHeight * static_cast<float>(lines_.size());
   const int anchor = static_cast<int>(text.alignment);

@@ -65,4 +65,16 @@ class UiRenderer {
 void WrapText(const Font& font, std::string_view text, float size, float width,
               std::vector<std::string>& lines);
 
+// Whether wrapped lines at `size` fit a box: none wider than it, and the lines
+// no taller (one line needs only its letters' height, `size`).
+bool TextFits(const Font& font, const std::vector<std::string>& lines, float size, float width,
+              float height);
+
+// The size a label is drawn at: `size` when its text fits its box there, else
+// the largest that fits, but never below `smallest` (the label's size at the
+// normal text setting), so a larger text setting grows each label as far as
+// its box allows. `lines` gets the wrap at the size returned.
+float FitText(const Font& font, std::string_view text, float size, float smallest, float width,
+              float height, std::vector<std::string>& lines);
+
 }  // namespace render
