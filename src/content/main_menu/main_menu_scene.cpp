@@ -16,6 +16,8 @@
 #include "engine/graphics/graphics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
+#include "game/menu/menu_drivers.h"
+#include "game/menu/menu_links.h"
 #include "game/shell/calm_frame_rate.h"
 
 namespace content {
@@ -116,12 +118,13 @@ void WireCarData(game::MainMenuManager& m, game::ControllingCarCustomization& ne
 
 void WireLinks(game::MainMenuManager& m) {
   const LinkSettings& links = Links();
-  m.rateUsLink = links.rateUs;
-  m.facebookLink = links.facebook;
-  m.privacyPolicyLink = links.privacyPolicy;
-  m.moreGamesLink = links.moreGames;
-  m.promotionLinks = links.menuPromotions;
-  m.aPromoLinks = links.aPromo;
+  auto& out = m.PanelController<game::MenuLinks>();
+  out.rateUsLink = links.rateUs;
+  out.facebookLink = links.facebook;
+  out.privacyPolicyLink = links.privacyPolicy;
+  out.moreGamesLink = links.moreGames;
+  out.promotionLinks = links.menuPromotions;
+  out.aPromoLinks = links.aPromo;
 }
 
 void WireSounds(engine::Scene& scene, game::MainMenuManager& m) {
@@ -129,7 +132,8 @@ void WireSounds(engine::Scene& scene, game::MainMenuManager& m) {
   m.ButtonClickSound = Sound(scene, "ButtonClickSound", "button_click", false);
   m.ButtonBackSound = Sound(scene, "ButtonBackSound", "button_back_click", false);
   m.carNextButtonClick = Sound(scene, "carNextButtonClick", "car_next_click", false);
-  m.charNextButtonClick = Sound(scene, "charNextButtonClick", "char_next_click", false);
+  m.PanelController<game::MenuDrivers>().charNextButtonClick =
+      Sound(scene, "charNextButtonClick", "char_next_click", false);
 }
 
 }  // namespace

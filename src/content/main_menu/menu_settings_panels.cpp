@@ -4,6 +4,7 @@
 #include "content/main_menu/menu_icons.h"
 #include "content/main_menu/menu_parts.h"
 #include "content/main_menu/menu_widgets.h"
+#include "game/menu/menu_drivers.h"
 #include "game/shell/controls_panel.h"
 
 namespace content::menu {
@@ -28,13 +29,14 @@ void BuildNotEnoughCash(MenuBuild& b, GameObject& panel) {
       ButtonAt(box, "CashCloseButton", "CLOSE", kBottom, {150, 50}, {200, 56}, pal::kButton, 22));
   BindShow(close, m, cash, false);
   cash.SetActive(false);
-  m.notEnoughcashChar = &cash;
+  m.PanelController<game::MenuDrivers>().notEnoughcashChar = &cash;
 }
 
 }  // namespace
 
 void BuildCharacters(MenuBuild& b) {
   game::MainMenuManager& m = b.menu;
+  auto& drivers = m.PanelController<game::MenuDrivers>();
   GameObject& panel = *b.panels.characters;
   Box(panel, "CharacterTopBar", kTop, {0, kBelowBanner}, {1600, 72}, pal::kStrip);
   Label(panel, "Title", "DRIVERS", 40, kTop, {0, kBelowBanner}, {400, 60}, pal::kAccent);
@@ -66,7 +68,7 @@ void BuildCharacters(MenuBuild& b) {
   Bind(select, m, "SelectChar");
   BindShow(select, m, panel, false);
   BindShow(select, m, *b.panels.home, true);
-  m.charPlayBtn = ObjectOf(select);
+  drivers.charPlayBtn = ObjectOf(select);
   Button& buy =
       ButtonAt(panel, "charBuyBtn", "", kBottomRight, {-150, 58}, {250, 76}, pal::kAccent);
   Label(buy.gameObject(), "BuyLabel", "BUY", 26, kLeft, {50, 0}, {90, 40}, pal::kDarkText);
@@ -75,15 +77,15 @@ void BuildCharacters(MenuBuild& b) {
   Bind(buy, m, "playButtonSound");
   Bind(buy, m, "BuyCharacter");
   buy.gameObject().SetActive(false);
-  m.charBuyBtn = ObjectOf(buy);
+  drivers.charBuyBtn = ObjectOf(buy);
   Button& video = ButtonAt(panel, "charWatchVideobutton", "FREE BY VIDEO", kBottomRight,
                            {-150, 128}, {250, 50}, pal::kVideo, 22);
   Bind(video, m, "WatchVideoChar");
   video.gameObject().SetActive(false);
-  m.charWatchVideobutton = ObjectOf(video);
+  drivers.charWatchVideobutton = ObjectOf(video);
 
   BuildNotEnoughCash(b, panel);
-  m.characters = b.garage.characters;
+  drivers.characters = b.garage.characters;
 }
 
 void BuildSettings(MenuBuild& b) {

@@ -1,5 +1,10 @@
 #include "game/menu/main_menu_manager.h"
 
+#include <initializer_list>
+
+#include "game/menu/menu_drivers.h"
+#include "game/menu/menu_links.h"
+
 #include "engine/audio/audio_listener.h"
 #include "engine/device/screen.h"
 #include "engine/device/system_info.h"
@@ -64,6 +69,25 @@ constexpr int kFirstRunOwnedDefaults = 5;
 constexpr int kFreeBodyEntries = 7;  // entries 0 to 6
 
 }  // namespace
+
+// A panel's controller lives beside the menu, and the menu keeps its
+// operation names, so buttons, qa scripts and tests that name the menu
+// ("MainMenuManager.RateUs") reach the controller.
+template <typename Panel>
+void Forward(engine::OpList<MainMenuManager>& ops, std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    const engine::Operation* op = Panel::StaticType().FindOperation(name);
+    if (!op) {
+      engine::Log::Errorf("MainMenuManager: {} has no operation '{}' to forward",
+                          Panel::StaticType().Name(), name);
+      continue;
+    }
+    ops.AddCustom(name, op->arg,
+                  [op = std::string(name)](MainMenuManager& m, const engine::Arg& a) {
+                    m.PanelController<Panel>().Call(op, a);
+                  });
+  }
+}
 
 TR_DEFINE_COMPONENT(MainMenuManager) {
   using M = MainMenuManager;
@@ -157,17 +181,6 @@ TR_DEFINE_COMPONENT(MainMenuManager) {
   ops.Add("MovingCameraToColorPosition", &M::MovingCameraToColorPosition);
   ops.Add("Cross_Button", &M::Cross_Button);
   // Characters and settings.
-  ops.Add("CheckCharacters", &M::CheckCharacters);
-  ops.Add("NextCharacter", &M::NextCharacter);
-  ops.Add("PreviousCharacter", &M::PreviousCharacter);
-  ops.Add("SetChar", &M::SetChar);
-  ops.Add("SelectChar", &M::SelectChar);
-  ops.Add("BuyCharacter", &M::BuyCharacter);
-  ops.Add("UnlockChar", &M::UnlockChar);
-  ops.Add("WatchVideoChar", &M::WatchVideoChar);
-  ops.Add("RewardAd_For_CoinNew", &M::RewardAd_For_CoinNew);
-  ops.Add("GetCoinsNew", &M::GetCoinsNew);
-  ops.Add("CharacterPlayNextSound", &M::CharacterPlayNextSound);
   ops.Add("SetButtonControls", &M::SetButtonControls);
   ops.Add("SetSteeringControls", &M::SetSteeringControls);
   ops.Add("SettiltControls", &M::SettiltControls);
@@ -180,16 +193,12 @@ TR_DEFINE_COMPONENT(MainMenuManager) {
   ops.Add("ExitBtnClick", &M::ExitBtnClick);
   ops.Add("ExitYesClick", &M::ExitYesClick);
   ops.Add("ExitNoClick", &M::ExitNoClick);
-  // Links.
-  ops.Add("RateUs", &M::RateUs);
-  ops.Add("FBBTN", &M::FBBTN);
-  ops.Add("privacypolicylink", &M::privacypolicylink);
-  ops.Add("OpenURL", &M::OpenURL);
-  ops.Add("MoreGames", &M::MoreGames);
-  ops.Add("Promotion1", &M::Promotion1);
-  ops.Add("Promotion2", &M::Promotion2);
-  ops.Add("Promotion3", &M::Promotion3);
-  ops.Add("APromo", &M::APromo);
+  // The panels' own controllers.
+  Forward<MenuDrivers>(ops, {"CheckCharacters", "NextCharacter", "PreviousCharacter", "SetChar",
+                             "SelectChar", "BuyCharacter", "UnlockChar", "WatchVideoChar",
+                             "RewardAd_For_CoinNew", "GetCoinsNew", "CharacterPlayNextSound"});
+  Forward<MenuLinks>(ops, {"RateUs", "FBBTN", "privacypolicylink", "OpenURL", "MoreGames",
+                           "Promotion1", "Promotion2", "Promotion3", "APromo"});
 }
 
 // ---- shared helpers -----------------------------------------------------------
@@ -321,9 +330,7 @@ void MainMenuManager::WriteFirstRunDefaults() {
     engine::Log::Error("MainMenuManager: no neon component; no car owns a neon colour yet");
   for (int v = 0; v < neonCars; ++v) PlayerPrefs::SetInt(keys::VehicleNeon(v, 0), 1);
   PlayerPrefs::SetFloat(keys::kTorchLight, 0.5f);
-  for (size_t m = 0; m < characters.size(); ++m)
-    PlayerPrefs::SetInt(keys::Char(static_cast<int>(m)), 0);
-  PlayerPrefs::SetInt(keys::Char(0), 1);
+  PanelController<MenuDrivers>().WriteFirstRunDefaults();
 }
 
 // The choice in the settings is not kept: every start takes the device's.

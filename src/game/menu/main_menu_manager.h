@@ -53,7 +53,6 @@ class MainMenuManager : public engine::Component {
 
   // The car that keeps its own paint: the menu skips its colour steps.
   static constexpr int kOwnPaintVehicle = 11;
-  static constexpr int kCharacterPrice = 1000;
   static constexpr int kRewardCoins = 1000;
   static constexpr int kFirstRunCoins = 700;
 
@@ -63,6 +62,8 @@ class MainMenuManager : public engine::Component {
   static bool WindowColorBuy_RewardAd;
   static bool TyreBuy_RewardAd;
   static bool NEON_RewardAd;
+  // No rewarded advert is waiting for an item.
+  static void ClearRewardMarkers();
 
   // ---- mode and level selection --------------------------------------------
   engine::Ref<engine::GameObject> MainMenuPanel;
@@ -164,14 +165,7 @@ class MainMenuManager : public engine::Component {
   // The neon underglow component of the garage.
   engine::Ref<ControllingCarCustomization> carCustomization;
 
-  // ---- characters, settings and controls -------------------------------------
-  std::vector<engine::Ref<engine::GameObject>> characters;
-  int charIndex = 0;
-  engine::Ref<engine::GameObject> charPlayBtn;
-  engine::Ref<engine::GameObject> charBuyBtn;
-  engine::Ref<engine::GameObject> charWatchVideobutton;
-  engine::Ref<engine::GameObject> notEnoughcashChar;
-  engine::Ref<engine::AudioSource> charNextButtonClick;
+  // ---- settings and controls ---------------------------------------------------
   engine::Ref<engine::Image> ButtonsControlIMG;
   engine::Ref<engine::Image> SteeringControlsIMG;
   engine::Ref<engine::Image> TiltControlsIMG;
@@ -190,13 +184,15 @@ class MainMenuManager : public engine::Component {
   engine::Ref<engine::Text> quailtyText;
   int qualityIndex = 0;
 
-  // ---- links -----------------------------------------------------------------
-  std::string rateUsLink;
-  std::string facebookLink;
-  std::string privacyPolicyLink;
-  std::string moreGamesLink;
-  std::array<std::string, 3> promotionLinks;
-  std::array<std::string, 3> aPromoLinks;  // APromo(1) and APromo(2); entry 0 unused
+  // ---- panel controllers ---------------------------------------------------------
+  // Each panel with a controller of its own (drivers: MenuDrivers, links:
+  // MenuLinks) has it beside
+  // the menu on the same object, made the first time it is asked for.
+  template <typename Panel>
+  Panel& PanelController() {
+    if (auto* panel = gameObject().GetComponent<Panel>()) return *panel;
+    return gameObject().AddComponent<Panel>();
+  }
 
   // ---- life cycle (main_menu_manager.cpp) --------------------------------------
   void Awake() override;
@@ -297,18 +293,7 @@ class MainMenuManager : public engine::Component {
   void MovingCameraToColorPosition(engine::GameObject* panel);
   void Cross_Button(bool showCar_SelectBtn_In_GaragePanel);
 
-  // ---- characters and settings (main_menu_settings.cpp) ---------------------------
-  void CheckCharacters();
-  void NextCharacter();
-  void PreviousCharacter();
-  void SetChar(int charNum);
-  void SelectChar();
-  void BuyCharacter();
-  void UnlockChar();
-  void WatchVideoChar();
-  void RewardAd_For_CoinNew();
-  void GetCoinsNew();
-  void CharacterPlayNextSound();
+  // ---- settings (main_menu_settings.cpp) -------------------------------------------
   void SetButtonControls();
   void SetSteeringControls();
   void SettiltControls();
@@ -322,21 +307,9 @@ class MainMenuManager : public engine::Component {
   void ExitYesClick();
   void ExitNoClick(engine::GameObject* MainMenu);
 
-  // ---- links (main_menu_links.cpp) -------------------------------------------------
-  void RateUs();
-  void FBBTN();
-  void privacypolicylink();
-  void OpenURL();
-  void MoreGames();
-  void Promotion1();
-  void Promotion2();
-  void Promotion3();
-  void APromo(int i);
-
  private:
   static void Show(const engine::Ref<engine::GameObject>& object, bool shown);
   static bool Active(const engine::Ref<engine::GameObject>& object);
-  static void ClearRewardMarkers();
   static bool BodyEntryOwned(int vehicle, int entry);
   // Logs and refuses an index outside a list that a saved value or a button chose.
   static bool InRange(int index, size_t size, const char* what);
@@ -392,13 +365,9 @@ class MainMenuManager : public engine::Component {
   void ShowTyreButtons(bool shown);
   size_t TyreVariantCount() const;
 
-  // Characters and settings.
-  void ShowCharacter(int index);
+  // Settings.
   void SetSoundVolumes(float musicVolume, float buttonVolume);
   void ShowControlTick(int scheme);
-
-  // Links.
-  void OpenLink(const std::string& link, const char* what);
 
   // The panel the exit dialogue hid, to show again on No.
   engine::Ref<engine::GameObject> hiddenByExit_;

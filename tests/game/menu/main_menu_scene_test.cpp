@@ -3,6 +3,7 @@
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/slider.h"
 #include "game/menu/controlling_car_customization.h"
+#include "game/menu/menu_drivers.h"
 #include "main_menu_test_support.h"
 
 namespace {
@@ -61,6 +62,7 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
   MenuHost s;
   s.StartMenu();
   game::MainMenuManager& m = s.Menu();
+  game::MenuDrivers& drivers = m.PanelController<game::MenuDrivers>();
   const std::vector<std::pair<std::string, engine::GameObject*>> fields = {
       {"MainMenuPanel", m.MainMenuPanel.Get()},
       {"modeSelection", m.modeSelection.Get()},
@@ -105,10 +107,10 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
       {"RewardAdShow_Btn", m.RewardAdShow_Btn.Get()},
       {"RightArrows", m.RightArrows.Get()},
       {"Leftarrows", m.Leftarrows.Get()},
-      {"charPlayBtn", m.charPlayBtn.Get()},
-      {"charBuyBtn", m.charBuyBtn.Get()},
-      {"charWatchVideobutton", m.charWatchVideobutton.Get()},
-      {"notEnoughcashChar", m.notEnoughcashChar.Get()},
+      {"charPlayBtn", drivers.charPlayBtn.Get()},
+      {"charBuyBtn", drivers.charBuyBtn.Get()},
+      {"charWatchVideobutton", drivers.charWatchVideobutton.Get()},
+      {"notEnoughcashChar", drivers.notEnoughcashChar.Get()},
       {"arrowtick", m.arrowtick.Get()},
       {"steeringTick", m.steeringTick.Get()},
       {"tiltTick", m.tiltTick.Get()},
@@ -133,7 +135,7 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
       {"ButtonBackSound", m.ButtonBackSound ? &m.ButtonBackSound->gameObject() : nullptr},
       {"carNextButtonClick", m.carNextButtonClick ? &m.carNextButtonClick->gameObject() : nullptr},
       {"charNextButtonClick",
-       m.charNextButtonClick ? &m.charNextButtonClick->gameObject() : nullptr},
+       drivers.charNextButtonClick ? &drivers.charNextButtonClick->gameObject() : nullptr},
       {"sound", m.sound ? &m.sound->gameObject() : nullptr},
       {"music", m.music ? &m.music->gameObject() : nullptr},
       {"quailtyText", m.quailtyText ? &m.quailtyText->gameObject() : nullptr},
@@ -150,7 +152,7 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
     for (size_t level = 1; level < list->size(); ++level)
       EXPECT_EQ((*list)[level]->gameObject().name, field + std::to_string(level));
   EXPECT_EQ(m.HurdelLocks[3]->name, "HurdelLocks3");
-  EXPECT_EQ(m.characters.size(), 4u);
+  EXPECT_EQ(drivers.characters.size(), 4u);
   EXPECT_EQ(m.PlayerVehicles.size(), 12u);
   EXPECT_EQ(m.CarUnlockingPoints.size(), 12u);
   ASSERT_TRUE(m.carCustomization);

@@ -2,11 +2,12 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/graphics/quality_settings.h"
+#include "game/menu/menu_drivers.h"
 #include "main_menu_test_support.h"
 
 namespace {
 
-int ShownCharacter(game::MainMenuManager& m) {
+int ShownCharacter(game::MenuDrivers& m) {
   int shown = -1, count = 0;
   for (size_t i = 0; i < m.characters.size(); ++i)
     if (m.characters[i]->activeSelf()) {
@@ -20,7 +21,7 @@ TEST(MainMenuSettings, CharacterBrowsingWrapsAndSavesTheCharacterOnShow) {
   MenuHost s;
   s.Returning().Saved("Char0", 1);
   s.StartMenu();
-  game::MainMenuManager& m = s.Menu();
+  game::MenuDrivers& m = s.Menu().PanelController<game::MenuDrivers>();
   s.Press("DriversButton");
   EXPECT_TRUE(s.Shown("CharacterPanel"));
   EXPECT_TRUE(s.Shown("charPlayBtn"));
