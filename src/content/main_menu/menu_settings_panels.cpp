@@ -5,6 +5,7 @@
 #include "content/main_menu/menu_parts.h"
 #include "content/main_menu/menu_widgets.h"
 #include "game/menu/menu_drivers.h"
+#include "game/menu/menu_settings.h"
 #include "game/shell/controls_panel.h"
 
 namespace content::menu {
@@ -90,6 +91,7 @@ void BuildCharacters(MenuBuild& b) {
 
 void BuildSettings(MenuBuild& b) {
   game::MainMenuManager& m = b.menu;
+  auto& settings = m.PanelController<game::MenuSettings>();
   GameObject& panel = *b.panels.settings;
   m.settingPanel = &panel;
   // On the right: the box banner that shows with this panel takes the lower left.
@@ -114,9 +116,10 @@ void BuildSettings(MenuBuild& b) {
       {"TiltControls", "TiltControlsIMG", "tiltTick", "TILT", "SettiltControls",
        icons::kTiltUnselected},
   };
-  engine::Ref<engine::Image>* images[] = {&m.ButtonsControlIMG, &m.SteeringControlsIMG,
-                                          &m.TiltControlsIMG};
-  engine::Ref<GameObject>* ticks[] = {&m.arrowtick, &m.steeringTick, &m.tiltTick};
+  engine::Ref<engine::Image>* images[] = {&settings.ButtonsControlIMG,
+                                          &settings.SteeringControlsIMG, &settings.TiltControlsIMG};
+  engine::Ref<GameObject>* ticks[] = {&settings.arrowtick, &settings.steeringTick,
+                                      &settings.tiltTick};
   for (int i = 0; i < 3; ++i) {
     const Scheme& s = schemes[i];
     Button& button = ButtonAt(box, s.button, "", kTop, {-190.0f + 190.0f * i, -185}, {150, 120});
@@ -131,33 +134,33 @@ void BuildSettings(MenuBuild& b) {
     Bind(button, m, "playButtonSound");
     Bind(button, m, s.op);
   }
-  m.ButtonsSelected = icons::kButtonsSelected;
-  m.ButtonsUnselected = icons::kButtonsUnselected;
-  m.SteeringSelected = icons::kSteeringSelected;
-  m.SteeringUnselected = icons::kSteeringUnselected;
-  m.TiltSelected = icons::kTiltSelected;
-  m.TiltUnselected = icons::kTiltUnselected;
+  settings.ButtonsSelected = icons::kButtonsSelected;
+  settings.ButtonsUnselected = icons::kButtonsUnselected;
+  settings.SteeringSelected = icons::kSteeringSelected;
+  settings.SteeringUnselected = icons::kSteeringUnselected;
+  settings.TiltSelected = icons::kTiltSelected;
+  settings.TiltUnselected = icons::kTiltUnselected;
 
   Button& soundSwitch = ButtonAt(box, "SoundButton", "", kTop, {-240, -335}, {96, 80});
-  m.soundIMG = RefTo(
+  settings.soundIMG = RefTo(
       Picture(soundSwitch.gameObject(), "soundIMG", icons::kSoundOn, kCentre, {0, 0}, {60, 60}));
   Bind(soundSwitch, m, "ControlSound");
-  m.SoundOn = icons::kSoundOn;
-  m.SoundOff = icons::kSoundOff;
+  settings.SoundOn = icons::kSoundOn;
+  settings.SoundOff = icons::kSoundOff;
   Label(box, "MusicLabel", "MUSIC", 22, kTop, {-120, -300}, {120, 30}, pal::kDimText,
         engine::TextAnchor::MiddleLeft);
   engine::Slider& music = SliderAt(box, "music", kTop, {140, -300}, {300, 28}, 1);
   Bind(music, m, "Musicvalue");
-  m.music = RefTo(music);
+  settings.music = RefTo(music);
   Label(box, "VolumeLabel", "VOLUME", 22, kTop, {-120, -370}, {120, 30}, pal::kDimText,
         engine::TextAnchor::MiddleLeft);
   engine::Slider& sound = SliderAt(box, "sound", kTop, {140, -370}, {300, 28}, 1);
   Bind(sound, m, "SoundValue");
-  m.sound = RefTo(sound);
+  settings.sound = RefTo(sound);
 
   Label(box, "QualityLabel", "GRAPHICS", 22, kTop, {-200, -450}, {160, 30}, pal::kDimText);
   Bind(ButtonAt(box, "PrevQualityButton", "<", kTop, {-60, -450}, {60, 50}), m, "PrevQuality");
-  m.quailtyText = RefTo(Label(box, "quailtyText", "HIGH", 28, kTop, {55, -450}, {160, 40}));
+  settings.quailtyText = RefTo(Label(box, "quailtyText", "HIGH", 28, kTop, {55, -450}, {160, 40}));
   Bind(ButtonAt(box, "NextQualityButton", ">", kTop, {170, -450}, {60, 50}), m, "NextQuaity");
 
   BuildComfort(

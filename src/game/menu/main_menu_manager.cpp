@@ -4,6 +4,7 @@
 
 #include "game/menu/menu_drivers.h"
 #include "game/menu/menu_links.h"
+#include "game/menu/menu_settings.h"
 
 #include "engine/audio/audio_listener.h"
 #include "engine/device/screen.h"
@@ -56,11 +57,6 @@ constexpr float kBoxBannerHideAgain = 1;
 constexpr float kPortraitBannerHideAgain = 2;
 constexpr int kRewardButtonMemoryMB = 3072;
 constexpr char kBannerCheck[] = "HideBoxBannerUnderNoPanel";
-constexpr int kHighQualityMemoryMB = 4000;
-constexpr int kLowQualityMemoryMB = 2048;
-constexpr int kHighQualityLevel = 4;
-constexpr int kMediumQualityLevel = 1;
-constexpr int kLowQualityLevel = 0;
 
 // The default body entry of cars 0 to 10 on the first run.
 constexpr int kFirstRunBodyColor[] = {30, 8, 31, 32, 29, 0, 1, 2, 0, 1, 2};
@@ -181,15 +177,6 @@ TR_DEFINE_COMPONENT(MainMenuManager) {
   ops.Add("MovingCameraToColorPosition", &M::MovingCameraToColorPosition);
   ops.Add("Cross_Button", &M::Cross_Button);
   // Characters and settings.
-  ops.Add("SetButtonControls", &M::SetButtonControls);
-  ops.Add("SetSteeringControls", &M::SetSteeringControls);
-  ops.Add("SettiltControls", &M::SettiltControls);
-  ops.Add("ControlSound", &M::ControlSound);
-  ops.Add("Musicvalue", &M::Musicvalue);
-  ops.Add("SoundValue", &M::SoundValue);
-  ops.Add("NextQuaity", &M::NextQuaity);
-  ops.Add("PrevQuality", &M::PrevQuality);
-  ops.Add("SetQuailtySettins", &M::SetQuailtySettins);
   ops.Add("ExitBtnClick", &M::ExitBtnClick);
   ops.Add("ExitYesClick", &M::ExitYesClick);
   ops.Add("ExitNoClick", &M::ExitNoClick);
@@ -197,6 +184,9 @@ TR_DEFINE_COMPONENT(MainMenuManager) {
   Forward<MenuDrivers>(ops, {"CheckCharacters", "NextCharacter", "PreviousCharacter", "SetChar",
                              "SelectChar", "BuyCharacter", "UnlockChar", "WatchVideoChar",
                              "RewardAd_For_CoinNew", "GetCoinsNew", "CharacterPlayNextSound"});
+  Forward<MenuSettings>(
+      ops, {"SetButtonControls", "SetSteeringControls", "SettiltControls", "ControlSound",
+            "Musicvalue", "SoundValue", "NextQuaity", "PrevQuality", "SetQuailtySettins"});
   Forward<MenuLinks>(ops, {"RateUs", "FBBTN", "privacypolicylink", "OpenURL", "MoreGames",
                            "Promotion1", "Promotion2", "Promotion3", "APromo"});
 }
@@ -280,19 +270,19 @@ void MainMenuManager::Start() {
   CheckVehicle();
   if (currentVehicle != kOwnPaintVehicle) checkvehicleBody();
   Show(RewardAd_MainMenu_Btn, engine::SystemInfo::systemMemorySize() > kRewardButtonMemoryMB);
-  ApplyDefaultQuality();
+  MenuSettings::ApplyDefaultQuality();
   CheckGarageLights();
-  ApplySavedVolume();
+  PanelController<MenuSettings>().ApplySavedVolume();
   StartBanners();
 }
 
 void MainMenuManager::SetValues() {
   if (PlayerPrefs::GetInt(keys::kFirstTime) == 0) WriteFirstRunDefaults();
-  ApplyControlIcons();
+  PanelController<MenuSettings>().ApplyControlIcons();
   currentVehicle = PlayerPrefs::GetInt(keys::kSelectedVehicle);
   // A car that is not in the list is not shown; the first one is.
   if (!InRange(currentVehicle, PlayerVehicles.size(), "selected vehicle")) currentVehicle = 0;
-  ApplySoundSwitch();
+  PanelController<MenuSettings>().ApplySoundSwitch();
 }
 
 // HOME from a mode comes back to where the player chose it: the mode
@@ -331,23 +321,6 @@ void MainMenuManager::WriteFirstRunDefaults() {
   for (int v = 0; v < neonCars; ++v) PlayerPrefs::SetInt(keys::VehicleNeon(v, 0), 1);
   PlayerPrefs::SetFloat(keys::kTorchLight, 0.5f);
   PanelController<MenuDrivers>().WriteFirstRunDefaults();
-}
-
-// The choice in the settings is not kept: every start takes the device's.
-void MainMenuManager::ApplyDefaultQuality() {
-  const int memory = engine::SystemInfo::systemMemorySize();
-  const int level = memory > kHighQualityMemoryMB   ? kHighQualityLevel
-                    : memory <= kLowQualityMemoryMB ? kLowQualityLevel
-                                                    : kMediumQualityLevel;
-  engine::QualitySettings::SetQualityLevel(level);
-}
-
-void MainMenuManager::ApplySavedVolume() {
-  if (!PlayerPrefs::HasKey(keys::kSoundValue)) PlayerPrefs::SetFloat(keys::kSoundValue, 1.0f);
-  const float saved = PlayerPrefs::GetFloat(keys::kSoundValue);
-  // Moving a slider runs its handler, so a saved 0 pauses the audio again.
-  if (sound) sound->SetValue(saved);
-  if (music) music->SetValue(SavedMusicVolume());
 }
 
 void MainMenuManager::StartBanners() {

@@ -165,28 +165,12 @@ class MainMenuManager : public engine::Component {
   // The neon underglow component of the garage.
   engine::Ref<ControllingCarCustomization> carCustomization;
 
-  // ---- settings and controls ---------------------------------------------------
-  engine::Ref<engine::Image> ButtonsControlIMG;
-  engine::Ref<engine::Image> SteeringControlsIMG;
-  engine::Ref<engine::Image> TiltControlsIMG;
-  std::string ButtonsSelected, ButtonsUnselected;
-  std::string SteeringSelected, SteeringUnselected;
-  std::string TiltSelected, TiltUnselected;
-  engine::Ref<engine::GameObject> arrowtick;
-  engine::Ref<engine::GameObject> steeringTick;
-  engine::Ref<engine::GameObject> tiltTick;
-  engine::Ref<engine::Image> soundIMG;
-  std::string SoundOn, SoundOff;
-  bool CheckSound = false;
+  // ---- shared sounds ----------------------------------------------------------
   engine::Ref<engine::AudioSource> BackGroundMusic;
-  engine::Ref<engine::Slider> sound;
-  engine::Ref<engine::Slider> music;
-  engine::Ref<engine::Text> quailtyText;
-  int qualityIndex = 0;
 
   // ---- panel controllers ---------------------------------------------------------
-  // Each panel with a controller of its own (drivers: MenuDrivers, links:
-  // MenuLinks) has it beside
+  // Each panel with a controller of its own (drivers: MenuDrivers, settings:
+  // MenuSettings, links: MenuLinks) has it beside
   // the menu on the same object, made the first time it is asked for.
   template <typename Panel>
   Panel& PanelController() {
@@ -293,16 +277,7 @@ class MainMenuManager : public engine::Component {
   void MovingCameraToColorPosition(engine::GameObject* panel);
   void Cross_Button(bool showCar_SelectBtn_In_GaragePanel);
 
-  // ---- settings (main_menu_settings.cpp) -------------------------------------------
-  void SetButtonControls();
-  void SetSteeringControls();
-  void SettiltControls();
-  void ControlSound();
-  void Musicvalue(float value);
-  void SoundValue(float value);
-  void NextQuaity();
-  void PrevQuality();
-  void SetQuailtySettins(int i);
+  // ---- exit dialogue (main_menu_settings.cpp) ---------------------------------------
   void ExitBtnClick(engine::GameObject* MainMenu);
   void ExitYesClick();
   void ExitNoClick(engine::GameObject* MainMenu);
@@ -320,10 +295,6 @@ class MainMenuManager : public engine::Component {
   void WriteFirstRunDefaults();
   void OpenReturnList();
   void HideCoinOfferWithItsPanels();
-  void ApplyControlIcons();
-  void ApplySoundSwitch();
-  void ApplyDefaultQuality();
-  void ApplySavedVolume();
   void StartBanners();
   void PollGrants();
   void PlayOnce(const engine::Ref<engine::AudioSource>& source);
@@ -364,10 +335,6 @@ class MainMenuManager : public engine::Component {
   void GlideCamera();
   void ShowTyreButtons(bool shown);
   size_t TyreVariantCount() const;
-
-  // Settings.
-  void SetSoundVolumes(float musicVolume, float buttonVolume);
-  void ShowControlTick(int scheme);
 
   // The panel the exit dialogue hid, to show again on No.
   engine::Ref<engine::GameObject> hiddenByExit_;

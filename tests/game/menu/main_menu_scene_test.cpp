@@ -4,6 +4,7 @@
 #include "engine/ui/slider.h"
 #include "game/menu/controlling_car_customization.h"
 #include "game/menu/menu_drivers.h"
+#include "game/menu/menu_settings.h"
 #include "main_menu_test_support.h"
 
 namespace {
@@ -62,6 +63,7 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
   MenuHost s;
   s.StartMenu();
   game::MainMenuManager& m = s.Menu();
+  game::MenuSettings& settings = m.PanelController<game::MenuSettings>();
   game::MenuDrivers& drivers = m.PanelController<game::MenuDrivers>();
   const std::vector<std::pair<std::string, engine::GameObject*>> fields = {
       {"MainMenuPanel", m.MainMenuPanel.Get()},
@@ -111,9 +113,9 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
       {"charBuyBtn", drivers.charBuyBtn.Get()},
       {"charWatchVideobutton", drivers.charWatchVideobutton.Get()},
       {"notEnoughcashChar", drivers.notEnoughcashChar.Get()},
-      {"arrowtick", m.arrowtick.Get()},
-      {"steeringTick", m.steeringTick.Get()},
-      {"tiltTick", m.tiltTick.Get()},
+      {"arrowtick", settings.arrowtick.Get()},
+      {"steeringTick", settings.steeringTick.Get()},
+      {"tiltTick", settings.tiltTick.Get()},
       {"CameraScript", m.CameraScript ? &m.CameraScript->gameObject() : nullptr},
       {"directionlight", m.directionlight ? &m.directionlight->gameObject() : nullptr},
       {"TorchLight", m.TorchLight ? &m.TorchLight->gameObject() : nullptr},
@@ -125,20 +127,22 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
       {"VehiclePurchasingInfoText",
        m.VehiclePurchasingInfoText ? &m.VehiclePurchasingInfoText->gameObject() : nullptr},
       {"CarTyrePrice", m.CarTyrePrice ? &m.CarTyrePrice->gameObject() : nullptr},
-      {"ButtonsControlIMG", m.ButtonsControlIMG ? &m.ButtonsControlIMG->gameObject() : nullptr},
+      {"ButtonsControlIMG",
+       settings.ButtonsControlIMG ? &settings.ButtonsControlIMG->gameObject() : nullptr},
       {"SteeringControlsIMG",
-       m.SteeringControlsIMG ? &m.SteeringControlsIMG->gameObject() : nullptr},
-      {"TiltControlsIMG", m.TiltControlsIMG ? &m.TiltControlsIMG->gameObject() : nullptr},
-      {"soundIMG", m.soundIMG ? &m.soundIMG->gameObject() : nullptr},
+       settings.SteeringControlsIMG ? &settings.SteeringControlsIMG->gameObject() : nullptr},
+      {"TiltControlsIMG",
+       settings.TiltControlsIMG ? &settings.TiltControlsIMG->gameObject() : nullptr},
+      {"soundIMG", settings.soundIMG ? &settings.soundIMG->gameObject() : nullptr},
       {"BackGroundMusic", m.BackGroundMusic ? &m.BackGroundMusic->gameObject() : nullptr},
       {"ButtonClickSound", m.ButtonClickSound ? &m.ButtonClickSound->gameObject() : nullptr},
       {"ButtonBackSound", m.ButtonBackSound ? &m.ButtonBackSound->gameObject() : nullptr},
       {"carNextButtonClick", m.carNextButtonClick ? &m.carNextButtonClick->gameObject() : nullptr},
       {"charNextButtonClick",
        drivers.charNextButtonClick ? &drivers.charNextButtonClick->gameObject() : nullptr},
-      {"sound", m.sound ? &m.sound->gameObject() : nullptr},
-      {"music", m.music ? &m.music->gameObject() : nullptr},
-      {"quailtyText", m.quailtyText ? &m.quailtyText->gameObject() : nullptr},
+      {"sound", settings.sound ? &settings.sound->gameObject() : nullptr},
+      {"music", settings.music ? &settings.music->gameObject() : nullptr},
+      {"quailtyText", settings.quailtyText ? &settings.quailtyText->gameObject() : nullptr},
   };
   for (const auto& [field, object] : fields) {
     ASSERT_NE(object, nullptr) << field << " is not wired";
