@@ -15,6 +15,7 @@
 #include "game/menu/controlling_car_customization.h"
 #include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/memory_tiers.h"
 #include "game/shell/pause_controller.h"
 #include "game/shell/saved_keys.h"
 #include "game/shell/volume_settings.h"
@@ -55,7 +56,7 @@ constexpr float kBannerCheckDelay = 0.01f;
 constexpr float kBannerCheckEvery = 2;
 constexpr float kBoxBannerHideAgain = 1;
 constexpr float kPortraitBannerHideAgain = 2;
-constexpr int kRewardButtonMemoryMB = 3072;
+constexpr int kRewardButtonMemoryMB = memory::kFullDetailMB;
 constexpr char kBannerCheck[] = "HideBoxBannerUnderNoPanel";
 
 // The default body entry of cars 0 to 10 on the first run.

@@ -5,6 +5,7 @@
 #include "engine/graphics/quality_settings.h"
 #include "engine/store/player_prefs.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/shell/memory_tiers.h"
 #include "game/shell/saved_keys.h"
 #include "game/shell/volume_settings.h"
 
@@ -21,8 +22,8 @@ enum Scheme { kTouchButtons = 0, kSteeringWheel = 1, kTilt = 2 };
 constexpr int kQualitySteps = 3;  // 0 high, 1 medium, 2 low
 
 // The device's memory picks the quality a start takes.
-constexpr int kHighQualityMemoryMB = 4000;
-constexpr int kLowQualityMemoryMB = 2048;
+constexpr int kHighQualityMemoryMB = memory::kHighQualityMB;
+constexpr int kLowQualityMemoryMB = memory::kHeavyEffectsMB;
 constexpr int kHighQualityLevel = 4;
 constexpr int kMediumQualityLevel = 1;
 constexpr int kLowQualityLevel = 0;
