@@ -17,6 +17,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
 #include "game/menu/menu_drivers.h"
+#include "game/menu/menu_garage_light.h"
 #include "game/menu/menu_links.h"
 #include "game/shell/calm_frame_rate.h"
 
@@ -84,7 +85,7 @@ engine::Ref<engine::AudioSource> Sound(engine::Scene& scene, const char* name, c
 void WireGarage(game::MainMenuManager& m, const GarageRefs& garage) {
   m.SpawnObject = garage.SpawnObject;
   m.CameraScript = garage.CameraScript;
-  m.directionlight = garage.directionlight;
+  m.PanelController<game::MenuGarageLight>().directionlight = garage.directionlight;
   m.TyreCameraTarget = garage.TyreCameraTarget;
   m.NeonCameraTarget = garage.NeonCameraTarget;
   m.Garage = garage.Garage;

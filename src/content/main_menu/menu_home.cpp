@@ -5,6 +5,7 @@
 #include "content/main_menu/menu_widgets.h"
 #include "engine/ui/event_trigger.h"
 #include "game/menu/controlling_cross_promotion_icon.h"
+#include "game/menu/menu_garage_light.h"
 
 namespace content::menu {
 
@@ -97,7 +98,7 @@ void BuildGarageTools(MenuBuild& b, GameObject& hud) {
   // never goes blank when the light is off.
   Picture(light.gameObject(), "LightBulbOff", icons::kBulb, kCentre, {0, 0}, {56, 56},
           {0.35f, 0.35f, 0.4f, 1});
-  m.TorchLight =
+  m.PanelController<game::MenuGarageLight>().TorchLight =
       RefTo(Picture(light.gameObject(), "TorchLight", icons::kBulb, kCentre, {0, 0}, {56, 56}));
   Bind(light, m, "Controlling_Light");
 

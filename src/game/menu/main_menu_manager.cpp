@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "game/menu/menu_drivers.h"
+#include "game/menu/menu_garage_light.h"
 #include "game/menu/menu_links.h"
 #include "game/menu/menu_settings.h"
 
@@ -144,8 +145,6 @@ TR_DEFINE_COMPONENT(MainMenuManager) {
   ops.Add("UpdatePoints", &M::UpdatePoints);
   ops.Add("RewardAd_For_Coin", &M::RewardAd_For_Coin);
   ops.Add("GetCoins", &M::GetCoins);
-  ops.Add("CheckGarageLights", &M::CheckGarageLights);
-  ops.Add("Controlling_Light", &M::Controlling_Light);
   ops.Add("PerformRev", &M::PerformRev);
   ops.Add("StopRev", &M::StopRev);
   ops.Add("EnableCameraScript", &M::EnableCameraScript);
@@ -188,6 +187,7 @@ TR_DEFINE_COMPONENT(MainMenuManager) {
   Forward<MenuSettings>(
       ops, {"SetButtonControls", "SetSteeringControls", "SettiltControls", "ControlSound",
             "Musicvalue", "SoundValue", "NextQuaity", "PrevQuality", "SetQuailtySettins"});
+  Forward<MenuGarageLight>(ops, {"CheckGarageLights", "Controlling_Light"});
   Forward<MenuLinks>(ops, {"RateUs", "FBBTN", "privacypolicylink", "OpenURL", "MoreGames",
                            "Promotion1", "Promotion2", "Promotion3", "APromo"});
 }
@@ -272,7 +272,7 @@ void MainMenuManager::Start() {
   if (currentVehicle != kOwnPaintVehicle) checkvehicleBody();
   Show(RewardAd_MainMenu_Btn, engine::SystemInfo::systemMemorySize() > kRewardButtonMemoryMB);
   MenuSettings::ApplyDefaultQuality();
-  CheckGarageLights();
+  PanelController<MenuGarageLight>().CheckGarageLights();
   PanelController<MenuSettings>().ApplySavedVolume();
   StartBanners();
 }

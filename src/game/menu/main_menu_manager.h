@@ -130,8 +130,6 @@ class MainMenuManager : public engine::Component {
   engine::Ref<engine::GameObject> TextureSelectionPanel;
   bool carFreeStuntMode = false;
   engine::Ref<RotateCamera> CameraScript;
-  engine::Ref<engine::Light> directionlight;
-  engine::Ref<engine::Image> TorchLight;
   engine::Ref<engine::GameObject> MainMenuEnviornment;
   engine::Ref<engine::GameObject> Garage;
   engine::Ref<engine::AudioSource> carNextButtonClick;
@@ -170,7 +168,7 @@ class MainMenuManager : public engine::Component {
 
   // ---- panel controllers ---------------------------------------------------------
   // Each panel with a controller of its own (drivers: MenuDrivers, settings:
-  // MenuSettings, links: MenuLinks) has it beside
+  // MenuSettings, the garage light: MenuGarageLight, links: MenuLinks) has it beside
   // the menu on the same object, made the first time it is asked for.
   template <typename Panel>
   Panel& PanelController() {
@@ -244,8 +242,6 @@ class MainMenuManager : public engine::Component {
   void UpdatePoints();
   void RewardAd_For_Coin();
   void GetCoins();
-  void CheckGarageLights();
-  void Controlling_Light();
   void PerformRev();
   void StopRev();
   void EnableCameraScript();
@@ -326,7 +322,6 @@ class MainMenuManager : public engine::Component {
   void SpawnDisplayCar();
   void LoadSavedLooks(int vehicle);
   void ShowPurchaseMessage(const char* text);
-  void SetLightLevel(float level);
   void CloseLoadingAfterViewSwitch();
   GarageCar* DisplayCar() const;
 

@@ -4,6 +4,7 @@
 #include "engine/ui/slider.h"
 #include "game/menu/controlling_car_customization.h"
 #include "game/menu/menu_drivers.h"
+#include "game/menu/menu_garage_light.h"
 #include "game/menu/menu_settings.h"
 #include "main_menu_test_support.h"
 
@@ -65,6 +66,7 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
   game::MainMenuManager& m = s.Menu();
   game::MenuSettings& settings = m.PanelController<game::MenuSettings>();
   game::MenuDrivers& drivers = m.PanelController<game::MenuDrivers>();
+  game::MenuGarageLight& light = m.PanelController<game::MenuGarageLight>();
   const std::vector<std::pair<std::string, engine::GameObject*>> fields = {
       {"MainMenuPanel", m.MainMenuPanel.Get()},
       {"modeSelection", m.modeSelection.Get()},
@@ -117,8 +119,8 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
       {"steeringTick", settings.steeringTick.Get()},
       {"tiltTick", settings.tiltTick.Get()},
       {"CameraScript", m.CameraScript ? &m.CameraScript->gameObject() : nullptr},
-      {"directionlight", m.directionlight ? &m.directionlight->gameObject() : nullptr},
-      {"TorchLight", m.TorchLight ? &m.TorchLight->gameObject() : nullptr},
+      {"directionlight", light.directionlight ? &light.directionlight->gameObject() : nullptr},
+      {"TorchLight", light.TorchLight ? &light.TorchLight->gameObject() : nullptr},
       {"LoadingBar", m.LoadingBar ? &m.LoadingBar->gameObject() : nullptr},
       {"vehiclePrice", m.vehiclePrice ? &m.vehiclePrice->gameObject() : nullptr},
       {"TotalCoins", m.TotalCoins ? &m.TotalCoins->gameObject() : nullptr},

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/quality_settings.h"
+#include "game/menu/menu_garage_light.h"
 #include "game/menu/menu_settings.h"
 #include "game/menu/rotate_camera.h"
 #include "main_menu_test_support.h"
@@ -199,9 +200,10 @@ TEST(MainMenuStartup, TheSavedLightLevelSetsTheGarageLightAndOtherValuesLeaveIt)
     s.Returning().SavedFloat("TorchLight", c.level);
     s.StartMenu();
     game::MainMenuManager& m = s.Menu();
-    EXPECT_EQ(m.directionlight->enabled(), c.on);
-    EXPECT_FLOAT_EQ(m.directionlight->intensity, c.intensity);
-    EXPECT_FLOAT_EQ(m.TorchLight->color.a, c.alpha);
+    const auto& light = m.PanelController<game::MenuGarageLight>();
+    EXPECT_EQ(light.directionlight->enabled(), c.on);
+    EXPECT_FLOAT_EQ(light.directionlight->intensity, c.intensity);
+    EXPECT_FLOAT_EQ(light.TorchLight->color.a, c.alpha);
     EXPECT_FLOAT_EQ(s.Store().GetFloat("TorchLight"), c.level);
   }
 }
