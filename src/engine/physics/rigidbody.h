@@ -104,6 +104,19 @@ class Rigidbody : public Component {
   void AddExplosionForce(float force, const Vector3& center, float radius,
                          float upwardsModifier = 0, ForceMode mode = ForceMode::Force);
 
+  // Everything a body's next step depends on, to the bit: put back, the body
+  // steps on exactly as it did from there (contacts start afresh).
+  struct State {
+    std::array<float, 16> transform{}, interpolation{};
+    Vector3 linear{0, 0, 0}, angular{0, 0, 0};
+    Vector3 interpolationLinear{0, 0, 0}, interpolationAngular{0, 0, 0};
+    Vector3 pendingAngularAcceleration{0, 0, 0};
+    int activation = 1;
+    float deactivationTime = 0;
+  };
+  State SaveState() const;
+  void RestoreState(const State& state);
+
   void WakeUp();
   void Sleep();
   bool IsSleeping() const;
