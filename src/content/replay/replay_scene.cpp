@@ -1,6 +1,7 @@
 #include "content/replay/replay_scene.h"
 
 #include "content/main_menu/menu_widgets.h"
+#include "content/stunt/stunt_loop_hold.h"
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/store/player_prefs.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/ui_factory.h"
 #include "game/modes/open_world/car_free_mode_manager.h"
 #include "game/modes/stunt/ingame_manager.h"
+#include "game/modes/stunt/stunt_air_control.h"
 #include "game/shell/replay_director.h"
 #include "game/shell/replay_file.h"
 #include "game/shell/saved_keys.h"
@@ -77,11 +79,19 @@ game::ReplayDirector& PlaceReplay(engine::Scene& scene, ReplaySetup setup) {
   director.settingKeys = std::move(setup.settingKeys);
   director.extraSettings = std::move(setup.extraSettings);
   director.findPlayer = setup.findPlayer;
+  director.keepOnCar = std::move(setup.keepOnCar);
   director.findOthers = [&e = engine::Engine::Current(), find = setup.findPlayer] {
     engine::GameObject* player = find ? find() : nullptr;
     std::vector<engine::GameObject*> out;
     for (auto* car : e.FindObjectsOfType<vehicle::CarController>())
       if (&car->gameObject() != player) out.push_back(&car->gameObject());
+    return out;
+  };
+  director.findBodies = [&e = engine::Engine::Current()] {
+    std::vector<engine::Rigidbody*> out;
+    for (auto* body : e.FindObjectsOfType<engine::Rigidbody>())
+      if (!body->isKinematic() && !body->GetComponent<vehicle::CarController>())
+        out.push_back(body);
     return out;
   };
   director.onFileReplayEnd = [] { engine::Engine::Current().Scenes().LoadScene(kAfterFileReplay); };
@@ -92,7 +102,7 @@ game::ReplayDirector& PlaceReplay(engine::Scene& scene, ReplaySetup setup) {
       continue;
     }
     director.panels.emplace_back(*panel);
-    engine::Button& b = menu::ButtonAt(*panel, "ReplayButton", "REPLAY", menu::kTopRight,
+    engine::Button& b = menu::ButtonAt(*panel, name + "ReplayButton", "REPLAY", menu::kTopRight,
                                        {-150, -60}, {240, 60}, menu::palette::kVideo, 26);
     menu::Bind(b, director, "Replay");
   }

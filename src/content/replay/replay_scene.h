@@ -23,6 +23,7 @@ struct ReplaySetup {
   std::function<engine::GameObject*()> findPlayer;
   std::vector<std::string> settingKeys;
   std::function<std::vector<std::pair<std::string, int>>()> extraSettings;
+  std::function<bool(engine::Component&)> keepOnCar;
 };
 
 // The scene's replay: its director, its camera, the HUD and the REPLAY

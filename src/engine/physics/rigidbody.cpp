@@ -528,11 +528,20 @@ Rigidbody::State Rigidbody::SaveState() const {
   s.pendingAngularAcceleration = pendingAngularAcceleration_;
   s.activation = body_->getActivationState();
   s.deactivationTime = body_->getDeactivationTime();
+  s.drag = drag_;
+  s.angularDrag = angularDrag_;
+  s.constraints = static_cast<uint32_t>(constraints_);
+  s.useGravity = useGravity_;
   return s;
 }
 
 void Rigidbody::RestoreState(const State& s) {
   if (!Live()) return;
+  if (drag_ != s.drag) SetDrag(s.drag);
+  if (angularDrag_ != s.angularDrag) SetAngularDrag(s.angularDrag);
+  if (static_cast<uint32_t>(constraints_) != s.constraints)
+    SetConstraints(static_cast<RigidbodyConstraints>(s.constraints));
+  if (useGravity_ != s.useGravity) SetUseGravity(s.useGravity);
   body_->setWorldTransform(LoadTransform(s.transform));
   body_->setInterpolationWorldTransform(LoadTransform(s.interpolation));
   // Bullet turns the inertia with the body only as it steps.

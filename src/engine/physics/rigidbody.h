@@ -113,6 +113,11 @@ class Rigidbody : public Component {
     Vector3 pendingAngularAcceleration{0, 0, 0};
     int activation = 1;
     float deactivationTime = 0;
+    // What a game changes on the way (a ramp's drag, a frozen roll).
+    float drag = 0, angularDrag = 0.05f;
+    uint32_t constraints = 0;
+    bool useGravity = true;
+    bool operator==(const State&) const = default;
   };
   State SaveState() const;
   void RestoreState(const State& state);

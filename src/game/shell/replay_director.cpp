@@ -11,6 +11,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/store/player_prefs.h"
 #include "game/shell/replay_file.h"
 #include "kits/fx/particle_emitter.h"
@@ -71,6 +72,11 @@ std::optional<vehicle::ReplayTape>& ReplayDirector::Pending() {
   return pending;
 }
 
+std::optional<vehicle::TrackPose>& ReplayDirector::LastEnd() {
+  static std::optional<vehicle::TrackPose> end;
+  return end;
+}
+
 std::string ReplayDirector::CameraName() const {
   if (slow_) return "JUMP CAM";
   return cameraMode_ == ReplayCamera::Chase ? "CHASE" : "TRACKSIDE";
@@ -86,8 +92,8 @@ void ReplayDirector::Update() {
     bool slow = false;
     for (const auto& [first, last] : jumps_)
       slow = slow || (step_ >= first && step_ <= last + kAfterLanding);
-    if (slow != slow_) engine::Time::SetTimeScale(slow ? kSlowMotion : 1.0f);
     slow_ = slow;
+    HoldTimeScale();
     if (label)
       label->SetText(fmt::format("REPLAY   {}{}   {:.1f} / {:.1f} s", CameraName(),
                                  slow_ ? "  0.25x" : "", step_ * vehicle::ControlsTrack::kStep,
@@ -105,7 +111,16 @@ void ReplayDirector::Update() {
 }
 
 void ReplayDirector::LateUpdate() {
-  if (playing_) ShowCamera();
+  if (!playing_) return;
+  HoldTimeScale();
+  ShowCamera();
+}
+
+// A result panel keeps its scene frozen, frame after frame; the replay runs
+// on its own clock meanwhile.
+void ReplayDirector::HoldTimeScale() {
+  const float want = slow_ ? kSlowMotion : 1.0f;
+  if (engine::Time::timeScale() != want) engine::Time::SetTimeScale(want);
 }
 
 void ReplayDirector::Attach() {
@@ -116,6 +131,7 @@ void ReplayDirector::Attach() {
   car_ = engine::Ref<engine::GameObject>(*player);
   auto& recorder = vehicle::ReplayRecorder::RecordCar(*car);
   recorder.findOthers = findOthers;
+  recorder.findBodies = findBodies;
   recorder_ = engine::Ref<vehicle::ReplayRecorder>(recorder);
 }
 
@@ -186,8 +202,14 @@ bool ReplayDirector::Play(vehicle::ReplayTape tape) {
       p->SetActive(false);
     }
   step_ = 0;
+  reanchors_ = 0;
   replayEnd_.reset();
+  bodiesAtPress_.clear();
+  if (!tape_.bodies.empty())
+    for (const auto& [body, state] : tape_.bodies.front())
+      if (body) bodiesAtPress_.emplace_back(body, body->SaveState());
   vehicle::RestoreSnapshot(*car, tape_.checkpoints.front());
+  PlaceBodies(0);
   PoseOthers(0, true);
   car->controlsTap = [ref = engine::Ref<ReplayDirector>(*this)](vehicle::VehicleControls& c) {
     if (ref) ref->PlayStep(c);
@@ -212,9 +234,33 @@ void ReplayDirector::PlayStep(vehicle::VehicleControls& c) {
     c = {0, 1, 0, 0, 0};
     return;
   }
-  c = tape_.steps[static_cast<size_t>(step_)].controls;
+  Reanchor();
+  const vehicle::ReplayStep& now = tape_.steps[static_cast<size_t>(step_)];
+  c = now.controls;
+  if (auto* car = CarOf(car_.Get())) car->canControl = now.canControl;
   ++step_;
   PoseOthers(step_, false);
+}
+
+// What the replay cannot drive again (a mode's zone pushing the car, a prop
+// that has moved since) may take it off the run's line; each checkpoint puts
+// it back where the run was. A clean replay never needs it.
+void ReplayDirector::Reanchor() {
+  const int every = vehicle::ReplayTape::kCheckpointSteps;
+  const auto k = static_cast<size_t>(step_ / every);
+  vehicle::CarController* car = CarOf(car_.Get());
+  if (step_ == 0 || step_ % every != 0 || k >= tape_.checkpoints.size() || !car) return;
+  const vehicle::VehicleSnapshot& want = tape_.checkpoints[k];
+  PlaceBodies(k);
+  if (vehicle::TakeSnapshot(*car).ToFloats() == want.ToFloats()) return;
+  vehicle::RestoreSnapshot(*car, want);
+  ++reanchors_;
+}
+
+void ReplayDirector::PlaceBodies(size_t k) {
+  if (k >= tape_.bodies.size()) return;
+  for (const auto& [body, state] : tape_.bodies[k])
+    if (body && body->enabled() && !(body->SaveState() == state)) body->RestoreState(state);
 }
 
 void ReplayDirector::PoseOthers(int step, bool teleport) {
@@ -244,6 +290,7 @@ void ReplayDirector::Skip() {
   }
   // A checkpoint is where this very replay would have been: nothing jumps.
   vehicle::RestoreSnapshot(*car, tape_.checkpoints[k]);
+  PlaceBodies(k);
   step_ = static_cast<int>(k) * n;
   PoseOthers(step_, true);
   chaseSet_ = false;
@@ -256,7 +303,12 @@ void ReplayDirector::NextCamera() {
 
 void ReplayDirector::Finish() {
   Leave();
-  if (fromFile_ && onFileReplayEnd) onFileReplayEnd();
+  if (!fromFile_) return;
+  LastEnd() = replayEnd_;
+  if (replayEnd_)
+    engine::Log::Infof("Replay: ended at {:.3f} {:.3f} {:.3f}", replayEnd_->position.x,
+                       replayEnd_->position.y, replayEnd_->position.z);
+  if (onFileReplayEnd) onFileReplayEnd();
 }
 
 void ReplayDirector::Leave() {
@@ -268,6 +320,9 @@ void ReplayDirector::Leave() {
   }
   Release(carHeld_);
   for (Held& h : othersHeld_) Release(h);
+  for (auto& [body, state] : bodiesAtPress_)
+    if (body) body->RestoreState(state);
+  bodiesAtPress_.clear();
   othersHeld_.clear();
   for (auto& [panel, shown] : panelsShown_)
     if (panel) panel->SetActive(shown);
@@ -281,9 +336,22 @@ ReplayDirector::Held ReplayDirector::Hold(engine::GameObject& o, bool keepDrivin
   Held h;
   h.object = engine::Ref<engine::GameObject>(o);
   for (auto* c : o.GetComponentsInChildren<engine::Component>(true)) {
-    if (c == this || KeptInReplay(*c, keepDriving) || !c->enabled()) continue;
-    h.components.emplace_back(engine::Ref<engine::Component>(*c), true);
-    c->SetEnabled(false);
+    if (c == this) continue;
+    // A finished run may have switched the car's drive off; a replay needs it.
+    const bool keep = KeptInReplay(*c, keepDriving) || (keepDriving && keepOnCar && keepOnCar(*c));
+    if (keep == c->enabled()) continue;
+    h.components.emplace_back(engine::Ref<engine::Component>(*c), c->enabled());
+    c->SetEnabled(keep);
+  }
+  if (auto* car = keepDriving ? o.GetComponent<vehicle::CarController>() : nullptr) {
+    h.canControl = car->canControl;
+    car->canControl = true;
+  }
+  // A finish may put the car away for its own show; it drives again here.
+  h.active = o.activeSelf();
+  if (keepDriving && !h.active) {
+    o.SetActive(true);
+    engine::PhysicsWorld::Current().Flush();
   }
   TagsUnder(o, h.tags);
   h.pose = {o.transform.Position(), o.transform.Rotation()};
@@ -291,7 +359,7 @@ ReplayDirector::Held ReplayDirector::Hold(engine::GameObject& o, bool keepDrivin
     h.body = engine::Ref<engine::Rigidbody>(*body);
     h.kinematic = body->isKinematic();
     h.state = body->SaveState();
-    if (!keepDriving) body->SetIsKinematic(true);
+    body->SetIsKinematic(!keepDriving);
   }
   return h;
 }
@@ -306,8 +374,10 @@ void ReplayDirector::Release(Held& h) {
   }
   for (auto& [c, on] : h.components)
     if (c) c->SetEnabled(on);
+  if (h.object->activeSelf() != h.active) h.object->SetActive(h.active);
   for (auto& [o, tag] : h.tags)
     if (o) o->tag = tag;
+  if (auto* car = h.object->GetComponent<vehicle::CarController>()) car->canControl = h.canControl;
   h = {};
 }
 

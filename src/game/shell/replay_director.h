@@ -41,6 +41,10 @@ class ReplayDirector : public engine::Component {
 
   std::function<engine::GameObject*()> findPlayer;
   std::function<std::vector<engine::GameObject*>()> findOthers;
+  std::function<std::vector<engine::Rigidbody*>()> findBodies;
+  // A mode's own parts of the car that shape how it drives (air control in
+  // stunts), kept running while everything else of the mode looks away.
+  std::function<bool(engine::Component&)> keepOnCar;
   // Panels that end a run (results, fail, pause): while one is up nothing
   // is recorded, and the first time one shows the run is saved.
   std::vector<engine::Ref<engine::GameObject>> panels;
@@ -68,11 +72,16 @@ class ReplayDirector : public engine::Component {
   // Where the replayed car was when the tape ran out (its last step done).
   const std::optional<vehicle::TrackPose>& replayEnd() const { return replayEnd_; }
   int step() const { return step_; }
+  // Checkpoints where the replayed car had left the run's line and was put
+  // back on it.
+  int reanchors() const { return reanchors_; }
   // The jumps of the tape being played: first and last airborne step.
   const std::vector<std::pair<int, int>>& jumps() const { return jumps_; }
 
   // A replay asked for before its scene was loaded (from a file).
   static std::optional<vehicle::ReplayTape>& Pending();
+  // Where the last replay played from a file ended (its scene is gone then).
+  static std::optional<vehicle::TrackPose>& LastEnd();
 
   void Update() override;
   void LateUpdate() override;
@@ -84,6 +93,8 @@ class ReplayDirector : public engine::Component {
     std::vector<std::pair<engine::Ref<engine::GameObject>, std::string>> tags;
     engine::Ref<engine::Rigidbody> body;
     bool kinematic = false;
+    bool canControl = true;
+    bool active = true;
     engine::Rigidbody::State state;
     vehicle::TrackPose pose;
   };
@@ -94,9 +105,13 @@ class ReplayDirector : public engine::Component {
   void SaveRun();
   void PlayStep(vehicle::VehicleControls& c);
   void PoseOthers(int step, bool teleport);
+  void Reanchor();
+  // Puts the world's loose bodies back as they were at checkpoint k.
+  void PlaceBodies(size_t k);
   void FindJumps();
   void PlaceCameraSpots();
   void ShowCamera();
+  void HoldTimeScale();
   void Finish();
   Held Hold(engine::GameObject& o, bool keepDriving);
   void Release(Held& h);
@@ -108,11 +123,13 @@ class ReplayDirector : public engine::Component {
   bool fromFile_ = false;
   vehicle::ReplayTape tape_;
   int step_ = 0;
+  int reanchors_ = 0;
   std::optional<vehicle::TrackPose> replayEnd_;
   std::function<void(vehicle::VehicleControls&)> carTap_;
   vehicle::VehicleSnapshot carAtPress_;
   Held carHeld_;
   std::vector<Held> othersHeld_;
+  vehicle::ReplayTape::Bodies bodiesAtPress_;
   std::vector<std::pair<engine::Ref<engine::GameObject>, bool>> panelsShown_;
   float timeScale_ = 1;
   ReplayCamera cameraMode_ = ReplayCamera::Trackside;

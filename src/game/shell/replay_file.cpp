@@ -123,6 +123,7 @@ std::string EncodeReplay(const ReplayFile& file) {
       w.F32(f);
     w.Pose(s.pose);
     w.U8(s.groundedWheels);
+    w.U8(s.canControl ? 1 : 0);
   }
   w.Pose(t.end);
   for (const vehicle::ReplayOther& o : t.others) {
@@ -189,6 +190,12 @@ std::optional<ReplayFile> DecodeReplay(std::string_view bytes, std::string& erro
     s.controls.nitro = r.F32();
     s.pose = r.Pose();
     s.groundedWheels = r.U8();
+    const uint8_t control = r.U8();
+    if (control > 1 || s.groundedWheels > vehicle::VehicleSnapshot::kWheels) {
+      error = "a step that is no car's";
+      return std::nullopt;
+    }
+    s.canControl = control == 1;
     t.steps.push_back(s);
   }
   t.end = r.Pose();

@@ -1,6 +1,8 @@
 #include "kits/vehicle/replay_recorder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -40,11 +42,6 @@ ReplayRecorder& ReplayRecorder::RecordCar(CarController& car) {
   return recorder;
 }
 
-void ReplayRecorder::SetRecording(bool on) {
-  if (recording_ && !on) end_ = PoseOf(gameObject());
-  recording_ = on;
-}
-
 void ReplayRecorder::Record(const VehicleControls& c) {
   if (!recording_ || !car_) return;
   const double now = engine::Engine::Current().GetTime().fixedTime;
@@ -52,16 +49,21 @@ void ReplayRecorder::Record(const VehicleControls& c) {
   if (lastStepTime_ >= 0 && std::abs(now - lastStepTime_ - step) > 1e-4) Clear();
   lastStepTime_ = now;
   if (steps_.size() % ReplayTape::kCheckpointSteps == 0) Checkpoint();
-  steps_.push_back({c, PoseOf(gameObject()), static_cast<uint8_t>(car_->groundedWheels())});
+  steps_.push_back(
+      {c, PoseOf(gameObject()), static_cast<uint8_t>(car_->groundedWheels()), car_->canControl});
   for (Watched& w : others_)
     if (w.object) w.poses.push_back(PoseOf(*w.object));
   const auto keep = static_cast<size_t>(std::lround(keepSeconds / ControlsTrack::kStep));
-  while (steps_.size() >= keep + ReplayTape::kCheckpointSteps && checkpoints_.size() > 1)
+  while (steps_.size() > keep + ReplayTape::kCheckpointSteps && checkpoints_.size() > 1)
     DropOldest();
 }
 
 void ReplayRecorder::Checkpoint() {
   checkpoints_.push_back(TakeSnapshot(*car_));
+  ReplayTape::Bodies& bodies = bodies_.emplace_back();
+  if (findBodies)
+    for (engine::Rigidbody* b : findBodies())
+      if (b) bodies.emplace_back(engine::Ref<engine::Rigidbody>(*b), b->SaveState());
   if (!findOthers) return;
   const int at = static_cast<int>(steps_.size());
   for (engine::GameObject* o : findOthers()) {
@@ -75,6 +77,7 @@ void ReplayRecorder::Checkpoint() {
 void ReplayRecorder::DropOldest() {
   const int n = ReplayTape::kCheckpointSteps;
   checkpoints_.pop_front();
+  bodies_.pop_front();
   steps_.erase(steps_.begin(), steps_.begin() + n);
   for (Watched& w : others_) {
     w.first -= n;
@@ -89,16 +92,30 @@ void ReplayRecorder::DropOldest() {
 
 ReplayTape ReplayRecorder::Tape() const {
   ReplayTape t;
-  t.checkpoints.assign(checkpoints_.begin(), checkpoints_.end());
-  t.steps.assign(steps_.begin(), steps_.end());
-  t.end = recording_ ? PoseOf(gameObject()) : end_;
-  for (const Watched& w : others_)
-    if (!w.poses.empty()) t.others.push_back({w.object, w.first, {w.poses.begin(), w.poses.end()}});
+  if (steps_.size() < 2) return t;
+  // The newest step's start is the end: where the step before it left the
+  // car, whatever a finish did to it after.
+  const size_t n = steps_.size() - 1;
+  const size_t every = ReplayTape::kCheckpointSteps;
+  t.checkpoints.assign(checkpoints_.begin(),
+                       checkpoints_.begin() + static_cast<std::ptrdiff_t>((n + every - 1) / every));
+  t.bodies.assign(bodies_.begin(),
+                  bodies_.begin() + static_cast<std::ptrdiff_t>(t.checkpoints.size()));
+  t.steps.assign(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(n));
+  t.end = steps_.back().pose;
+  for (const Watched& w : others_) {
+    const auto keep = std::min(w.poses.size(), n - std::min(n, static_cast<size_t>(w.first)));
+    if (keep > 0)
+      t.others.push_back({w.object,
+                          w.first,
+                          {w.poses.begin(), w.poses.begin() + static_cast<std::ptrdiff_t>(keep)}});
+  }
   return t;
 }
 
 void ReplayRecorder::Clear() {
   checkpoints_.clear();
+  bodies_.clear();
   steps_.clear();
   others_.clear();
   lastStepTime_ = -1;

@@ -25,6 +25,9 @@ struct ReplayStep {
   VehicleControls controls;
   TrackPose pose;
   uint8_t groundedWheels = 0;
+  // A mode takes the wheel away at a finish or a countdown: the car brakes
+  // whatever the controls say.
+  bool canControl = true;
 };
 
 // Another vehicle's poses over the same steps, from step `first` on.
@@ -35,14 +38,19 @@ struct ReplayOther {
 };
 
 // The last seconds of a drive, ready to be driven again: the car's exact
-// state every `kCheckpointSteps` steps, the controls of every step, and
-// where it ended.
+// state every `kCheckpointSteps` steps (1 s), the controls of every step, and
+// where the last step left it (the start of the step after, which the tape
+// keeps no more of).
 struct ReplayTape {
   static constexpr int kCheckpointSteps = 50;
   std::vector<VehicleSnapshot> checkpoints;  // at steps 0, 50, 100...
   std::vector<ReplayStep> steps;
   TrackPose end;
   std::vector<ReplayOther> others;
+  // The loose bodies of the world (crates, cones) at each checkpoint, so the
+  // car meets them where they were.
+  using Bodies = std::vector<std::pair<engine::Ref<engine::Rigidbody>, engine::Rigidbody::State>>;
+  std::vector<Bodies> bodies;
 
   bool empty() const { return steps.empty() || checkpoints.empty(); }
   float seconds() const { return static_cast<float>(steps.size()) * ControlsTrack::kStep; }
@@ -62,13 +70,14 @@ class ReplayRecorder : public engine::Component {
   float keepSeconds = 15;
   // The other vehicles in the scene now; asked at every checkpoint.
   std::function<std::vector<engine::GameObject*>()> findOthers;
+  // The world's loose bodies now; asked at every checkpoint.
+  std::function<std::vector<engine::Rigidbody*>()> findBodies;
 
   static ReplayRecorder& RecordCar(CarController& car);
 
   void Record(const VehicleControls& c);
   // Recording stops (a result panel is up) and goes on again.
-  // Stopping keeps where the car is now as the tape's end.
-  void SetRecording(bool on);
+  void SetRecording(bool on) { recording_ = on; }
   bool recording() const { return recording_; }
   // The window so far, starting at its oldest checkpoint.
   ReplayTape Tape() const;
@@ -81,9 +90,9 @@ class ReplayRecorder : public engine::Component {
 
   engine::Ref<CarController> car_;
   bool recording_ = true;
-  TrackPose end_;
   double lastStepTime_ = -1;
   std::deque<VehicleSnapshot> checkpoints_;
+  std::deque<ReplayTape::Bodies> bodies_;
   std::deque<ReplayStep> steps_;
   struct Watched {
     engine::Ref<engine::GameObject> object;

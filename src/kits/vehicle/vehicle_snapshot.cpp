@@ -1,6 +1,8 @@
 #include "kits/vehicle/vehicle_snapshot.h"
 
 #include <cmath>
+#include <cstdint>
+#include <type_traits>
 
 #include "kits/vehicle/car_controller.h"
 #include "kits/vehicle/wheel_collider.h"
@@ -19,6 +21,7 @@ struct VehicleSnapshotAccess {
     s.reversing = car.reversing_;
     s.drifting = car.drifting_;
     s.nitro = car.nitro_;
+    s.maxspeed = car.maxspeed;
     for (size_t i = 0; i < VehicleSnapshot::kWheels; ++i)
       if (const WheelCollider* w = car.wheelColliders[i].Get()) Take(*w, s.wheels[i]);
   }
@@ -51,6 +54,7 @@ struct VehicleSnapshotAccess {
     car.reversing_ = s.reversing;
     car.drifting_ = s.drifting;
     car.nitro_ = s.nitro;
+    car.maxspeed = s.maxspeed;
     for (size_t i = 0; i < VehicleSnapshot::kWheels; ++i)
       if (WheelCollider* w = car.wheelColliders[i].Get()) Restore(*w, s.wheels[i]);
   }
@@ -97,6 +101,10 @@ void Fields(F&& f, auto& s) {
     for (int k = 0; k < 3; ++k) f((*v)[k]);
   f(s.body.activation);
   f(s.body.deactivationTime);
+  f(s.body.drag);
+  f(s.body.angularDrag);
+  f(s.body.constraints);
+  f(s.body.useGravity);
   f(s.gear);
   f(s.shiftTimer);
   f(s.engineRPM);
@@ -106,6 +114,7 @@ void Fields(F&& f, auto& s) {
   f(s.reversing);
   f(s.drifting);
   f(s.nitro);
+  f(s.maxspeed);
   for (auto& w : s.wheels) {
     f(w.grounded);
     for (auto* v : {&w.travel, &w.compression, &w.lastCompression, &w.spinSpeed, &w.spinAngle,
@@ -150,6 +159,9 @@ bool VehicleSnapshot::FromFloats(std::span<const float> in, VehicleSnapshot& out
         } else if constexpr (std::is_same_v<T, int>) {
           if (f != std::floor(f) || std::abs(f) > 1e6f) ok = false;
           v = ok ? static_cast<int>(f) : 0;
+        } else if constexpr (std::is_same_v<T, uint32_t>) {
+          if (f != std::floor(f) || f < 0 || f > 255) ok = false;
+          v = ok ? static_cast<uint32_t>(f) : 0;
         } else {
           v = f;
         }

@@ -27,10 +27,11 @@ struct VehicleSnapshot {
   int gear = 0;
   float shiftTimer = 0, engineRPM = 0, forwardSpeed = 0, wheelAngle = 0, driftAngle = 0;
   bool reversing = false, drifting = false, nitro = false;
+  float maxspeed = 200;  // a mode's nitro raises it for a while
   std::array<Wheel, kWheels> wheels{};
 
   // As plain numbers, for a file: every field, bools and counts exactly.
-  static constexpr size_t kFloats = 49 + 9 + kWheels * 20;
+  static constexpr size_t kFloats = 53 + 10 + kWheels * 20;
   std::array<float, kFloats> ToFloats() const;
   // False when the numbers are not a snapshot (a flag or count out of range,
   // a number not finite).

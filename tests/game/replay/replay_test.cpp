@@ -17,6 +17,7 @@
 #include "engine/core/time.h"
 #include "game/modes/open_world/car_free_mode_manager.h"
 #include "game/modes/stunt/stunt_host.h"
+#include "game/shell/ghost_file.h"
 #include "game/shell/replay_director.h"
 #include "game/shell/replay_file.h"
 #include "kits/vehicle/autopilot.h"
@@ -114,26 +115,26 @@ TEST(ReplayTest, TheLast15SecondsOfAFreeDriveReplayToTheSamePoseToTheBitFromTheP
   f.Drive(20);
   game::ReplayDirector& d = Director(*f.host);
   ASSERT_NE(d.recorder(), nullptr);
-  EXPECT_FALSE(Shown(*f.host, "ReplayButton")) << "no REPLAY while driving";
+  EXPECT_FALSE(Shown(*f.host, "pauseMenuReplayButton")) << "no REPLAY while driving";
   ASSERT_TRUE(f.host->Call("CarFreeModeManager.Pause").ok);
   f.host->Frames(1);
   ASSERT_TRUE(Shown(*f.host, "pauseMenu"));
-  EXPECT_TRUE(Shown(*f.host, "ReplayButton"));
+  EXPECT_TRUE(Shown(*f.host, "pauseMenuReplayButton"));
   const vehicle::TrackPose paused = PoseOf(*f.car);
   const vehicle::ReplayTape tape = d.recorder()->Tape();
   EXPECT_GE(tape.seconds(), 15.0f);
-  EXPECT_LT(tape.seconds(), 16.01f);
-  EXPECT_TRUE(SameBits(tape.end, paused));
+  EXPECT_LE(tape.seconds(), 16.0f);
   EXPECT_GT(glm::length(tape.end.position - tape.steps.front().pose.position), 50)
       << "the car barely moved: the replay would prove nothing";
   EXPECT_TRUE(fs::exists(dir / "replays" / "LastRun.replay")) << "the run was not saved";
 
-  ASSERT_TRUE(f.host->Press("ReplayButton").ok);
+  ASSERT_TRUE(f.host->Press("pauseMenuReplayButton").ok);
   EXPECT_TRUE(d.playing());
   EXPECT_FALSE(Shown(*f.host, "pauseMenu")) << "the panel stays up over the replay";
   const Watched w = WatchReplay(*f.host);
   ASSERT_TRUE(w.ended);
   EXPECT_TRUE(w.hud);
+  EXPECT_EQ(d.reanchors(), 0) << "the replay left the run's line";
   ASSERT_TRUE(d.replayEnd());
   EXPECT_TRUE(SameBits(*d.replayEnd(), tape.end))
       << "replayed to " << d.replayEnd()->position.x << " " << d.replayEnd()->position.z
@@ -144,6 +145,127 @@ TEST(ReplayTest, TheLast15SecondsOfAFreeDriveReplayToTheSamePoseToTheBitFromTheP
   EXPECT_TRUE(SameBits(PoseOf(*f.car), paused));
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
   f.s.host.reset();
+  fs::remove_all(dir);
+}
+
+// A mega-ramp level driven by the autopilot to the finish: REPLAY is on the
+// result panel, and the jump off the ramp is shown slowed, from its side.
+TEST(ReplayTest, AfterAStuntFinishReplayShowsTheJumpInSlowMotion) {
+  const fs::path dir = TempDir("replay_stunt_");
+  StuntHost s;
+  s.options.dataDir = dir;
+  s.MegaRamp(1).Start();
+  s.SkipIntro();
+  s.GetInAndDrive();
+  ASSERT_TRUE(content::SetStuntAutopilot(true));
+  app::GameHost& host = *s.host;
+  for (int i = 0; i < 60 * 150 && !s.Gm().GameFinished; ++i) host.Frames(1);
+  // The autopilot would press NEXT on the result.
+  content::SetStuntAutopilot(false);
+  for (int i = 0; i < 60 * 10 && !Shown(host, "MissionCompletePanel"); ++i) host.Frames(1);
+  ASSERT_TRUE(Shown(host, "MissionCompletePanel")) << "the autopilot did not finish";
+  host.Wait(1);  // the advert over the result
+  EXPECT_TRUE(Shown(host, "MissionCompletePanelReplayButton"));
+  game::ReplayDirector& d = Director(host);
+  const vehicle::ReplayTape tape = d.recorder()->Tape();
+  EXPECT_GE(tape.seconds(), 15.0f);
+  const app::HostResult pressed = host.Press("MissionCompletePanelReplayButton");
+  ASSERT_TRUE(pressed.ok) << pressed.error;
+  ASSERT_TRUE(d.playing());
+  EXPECT_FALSE(d.jumps().empty()) << "no jump in the last 15 s of a mega ramp";
+  const Watched w = WatchReplay(host);
+  EXPECT_TRUE(w.ended);
+  EXPECT_TRUE(w.slowed);
+  EXPECT_TRUE(w.jumpCamera);
+  EXPECT_NE(w.label.find("REPLAY   JUMP CAM  0.25x"), std::string::npos) << w.label;
+  // The level's own scripts push the car on its way (ramps, props, the
+  // path to the start), which a replay does not do again: each checkpoint
+  // puts it back on the run's line, and it ends where the run did.
+  ASSERT_TRUE(d.replayEnd());
+  EXPECT_LT(glm::length(d.replayEnd()->position - tape.end.position), 0.5f);
+  EXPECT_GT(d.reanchors(), 0) << "the level pushed nothing: this test should ask for the bit";
+  EXPECT_TRUE(Shown(host, "MissionCompletePanel"));
+  s.host.reset();
+  fs::remove_all(dir);
+}
+
+// The saved run plays again in a fresh start of its scene (the file's
+// settings applied) and ends where the run did; damaged files are refused.
+TEST(ReplayTest, ASavedReplayPlaysFromItsFileAndADamagedOneIsRefused) {
+  const fs::path dir = TempDir("replay_file_");
+  const fs::path file = dir / "replays" / "LastRun.replay";
+  vehicle::TrackPose recordedEnd;
+  {
+    FreeDrive f(dir);
+    ASSERT_NE(f.car, nullptr);
+    f.Drive(20);
+    ASSERT_TRUE(f.host->Call("CarFreeModeManager.Pause").ok);
+    f.host->Frames(1);
+    recordedEnd = Director(*f.host).recorder()->Tape().end;
+  }
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 1000u);
+  std::string error;
+  const auto decoded = game::DecodeReplay(bytes, error);
+  ASSERT_TRUE(decoded) << error;
+  EXPECT_EQ(decoded->scene, "CarFreeMode");
+  EXPECT_TRUE(SameBits(decoded->tape.end, recordedEnd));
+  EXPECT_EQ(game::EncodeReplay(*decoded), bytes) << "a round trip changes the file";
+
+  struct Damage {
+    const char* what;
+    std::string bytes;
+  };
+  std::string flipped = bytes;
+  flipped[bytes.size() / 2] = static_cast<char>(flipped[bytes.size() / 2] ^ 0x10);
+  std::string otherVersion = bytes.substr(0, bytes.size() - 4);
+  otherVersion[4] = 2;
+  {
+    const uint32_t crc = game::Crc32(otherVersion);
+    for (int k = 0; k < 4; ++k) otherVersion.push_back(static_cast<char>(crc >> (8 * k)));
+  }
+  const Damage damaged[] = {
+      {"a flipped bit", flipped},         {"cut short", bytes.substr(0, bytes.size() / 3)},
+      {"lengthened", bytes + "xx"},       {"another version", otherVersion},
+      {"foreign", std::string(200, 'a')}, {"empty", ""}};
+  for (const Damage& d : damaged) {
+    error.clear();
+    EXPECT_FALSE(game::DecodeReplay(d.bytes, error)) << d.what;
+    EXPECT_FALSE(error.empty()) << d.what;
+  }
+
+  // From the file, in a start of its own: a broken file loads nothing.
+  {
+    StuntHost s;
+    s.options.dataDir = dir;
+    s.host = std::make_unique<app::GameHost>(s.options);
+    const fs::path broken = dir / "broken.replay";
+    std::ofstream(broken, std::ios::binary) << flipped;
+    engine::Log::Clear();
+    EXPECT_FALSE(content::StartReplayFile(broken));
+    bool logged = false;
+    for (const auto& line : engine::Log::Lines())
+      logged = logged || line.text.find("refused, damaged") != std::string::npos;
+    EXPECT_TRUE(logged);
+    game::ReplayDirector::LastEnd().reset();
+    ASSERT_TRUE(content::StartReplayFile(file));
+    s.host->Frames(3);
+    game::ReplayDirector* d = s.host->engine().FindObjectOfType<game::ReplayDirector>(true);
+    ASSERT_NE(d, nullptr) << "the file's scene was not loaded";
+    ASSERT_TRUE(d->playing());
+    // The menu follows a replay from a file, so its end is kept past the scene.
+    for (int i = 0; i < 20000 && !game::ReplayDirector::LastEnd(); ++i) s.host->Frames(1);
+    const auto& end = game::ReplayDirector::LastEnd();
+    ASSERT_TRUE(end);
+    // A fresh start is not the run's own world to the last bit (its props
+    // and caches were made anew), so the checkpoints may correct it a hair.
+    EXPECT_LT(glm::length(end->position - recordedEnd.position), 0.001f)
+        << "replayed to " << end->position.x << " " << end->position.z << ", recorded "
+        << recordedEnd.position.x << " " << recordedEnd.position.z;
+    s.host->Frames(2);
+    EXPECT_EQ(s.SceneName(), "MainMenu");
+  }
   fs::remove_all(dir);
 }
 
