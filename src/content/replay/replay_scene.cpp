@@ -7,6 +7,8 @@
 #include "engine/store/player_prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
+#include "game/modes/derby_race/derby_mode_igm.h"
+#include "game/modes/derby_race/race_mode_igm.h"
 #include "game/modes/open_world/car_free_mode_manager.h"
 #include "game/modes/stunt/ingame_manager.h"
 #include "game/modes/stunt/stunt_air_control.h"
@@ -102,8 +104,10 @@ game::ReplayDirector& PlaceReplay(engine::Scene& scene, ReplaySetup setup) {
       continue;
     }
     director.panels.emplace_back(*panel);
+    // Below the corner where the driving screen keeps its pause button, so
+    // a second tap on pause does not start a replay.
     engine::Button& b = menu::ButtonAt(*panel, name + "ReplayButton", "REPLAY", menu::kTopRight,
-                                       {-150, -60}, {240, 60}, menu::palette::kVideo, 26);
+                                       {-150, -240}, {240, 60}, menu::palette::kVideo, 26);
     menu::Bind(b, director, "Replay");
   }
   BuildHud(scene, director);
@@ -134,6 +138,31 @@ void PlaceCarFreeReplay(engine::Scene& scene) {
                       },
                       {game::keys::kSelectedVehicle},
                       {}});
+}
+
+void PlaceRaceReplay(engine::Scene& scene) {
+  PlaceReplay(scene, {"SecondMode",
+                      {"CongratulationPanel", "YouFailPanel", "timeFinishedPanel", "PausePanel"},
+                      [] {
+                        auto& igm = game::RaceModeIGM::ins;
+                        return igm && igm->Player ? igm->Player.Get() : nullptr;
+                      },
+                      {game::keys::kCurrentLevel, game::keys::kSelectedVehicle},
+                      {},
+                      {}});
+}
+
+void PlaceDerbyReplay(engine::Scene& scene) {
+  PlaceReplay(scene,
+              {"DerbyMode",
+               {"MissionCompletePanel", "MissionFailPanel", "timeFinishedPanel", "PausePanel"},
+               [] {
+                 auto& igm = game::DerbyModeIGM::ins;
+                 return igm && igm->Player ? igm->Player.Get() : nullptr;
+               },
+               {game::keys::kCurrentLevel, game::keys::kSelectedVehicle},
+               {},
+               {}});
 }
 
 bool StartReplayFile(const std::filesystem::path& file) {

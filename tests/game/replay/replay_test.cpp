@@ -15,6 +15,7 @@
 #include "content/stunt/stunt_autopilot.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "game/modes/derby_race/derby_test_support.h"
 #include "game/modes/open_world/car_free_mode_manager.h"
 #include "game/modes/stunt/stunt_host.h"
 #include "game/shell/ghost_file.h"
@@ -267,6 +268,52 @@ TEST(ReplayTest, ASavedReplayPlaysFromItsFileAndADamagedOneIsRefused) {
     EXPECT_EQ(s.SceneName(), "MainMenu");
   }
   fs::remove_all(dir);
+}
+
+// A derby lost to a wreck: REPLAY is on the "WRECKED" panel, the opponents
+// follow the paths they drove, and leaving puts every car back.
+TEST(ReplayTest, AfterADerbyWreckReplayShowsTheCarAndItsOpponentsAgain) {
+  DerbyHost d(3);
+  d.StartRacing();
+  engine::GameObject& car = d.Player();
+  d.host->engine().RunOutsideFrame([&] {
+    const engine::Vector3 at = car.transform.Position();
+    const engine::Vector3 ahead = car.transform.Forward();
+    std::vector<vehicle::AutopilotPoint> route;
+    for (int i = 1; i <= 8; ++i) route.push_back({at + ahead * (8.0f * i), 30});
+    car.AddComponent<vehicle::Autopilot>().SetRoute(route, false);
+  });
+  d.Wait(16);
+  d.Igm().MissionFail();
+  d.Wait(4);
+  ASSERT_TRUE(d.Active("MissionFailPanel"));
+  app::GameHost& host = *d.host;
+  EXPECT_TRUE(Shown(host, "MissionFailPanelReplayButton"));
+  game::ReplayDirector& director = Director(host);
+  std::vector<std::pair<engine::GameObject*, vehicle::TrackPose>> before;
+  for (auto* other : host.engine().FindObjectsOfType<vehicle::CarController>())
+    before.emplace_back(&other->gameObject(), PoseOf(other->gameObject()));
+  // Time runs behind the derby's result, so the replay starts between two
+  // frames (a tap would be taken a frame later, when the cars have moved on).
+  ASSERT_TRUE(host.Call("ReplayDirector.Replay").ok);
+  ASSERT_TRUE(director.playing());
+  EXPECT_GE(director.tape().others.size(), 1u) << "the opponents are not in the replay";
+  host.Frames(60);
+  const vehicle::ReplayOther& first = director.tape().others.front();
+  ASSERT_TRUE(first.object);
+  const int at = director.step() - first.first;
+  ASSERT_GE(at, 0);
+  ASSERT_LT(at, static_cast<int>(first.poses.size()));
+  EXPECT_LT(glm::length(first.object->transform.Position() -
+                        first.poses[static_cast<size_t>(at)].position),
+            0.5f)
+      << "an opponent is not on its recorded path";
+  const Watched w = WatchReplay(host);
+  EXPECT_TRUE(w.ended);
+  EXPECT_TRUE(d.Active("MissionFailPanel"));
+  for (const auto& [object, pose] : before)
+    EXPECT_TRUE(SameBits(PoseOf(*object), pose))
+        << object->name << " " << glm::length(object->transform.Position() - pose.position);
 }
 
 }  // namespace
