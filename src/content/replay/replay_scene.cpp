@@ -82,6 +82,9 @@ game::ReplayDirector& PlaceReplay(engine::Scene& scene, ReplaySetup setup) {
   director.extraSettings = std::move(setup.extraSettings);
   director.findPlayer = setup.findPlayer;
   director.keepOnCar = std::move(setup.keepOnCar);
+  director.worldScene = std::move(setup.worldScene);
+  for (const std::string& name : setup.covers)
+    if (engine::GameObject* cover = FindInScene(scene, name)) director.covers.emplace_back(*cover);
   director.findOthers = [&e = engine::Engine::Current(), find = setup.findPlayer] {
     engine::GameObject* player = find ? find() : nullptr;
     std::vector<engine::GameObject*> out;
@@ -116,17 +119,29 @@ game::ReplayDirector& PlaceReplay(engine::Scene& scene, ReplaySetup setup) {
 }
 
 void PlaceStuntReplay(engine::Scene& scene) {
-  PlaceReplay(scene, {"Game",
-                      {"MissionCompletePanel", "MissionFailPanel", "PausePanel"},
-                      [] {
-                        auto& gm = game::IngameManager::gm;
-                        return gm && gm->Player ? gm->Player.Get() : nullptr;
-                      },
-                      {game::keys::kCurrentLevel, game::keys::kSelectedVehicle},
-                      [] {
-                        return std::vector<std::pair<std::string, int>>{
-                            {kStuntHurdleSetting, game::IngameManager::StuntMode_New_Bool ? 1 : 0}};
-                      }});
+  ReplaySetup setup;
+  setup.scene = "Game";
+  setup.panels = {"MissionCompletePanel", "MissionFailPanel", "PausePanel"};
+  setup.covers = {"CongratulationPanel"};
+  setup.findPlayer = [] {
+    auto& gm = game::IngameManager::gm;
+    return gm && gm->Player ? gm->Player.Get() : nullptr;
+  };
+  setup.settingKeys = {game::keys::kCurrentLevel, game::keys::kSelectedVehicle};
+  setup.extraSettings = [] {
+    return std::vector<std::pair<std::string, int>>{
+        {kStuntHurdleSetting, game::IngameManager::StuntMode_New_Bool ? 1 : 0}};
+  };
+  // The car's own air control and loop hold are part of how it drives.
+  setup.keepOnCar = [](engine::Component& c) {
+    return dynamic_cast<game::StuntAirControl*>(&c) || dynamic_cast<StuntLoopHold*>(&c);
+  };
+  // The finish unloads the level for its podium show.
+  setup.worldScene = [] {
+    auto& gm = game::IngameManager::gm;
+    return gm ? gm->ContentSceneName() : std::string();
+  };
+  PlaceReplay(scene, std::move(setup));
 }
 
 void PlaceCarFreeReplay(engine::Scene& scene) {

@@ -24,6 +24,8 @@ struct ReplaySetup {
   std::vector<std::string> settingKeys;
   std::function<std::vector<std::pair<std::string, int>>()> extraSettings;
   std::function<bool(engine::Component&)> keepOnCar;
+  std::function<std::string()> worldScene;
+  std::vector<std::string> covers;
 };
 
 // The scene's replay: its director, its camera, the HUD and the REPLAY

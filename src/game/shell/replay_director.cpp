@@ -83,6 +83,14 @@ std::string ReplayDirector::CameraName() const {
 }
 
 void ReplayDirector::Update() {
+  if (waiting_ && !playing_) {
+    engine::Scene* world = engine::Engine::Current().Scenes().GetSceneByName(loadedWorld_);
+    if (!world) return;
+    vehicle::ReplayTape tape = std::move(*waiting_);
+    waiting_.reset();
+    Play(std::move(tape));
+    return;
+  }
   if (playing_) {
     if (replayEnd_) {
       Finish();
@@ -94,6 +102,9 @@ void ReplayDirector::Update() {
       slow = slow || (step_ >= first && step_ <= last + kAfterLanding);
     slow_ = slow;
     HoldTimeScale();
+    // A mode may show its cheer again meanwhile; the replay keeps it away.
+    for (const auto& p : covers)
+      if (p && p->activeSelf()) p->SetActive(false);
     if (label)
       label->SetText(fmt::format("REPLAY   {}{}   {:.1f} / {:.1f} s", CameraName(),
                                  slow_ ? "  0.25x" : "", step_ * vehicle::ControlsTrack::kStep,
@@ -169,7 +180,21 @@ void ReplayDirector::Replay() {
     engine::Log::Warningf("Replay: nothing recorded to show");
     return;
   }
+  if (LoadWorld()) {
+    waiting_ = recorder_->Tape();
+    return;
+  }
   Play(recorder_->Tape());
+}
+
+// True when the run's world is gone and is on its way back.
+bool ReplayDirector::LoadWorld() {
+  const std::string name = worldScene ? worldScene() : std::string();
+  engine::SceneManager& scenes = engine::Engine::Current().Scenes();
+  if (name.empty() || scenes.GetSceneByName(name)) return false;
+  if (!scenes.LoadScene(name, engine::LoadSceneMode::Additive)) return false;
+  loadedWorld_ = name;
+  return true;
 }
 
 bool ReplayDirector::Play(vehicle::ReplayTape tape) {
@@ -196,6 +221,11 @@ bool ReplayDirector::Play(vehicle::ReplayTape tape) {
     if (o.object) othersHeld_.push_back(Hold(*o.object, false));
   }
   panelsShown_.clear();
+  for (const auto& p : covers)
+    if (p && p->activeSelf()) {
+      panelsShown_.emplace_back(p, true);
+      p->SetActive(false);
+    }
   for (const auto& p : panels)
     if (p && p->activeSelf()) {
       panelsShown_.emplace_back(p, true);
@@ -326,6 +356,10 @@ void ReplayDirector::Leave() {
   othersHeld_.clear();
   for (auto& [panel, shown] : panelsShown_)
     if (panel) panel->SetActive(shown);
+  if (!loadedWorld_.empty()) {
+    engine::Engine::Current().Scenes().UnloadSceneAsync(loadedWorld_);
+    loadedWorld_.clear();
+  }
   if (camera) camera->SetActive(false);
   if (hud) hud->SetActive(false);
   engine::Time::SetTimeScale(timeScale_);

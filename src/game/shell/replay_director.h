@@ -45,6 +45,12 @@ class ReplayDirector : public engine::Component {
   // A mode's own parts of the car that shape how it drives (air control in
   // stunts), kept running while everything else of the mode looks away.
   std::function<bool(engine::Component&)> keepOnCar;
+  // The scene the run was driven in, when the mode may have unloaded it by
+  // the time of the panel (a stunt level after its finish): loaded again
+  // for the replay and unloaded after.
+  std::function<std::string()> worldScene;
+  // Shown over a panel but no panel itself (a cheer): hidden while playing.
+  std::vector<engine::Ref<engine::GameObject>> covers;
   // Panels that end a run (results, fail, pause): while one is up nothing
   // is recorded, and the first time one shows the run is saved.
   std::vector<engine::Ref<engine::GameObject>> panels;
@@ -116,7 +122,10 @@ class ReplayDirector : public engine::Component {
   Held Hold(engine::GameObject& o, bool keepDriving);
   void Release(Held& h);
 
+  bool LoadWorld();
   engine::Ref<vehicle::ReplayRecorder> recorder_;
+  std::optional<vehicle::ReplayTape> waiting_;  // for its world to load
+  std::string loadedWorld_;
   engine::Ref<engine::GameObject> car_;
   bool panelWasShown_ = false;
   bool playing_ = false;

@@ -172,7 +172,10 @@ TEST(ReplayTest, AfterAStuntFinishReplayShowsTheJumpInSlowMotion) {
   EXPECT_GE(tape.seconds(), 15.0f);
   const app::HostResult pressed = host.Press("MissionCompletePanelReplayButton");
   ASSERT_TRUE(pressed.ok) << pressed.error;
+  // The finish put the level away for its podium; it comes back first.
+  for (int i = 0; i < 120 && !d.playing(); ++i) host.Frames(1);
   ASSERT_TRUE(d.playing());
+  EXPECT_FALSE(Shown(host, "CongratulationPanel"));
   EXPECT_FALSE(d.jumps().empty()) << "no jump in the last 15 s of a mega ramp";
   const Watched w = WatchReplay(host);
   EXPECT_TRUE(w.ended);
@@ -183,7 +186,7 @@ TEST(ReplayTest, AfterAStuntFinishReplayShowsTheJumpInSlowMotion) {
   // path to the start), which a replay does not do again: each checkpoint
   // puts it back on the run's line, and it ends where the run did.
   ASSERT_TRUE(d.replayEnd());
-  EXPECT_LT(glm::length(d.replayEnd()->position - tape.end.position), 0.5f);
+  EXPECT_LT(glm::length(d.replayEnd()->position - tape.end.position), 0.01f);
   EXPECT_GT(d.reanchors(), 0) << "the level pushed nothing: this test should ask for the bit";
   EXPECT_TRUE(Shown(host, "MissionCompletePanel"));
   s.host.reset();
