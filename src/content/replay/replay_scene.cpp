@@ -110,7 +110,7 @@ game::ReplayDirector& PlaceReplay(engine::Scene& scene, ReplaySetup setup) {
     // Below the corner where the driving screen keeps its pause button, so
     // a second tap on pause does not start a replay.
     engine::Button& b = menu::ButtonAt(*panel, name + "ReplayButton", "REPLAY", menu::kTopRight,
-                                       {-150, -240}, {240, 60}, menu::palette::kVideo, 26);
+                                       {-120, -240}, {200, 60}, menu::palette::kVideo, 26);
     menu::Bind(b, director, "Replay");
   }
   BuildHud(scene, director);
