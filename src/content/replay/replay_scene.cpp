@@ -10,6 +10,7 @@
 #include "game/modes/derby_race/derby_mode_igm.h"
 #include "game/modes/derby_race/race_mode_igm.h"
 #include "game/modes/open_world/car_free_mode_manager.h"
+#include "game/modes/open_world/game_manager_open_world.h"
 #include "game/modes/stunt/ingame_manager.h"
 #include "game/modes/stunt/stunt_air_control.h"
 #include "game/shell/replay_director.h"
@@ -178,6 +179,18 @@ void PlaceDerbyReplay(engine::Scene& scene) {
                {game::keys::kCurrentLevel, game::keys::kSelectedVehicle},
                {},
                {}});
+}
+
+void PlaceOpenWorldReplay(engine::Scene& scene) {
+  ReplaySetup setup;
+  setup.scene = "OpenWorld";
+  setup.panels = {"MissionCompletePanel", "MissionFailPanel", "PausePanel"};
+  setup.findPlayer = [] {
+    auto& gm = game::GameManagerOpenWorld::Instance;
+    return gm && gm->Player ? gm->Player.Get() : nullptr;
+  };
+  setup.settingKeys = {game::keys::kSelectedVehicle};
+  PlaceReplay(scene, std::move(setup));
 }
 
 bool StartReplayFile(const std::filesystem::path& file) {

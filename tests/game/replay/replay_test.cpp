@@ -11,12 +11,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "content/open_world/city_autopilot.h"
 #include "content/replay/replay_scene.h"
 #include "content/stunt/stunt_autopilot.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "game/modes/derby_race/derby_test_support.h"
 #include "game/modes/open_world/car_free_mode_manager.h"
+#include "game/modes/open_world/game_manager_open_world.h"
 #include "game/modes/stunt/stunt_host.h"
 #include "game/shell/ghost_file.h"
 #include "game/shell/replay_director.h"
@@ -317,6 +319,40 @@ TEST(ReplayTest, AfterADerbyWreckReplayShowsTheCarAndItsOpponentsAgain) {
   for (const auto& [object, pose] : before)
     EXPECT_TRUE(SameBits(PoseOf(*object), pose))
         << object->name << " " << glm::length(object->transform.Position() - pose.position);
+}
+
+// The city: its traffic follows the paths it drove, and the pause panel
+// comes back with every car where it was.
+TEST(ReplayTest, InTheCityTheTrafficIsReplayedBesideTheCar) {
+  StuntHost s;
+  s.host = std::make_unique<app::GameHost>(s.options);
+  app::GameHost& host = *s.host;
+  game::GameManagerOpenWorld::FromMainMenu() = false;
+  ASSERT_TRUE(host.Start("OpenWorld").ok);
+  host.Wait(2);
+  ASSERT_TRUE(content::SetCityAutopilot(true));
+  host.Wait(17);
+  ASSERT_TRUE(content::SetCityAutopilot(false));
+  ASSERT_TRUE(host.Press("PauseBtn").ok);
+  host.Frames(2);
+  ASSERT_TRUE(Shown(host, "PausePanelReplayButton"));
+  game::ReplayDirector& d = Director(host);
+  std::vector<std::pair<engine::GameObject*, vehicle::TrackPose>> before;
+  for (auto* car : host.engine().FindObjectsOfType<vehicle::CarController>())
+    before.emplace_back(&car->gameObject(), PoseOf(car->gameObject()));
+  ASSERT_TRUE(host.Press("PausePanelReplayButton").ok);
+  ASSERT_TRUE(d.playing());
+  EXPECT_GE(d.tape().others.size(), 3u) << "the traffic is not in the replay";
+  const Watched w = WatchReplay(host);
+  EXPECT_TRUE(w.ended);
+  ASSERT_TRUE(d.replayEnd());
+  // The city's cars meet the player's as kinematic puppets, not as the
+  // bodies they were, and the checkpoints correct what that changes.
+  EXPECT_LT(glm::length(d.replayEnd()->position - d.tape().end.position), 0.5f)
+      << d.reanchors() << " corrections of " << d.tape().checkpoints.size();
+  EXPECT_TRUE(Shown(host, "PausePanel"));
+  for (const auto& [object, pose] : before)
+    EXPECT_TRUE(SameBits(PoseOf(*object), pose)) << object->name;
 }
 
 }  // namespace
