@@ -2,7 +2,10 @@
 
 #include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
+#include "game/menu/rotate_camera.h"
 #include "game/shell/controls_script.h"
+#include "game/shell/mobile_disable_auto_switch_controls.h"
+#include "game/shell/touch_buttons.h"
 
 namespace content::menu {
 
@@ -76,6 +79,12 @@ PausePanel BuildPausePanel(GameObject& canvas, const PausePanelSpec& spec) {
   if (spec.controls) PauseControls(canvas, box);
   // Every driving scene has this panel, so the saved scheme reaches its car from here.
   canvas.AddChild("controls_script").AddComponent<game::controls_script>();
+  // On a phone or tablet the touch buttons are how the player drives: they
+  // must not fade out because a key or a pad stirred.
+  if (game::RotateCamera::OnMobile())
+    canvas.AddChild("MobileDisableAutoSwitchControls")
+        .AddComponent<game::MobileDisableAutoSwitchControls>()
+        .playerInput = engine::Ref<engine::Component>(game::TouchButtons::For(canvas));
   screen.SetActive(false);
   return panel;
 }

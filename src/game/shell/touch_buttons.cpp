@@ -50,6 +50,12 @@ TouchButtonsMode NextTouchButtonsMode(TouchButtonsMode mode) {
 
 TR_DEFINE_COMPONENT(TouchButtons) {
   ops.Add("ApplySavedMode", &TouchButtons::ApplySavedMode);
+  ops.Add("SetNeverAutoSwitchControlSchemes", &TouchButtons::SetNeverAutoSwitchControlSchemes);
+}
+
+void TouchButtons::SetNeverAutoSwitchControlSchemes(bool never) {
+  neverAutoSwitch_ = never;
+  Show(WantShown());
 }
 
 TouchButtons& TouchButtons::For(engine::GameObject& inScene) {
@@ -102,6 +108,7 @@ bool TouchButtons::WantShown() const {
     default:
       break;
   }
+  if (neverAutoSwitch_) return true;
   // Before the first press nothing says how the player drives: a newcomer
   // sees the buttons until a key or the pad takes over.
   const engine::InputDevice last = engine::Input::lastDevice();

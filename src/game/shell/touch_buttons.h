@@ -42,6 +42,10 @@ class TouchButtons : public engine::Component {
   bool shown() const { return shown_; }
   // Reads the saved mode again (the scene reads it as it starts).
   void ApplySavedMode();
+  // Told by MobileDisableAutoSwitchControls: AUTO keeps the buttons shown
+  // whatever device stirred last. ON and OFF stay the player's.
+  void SetNeverAutoSwitchControlSchemes(bool never);
+  bool neverAutoSwitch() const { return neverAutoSwitch_; }
 
   void Start() override;
   void LateUpdate() override;
@@ -53,6 +57,7 @@ class TouchButtons : public engine::Component {
   std::vector<engine::Ref<engine::CanvasGroup>> groups_;
   TouchButtonsMode mode_ = TouchButtonsMode::Auto;
   bool shown_ = true;
+  bool neverAutoSwitch_ = false;
 };
 
 }  // namespace game

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/harness/game_host.h"
+#include "content/build_list.h"
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "game/shell/touch_buttons.h"
 
 using namespace engine;
 
@@ -60,6 +64,32 @@ TEST_F(AutoSwitchTest, WithoutAPlayerInputThatCanBeToldItOnlyLogs) {
   engine.Step();
   EXPECT_TRUE(Log::ContainsPrefix(
       "MobileDisableAutoSwitchControls: MobileDisableAutoSwitchControls on 'NotAnInput' has no"));
+}
+
+}  // namespace
+
+namespace {
+
+// The driving scenes place it on a phone or tablet, bound to the scene's
+// touch buttons: in AUTO they no longer fade when a key drives. A desktop
+// keeps the fade.
+TEST(NeverAutoSwitchInTheScenes, OnAPhoneTheTouchButtonsStayWhenAKeyDrives) {
+  for (const bool phone : {true, false}) {
+    SCOPED_TRACE(phone ? "phone" : "desktop");
+    app::HostOptions options;
+    options.buildList = content::BuildList();
+    app::GameHost game(options);
+    if (phone) game.device().profile.os = "Android OS 13 / API-33";
+    ASSERT_TRUE(game.Start("DerbyMode").ok);
+    game.Frames(2);
+    auto* touch = static_cast<game::TouchButtons*>(game.FindInstance("TouchButtons"));
+    ASSERT_NE(touch, nullptr);
+    EXPECT_EQ(touch->neverAutoSwitch(), phone);
+    EXPECT_TRUE(touch->shown());
+    game.Key(KeyCode::W);
+    game.Frames(2);
+    EXPECT_EQ(touch->shown(), phone);
+  }
 }
 
 }  // namespace
