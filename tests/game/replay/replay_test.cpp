@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "content/autopilot/autopilot_switch.h"
 #include "content/open_world/city_autopilot.h"
 #include "content/replay/replay_scene.h"
 #include "content/stunt/stunt_autopilot.h"
@@ -353,6 +354,42 @@ TEST(ReplayTest, InTheCityTheTrafficIsReplayedBesideTheCar) {
   EXPECT_TRUE(Shown(host, "PausePanel"));
   for (const auto& [object, pose] : before)
     EXPECT_TRUE(SameBits(PoseOf(*object), pose)) << object->name;
+}
+
+// Both city race series end on panels that offer REPLAY, and a pause mid-race
+// replays the last seconds and gives the race back where it stood.
+TEST(ReplayTest, TheCityRacesReplayFromThePausePanel) {
+  for (const char* scene : {"NightRaceTrack", "Day TimeGreenLand"}) {
+    SCOPED_TRACE(scene);
+    StuntHost s;
+    s.host = std::make_unique<app::GameHost>(s.options);
+    app::GameHost& host = *s.host;
+    ASSERT_TRUE(host.Start(scene).ok);
+    host.Wait(1);
+    auto* pilot = host.engine().FindObjectOfType<content::AutopilotSwitch>();
+    ASSERT_NE(pilot, nullptr);
+    host.Wait(8);
+    ASSERT_TRUE(pilot->set(true));
+    host.Wait(10);
+    ASSERT_TRUE(pilot->set(false));
+    EXPECT_TRUE(host.engine().Scenes().FindAny("CongratulationPanelReplayButton"));
+    EXPECT_TRUE(host.engine().Scenes().FindAny("YouFailPanelReplayButton"));
+    ASSERT_TRUE(host.Press("PauseBtn").ok);
+    host.Frames(2);
+    ASSERT_TRUE(Shown(host, "PausePanelReplayButton"));
+    engine::GameObject* car = Director(host).findPlayer();
+    ASSERT_NE(car, nullptr);
+    const vehicle::TrackPose paused = PoseOf(*car);
+    ASSERT_TRUE(host.Press("PausePanelReplayButton").ok);
+    game::ReplayDirector& d = Director(host);
+    ASSERT_TRUE(d.playing());
+    EXPECT_GT(d.tape().checkpoints.size(), 5u) << "less than the last seconds were kept";
+    const Watched w = WatchReplay(host);
+    EXPECT_TRUE(w.ended);
+    EXPECT_TRUE(w.hud);
+    EXPECT_TRUE(Shown(host, "PausePanel"));
+    EXPECT_TRUE(SameBits(PoseOf(*car), paused)) << "the race did not get its car back";
+  }
 }
 
 }  // namespace
