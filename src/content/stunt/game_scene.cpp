@@ -17,6 +17,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/render_settings.h"
 #include "game/modes/stunt/controlling_finishing_car_animation.h"
+#include "game/shell/camera_rotate.h"
 #include "kits/fx/particle_emitter.h"
 
 namespace content {
@@ -97,7 +98,13 @@ void BuildFinishAnimScene(engine::Scene& scene) {
   fx::MakeConfetti(burst);
   burst.rate = 40;
   burst.playOnAwake = true;
-  GameObject& cam = stage.AddChild("FinishCamera");
+  // Dragging beside the result box swings the camera round the podium; the
+  // car keeps its place on screen.
+  GameObject& swing = stage.AddChild("FinishSwing");
+  auto& rotate = swing.AddComponent<game::CameraRotate>();
+  rotate.minXLimit = -70;
+  rotate.maxXlimit = 70;
+  GameObject& cam = swing.AddChild("FinishCamera");
   // The car stands left of the result panel.
   cam.transform.localPosition = {5, 3, -8};
   cam.transform.LookAt(stage.transform.TransformPoint({4.5f, 0.8f, 0}));

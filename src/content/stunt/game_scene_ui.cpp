@@ -2,6 +2,7 @@
 // controller field that refers to it.
 #include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/pause_panel.h"
+#include "content/stunt/finish_showcase_drag.h"
 #include "content/stunt/game_scene_parts.h"
 #include "content/stunt/stunt_double_reward_button.h"
 #include "engine/ui/canvas.h"
@@ -205,6 +206,7 @@ void BuildPanels(engine::Scene& scene, game::IngameManager& gm) {
   gm.rateUs = small("rateUs", "RATE US", 0, "rateUS");
   small("HomeBtn", "HOME", 200, "LoadScene", engine::Arg(std::string("MainMenu")));
   gm.MissionCompletePanel = Hidden(*doneBox.Parent());
+  AddShowcaseDrag(*doneBox.Parent());
   // Over the result box, catching no taps.
   GameObject& cheer = Group(root, "CongratulationPanel");
   Label(cheer, "CongratulationText", "CONGRATULATIONS!", 52, kTop, {0, kBelowBanner - 10},

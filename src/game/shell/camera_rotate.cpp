@@ -18,7 +18,8 @@ void CameraRotate::Start() {
 
 void CameraRotate::LateUpdate() {
   if (!held_) return;
-  Xrotation += engine::Input::GetAxis("Mouse X") * turnSpeed * engine::Time::deltaTime();
+  // Real time: the drag follows the hand also behind a panel that stops the game.
+  Xrotation += engine::Input::GetAxis("Mouse X") * turnSpeed * engine::Time::unscaledDeltaTime();
   if (limitCamera) Xrotation = std::clamp(Xrotation, minXLimit, maxXlimit);
   transform().SetEulerAngles({0, Xrotation, 0});
 }

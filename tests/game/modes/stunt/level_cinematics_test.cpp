@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "engine/animation/timeline_player.h"
+#include "engine/device/screen.h"
+#include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "game/modes/stunt/controlling_animation_from_start.h"
 #include "game/modes/stunt/level_manager_script.h"
@@ -76,6 +78,49 @@ TEST(LevelCinematics, APlaneCrossesTheTrackOnceTheCarReachesItsFlyByZone) {
     EXPECT_GT(flown, 100);  // 360 m in 9 s
     EXPECT_LT(flown, 140);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Behind the result panel (time stopped) a drag beside the box swings the
+// finishing scene's camera round the podium, within its range.
+TEST(LevelCinematics, DraggingBesideTheResultBoxSwingsTheShowcaseCamera) {
+  StuntHost s;
+  s.Hurdle(2).Start();
+  s.SkipIntro();
+  s.Gm().LevelFinished();
+  s.host->Wait(3.2f);
+  ASSERT_TRUE(s.Shown("MissionCompletePanel"));
+  ASSERT_TRUE(s.HasScene("FirstModeLevelFinishAnim"));
+  ASSERT_EQ(engine::Time::timeScale(), 0);
+  engine::GameObject* swing = s.Object("FinishSwing");
+  ASSERT_NE(swing, nullptr);
+  const float before = swing->transform.EulerAngles().y;
+
+  auto& input = s.host->engine().Get<engine::Input>();
+  // Left of the box, clear of its buttons.
+  const float x = 60, y = static_cast<float>(engine::Screen::height()) / 2;
+  input.PointerDown(x, y);
+  s.host->Frames(1);
+  for (int i = 1; i <= 10; ++i) {
+    input.PointerMove(x + 40.0f * i, y);
+    s.host->Frames(1);
+  }
+  const float swung = swing->transform.EulerAngles().y;
+  EXPECT_GT(swung - before, 5);
+  for (int i = 11; i <= 60; ++i) {
+    input.PointerMove(x + 40.0f * i, y);
+    s.host->Frames(1);
+  }
+  EXPECT_NEAR(swing->transform.EulerAngles().y, 70, 0.5f);  // held at its limit
+  input.PointerUp(x + 2400, y);
+  s.host->Frames(2);
+  const float released = swing->transform.EulerAngles().y;
+  input.PointerMove(x, y);
+  s.host->Frames(2);
+  EXPECT_FLOAT_EQ(swing->transform.EulerAngles().y, released);
 }
 
 }  // namespace
