@@ -93,10 +93,11 @@ void BuildDriftHud(GameObject& canvas, GameManagerOpenWorld& gm) {
       Label(canvas, "DriftScoreFinal", "0", 44, kTop, {0, -370}, {300, 60}, pal::kAccent);
   final.gameObject().SetActive(false);
   gm.DriftScoreFinal = &final;
-  GameObject& total = Box(canvas, "DriftTotal", kTopLeft, {400, -95}, {220, 70}, kHudStrip);
-  Label(total, "DriftTotalLabel", "DRIFT POINTS", 18, kTop, {0, -4}, {200, 24}, pal::kDimText);
+  // Under the pause and reset buttons, clear of the goal panel at the top centre.
+  GameObject& total = Box(canvas, "DriftTotal", kTopRight, {-145, -185}, {220, 76}, kHudStrip);
+  Label(total, "DriftTotalLabel", "DRIFT POINTS", 18, kTop, {0, -6}, {200, 24}, pal::kDimText);
   gm.DriftScore_HolderText =
-      &Label(total, "DriftScore_HolderText", "0", 30, kBottom, {0, 4}, {200, 40});
+      &Label(total, "DriftScore_HolderText", "0", 30, kBottom, {0, 8}, {200, 40});
   GameObject& target = Box(canvas, "DriftTarget", kCentre, {0, 120}, {640, 110}, kHudStrip);
   gm.DriftScoreToGetText = &Label(target, "DriftScoreToGetText", "", 26, kTop, {0, -8}, {620, 40});
   gm.Total_Score_toAcheiveText = &Label(target, "Total_Score_toAcheiveText", "0", 40, kBottom,
@@ -339,6 +340,10 @@ void BuildOpenWorldHud(engine::Scene& scene, GameManagerOpenWorld& gm, const Cit
   GameObject& pausePanel = *menu::BuildPausePanel(canvas, spec).screen;
   BuildTopButtons(canvas, gm, pausePanel);
   BuildPanels(canvas, gm, pausePanel);
+  if (auto* goal = canvas.GetComponent<game::MissionGoalPanel>()) {
+    goal->driftTally = canvas.FindChild("DriftTotal");
+    goal->parkingButton = gm.StartParkingModeButton;
+  }
   // Paused, the panel lies over the HUD's buttons.
   pausePanel.SetAsLastSibling();
 }

@@ -1,5 +1,10 @@
+#include <cmath>
+#include <string>
+
 #include "game/modes/open_world/controlling_drifting_check_point.h"
 #include "game/modes/open_world/level_data_drift.h"
+#include "game/modes/open_world/level_data_parking_script.h"
+#include "game/modes/open_world/mission_goal_panel.h"
 #include "kits/vehicle/vehicle_buttons.h"
 #include "open_world_test_support.h"
 
@@ -436,6 +441,79 @@ TEST(OpenWorldParking, RestartBeforeTheFinishIsReportedAndPlacesTheCarAgain) {
   EXPECT_LT(glm::length(s.Car().transform.Position() -
                         s.Gm().dataParkingScript->SpawnPoint->transform.Position()),
             1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Par ------------------------------------------------------------------------
+
+TEST(MissionPar, TheClockCountsDownToTheParThenCountsTheTimeOver) {
+  struct Case {
+    float seconds, par;
+    const char* shown;
+  };
+  for (const Case c :
+       {Case{0, 65, "1:05 left"}, Case{0.2f, 65, "1:05 left"}, Case{64.2f, 65, "0:01 left"},
+        Case{65, 65, "0:00 left"}, Case{70.4f, 65, "+0:05 over par"},
+        Case{130, 65, "+1:05 over par"}, Case{42, 0, "0:42"}})
+    EXPECT_EQ(game::MissionGoalPanel::ParClock(c.seconds, c.par), c.shown)
+        << c.seconds << " of " << c.par;
+  EXPECT_EQ(game::MissionGoalPanel::FinishClock(38.7f, 65), "0:38, par 1:05");
+  EXPECT_EQ(game::MissionGoalPanel::FinishClock(38.7f, 0), "0:38");
+}
+
+std::string GoalDetail(OpenWorldHost& s) {
+  return s.Object("MissionGoalDetail")->GetComponent<engine::Text>()->text;
+}
+
+// Every course has a par of its own, and going over it is only shown: the
+// mission goes on and still finishes, paid as before.
+TEST(MissionPar, EveryCourseHasAParAndOverItTheMissionGoesOn) {
+  OpenWorldHost s;
+  OpenDrift(s, 2);
+  GameManagerOpenWorld& gm = s.Gm();
+  for (const auto& launcher : gm.dataDriftScriptarray) {
+    EXPECT_GE(launcher->parSeconds, 30) << launcher->Level;
+    EXPECT_EQ(std::fmod(launcher->parSeconds, 5.0f), 0) << launcher->Level;
+  }
+  for (const auto& launcher : gm.dataParkingScriptarray) EXPECT_GE(launcher->parSeconds, 15);
+  // Longer parking courses get more time.
+  EXPECT_GT(gm.dataParkingScriptarray.back()->parSeconds,
+            gm.dataParkingScriptarray.front()->parSeconds);
+  const float par = gm.dataDriftScript->parSeconds;
+  s.host->Frames(1);
+  EXPECT_NE(GoalDetail(s).find(" left"), std::string::npos) << GoalDetail(s);
+  s.host->Wait(par + 6 - (engine::Time::time() - gm.missionStartedAt));
+  EXPECT_NE(GoalDetail(s).find("+0:0"), std::string::npos) << GoalDetail(s);
+  EXPECT_NE(GoalDetail(s).find(" over par"), std::string::npos) << GoalDetail(s);
+  EXPECT_FALSE(gm.GameFinished);
+  EXPECT_EQ(gm.ModeNu_To_Played, GameManagerOpenWorld::kDrift);
+  FinishDrift(s, 2000);
+  EXPECT_EQ(s.Int("TotalPoints"), gm.DriftReward());
+  EXPECT_NE(GoalDetail(s).find(fmt::format("par {}", game::MissionGoalPanel::Clock(par))),
+            std::string::npos)
+      << GoalDetail(s);
+}
+
+// The HUD of a parking mission: its goal with the time against par, and
+// neither the drift tally nor the roaming PARKING button.
+TEST(MissionPar, AParkingMissionShowsItsParAndNotTheRoamingPieces) {
+  OpenWorldHost s;
+  s.StartCity();
+  EXPECT_TRUE(s.Shown("DriftTotal"));
+  s.Press("StartParkingModeButton");
+  s.host->Wait(1);
+  ASSERT_EQ(s.Gm().ModeNu_To_Played, GameManagerOpenWorld::kParking);
+  EXPECT_FALSE(s.Shown("DriftTotal"));
+  EXPECT_FALSE(s.Shown("StartParkingModeButton"));
+  EXPECT_NE(GoalDetail(s).find(" left"), std::string::npos) << GoalDetail(s);
+  s.Press("PauseBtn");
+  s.Press("PauseHomeButton");
+  s.host->Wait(1);
+  EXPECT_TRUE(s.Shown("DriftTotal"));
+  EXPECT_TRUE(s.Shown("StartParkingModeButton"));
 }
 
 }  // namespace
