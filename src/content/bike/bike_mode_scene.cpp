@@ -108,10 +108,10 @@ void BuildPlayHud(GameObject& canvas, BikeModeManager& m) {
   // The intro is where a player picks another level.
   Bind(ButtonAt(skip.gameObject(), "IntroLevelsButton", "LEVELS", kCentre, {250, 0}, {180, 80}), m,
        "ShowLevelSelect");
-  GameObject& tuto = Box(canvas, "tutoObjects", kTop, {0, -150}, {700, 120}, palette::kStrip);
+  GameObject& tuto = Box(canvas, "tutoObjects", kTop, {0, -175}, {700, 120}, palette::kStrip);
   Label(tuto, "Text",
-        fmt::format("GAS and BRAKE ride, < > lean. Hold {} to lift the front, {} at speed to "
-                    "lift the rear. CONTROLS in the pause panel rebinds them.",
+        fmt::format("< > lean. Hold {} to lift the front, {} at speed to lift the rear. "
+                    "Rebind them in pause > CONTROLS.",
                     wheelieLabel, stoppieLabel),
         22, kCentre, {-80, 0}, {520, 100});
   Bind(ButtonAt(tuto, "TutoOkButton", "GOT IT", kRight, {-90, 0}, {140, 60}, palette::kGo), m,

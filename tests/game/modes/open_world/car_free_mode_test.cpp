@@ -293,10 +293,9 @@ Drive DriveThrough(FreeHost& s, const engine::Vector3& from, float yaw,
   PlaceCar(s, from, yaw);
   std::vector<vehicle::AutopilotPoint> route;
   for (const auto& p : points) route.push_back({{p.x, 0.5f, p.y}, p.z, false, false});
-  EXPECT_TRUE(content::DriveCar(&car.gameObject(), route, false, true));
+  EXPECT_TRUE(content::DriveCar(&car.gameObject(), route, false, true, true));
   auto* pilot = car.GetComponent<vehicle::Autopilot>();
   pilot->passRadius = 3;  // the line goes up the walls: cutting it short stays on the floor
-  pilot->currentPoint = 0;
   Drive d;
   float stopped = 0;
   while (!pilot->finished() && d.seconds < limit) {

@@ -128,3 +128,28 @@ TEST(OpenWorldAutopilot, TheSwitchDrivesTheRoamingCarTowardTheNearestMission) {
 }
 
 }  // namespace
+namespace {
+
+// qa's `autopilot on` at the start of a drift mission drives the course from
+// its start, not from the end of its line (which comes back by the start),
+// and switched on again past a gate it goes on from that gate to the finish.
+TEST(OpenWorldAutopilot, TheSwitchDrivesADriftMissionFromItsStartToTheFinish) {
+  OpenWorldHost s;
+  OpenLauncher(s);
+  s.Press("DriftLevel2");
+  s.host->Wait(OpenWorldHost::kDriftStartSequence + 1);
+  ASSERT_TRUE(content::SetAutopilot(true));
+  EXPECT_EQ(s.Car().GetComponent<vehicle::Autopilot>()->currentPoint, 0);
+  // Off and on again past a gate: it carries on from there.
+  s.host->Wait(12);
+  ASSERT_GT(s.Gm().controllingDriftingCheckPoint->CurrentCheckpoint_Nu, 1);
+  ASSERT_TRUE(content::SetAutopilot(false));
+  s.host->Wait(1);
+  ASSERT_TRUE(content::SetAutopilot(true));
+  const float seconds = RunToFinish(s, 120);
+  std::printf("drift02 by the switch: %d points in %.1f s\n", s.Gm().TotalDriftScore, seconds);
+  ASSERT_TRUE(s.Gm().GameFinished);
+  EXPECT_TRUE(s.Gm().controllingDriftingCheckPoint->AllPassed());
+}
+
+}  // namespace
