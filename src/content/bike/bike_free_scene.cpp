@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
 #include "game/modes/open_world/bike_collider_controller.h"
+#include "game/modes/open_world/bike_trick_input.h"
 #include "game/modes/open_world/chase_camera_clearance.h"
 #include "game/modes/open_world/game_manager_scene_day_bike.h"
 #include "kits/bike/bike_camera.h"
@@ -46,6 +47,7 @@ void BuildFreeRideHud(GameObject& canvas, GameManagerSceneDayBike& m, GameObject
   Bind(menu::ResetKey(reset), *bike.GetComponent<game::BikeColliderController>(), "Respawn");
   menu::PlayHud(pause);
   menu::PlayHud(reset);
+  BuildTrickButtons(canvas, m.gameObject());
   GameObject& notice = Box(canvas, "ShowAdAfter3Sec", kTop, {0, -150}, {560, 70}, palette::kStrip);
   Label(notice, "Text", "A short break is coming", 26, kCentre, {0, 0}, {540, 60});
   notice.SetActive(false);

@@ -26,6 +26,22 @@ using engine::GameObject;
 using engine::Vector2;
 using game::BikeModeManager;
 
+game::BikeTrickInput& BuildTrickButtons(GameObject& canvas, GameObject& owner) {
+  using engine::InputAction;
+  using game::BikeTrickInput;
+  engine::Button& wheelie = ButtonAt(canvas, "WheelieButton",
+                                     BikeTrickInput::ButtonLabel("WHEELIE", InputAction::Wheelie),
+                                     kBottomRight, {-95, 250}, {170, 70}, palette::kGo, 22);
+  engine::Button& stoppie = ButtonAt(canvas, "StoppieButton",
+                                     BikeTrickInput::ButtonLabel("STOPPIE", InputAction::Stoppie),
+                                     kBottomRight, {-280, 250}, {170, 70}, palette::kDanger, 22);
+  for (engine::Button* b : {&wheelie, &stoppie}) menu::PlayHud(*b);
+  auto& tricks = owner.AddComponent<BikeTrickInput>();
+  tricks.wheelieButton = RefTo(wheelie);
+  tricks.stoppieButton = RefTo(stoppie);
+  return tricks;
+}
+
 namespace {
 
 constexpr float kFarClip = 250;
@@ -86,17 +102,15 @@ void BuildPlayHud(GameObject& canvas, BikeModeManager& m) {
   using game::BikeTrickInput;
   const std::string wheelieLabel = BikeTrickInput::ButtonLabel("WHEELIE", InputAction::Wheelie);
   const std::string stoppieLabel = BikeTrickInput::ButtonLabel("STOPPIE", InputAction::Stoppie);
-  engine::Button& wheelie = ButtonAt(canvas, "WheelieButton", wheelieLabel, kBottomRight,
-                                     {-95, 250}, {170, 70}, palette::kGo, 22);
-  engine::Button& stoppie = ButtonAt(canvas, "StoppieButton", stoppieLabel, kBottomRight,
-                                     {-280, 250}, {170, 70}, palette::kDanger, 22);
-  auto& tricks = m.gameObject().AddComponent<BikeTrickInput>();
-  tricks.wheelieButton = RefTo(wheelie);
-  tricks.stoppieButton = RefTo(stoppie);
-  m.OptionalItems = {
-      Obj(drive.buttons->gameObject()), ObjectOf(pause),   ObjectOf(reset),  ObjectOf(cam),
-      Obj(time.gameObject()),           ObjectOf(wheelie), ObjectOf(stoppie)};
-  for (engine::Button* b : {&pause, &reset, &cam, &wheelie, &stoppie}) menu::PlayHud(*b);
+  BikeTrickInput& tricks = BuildTrickButtons(canvas, m.gameObject());
+  m.OptionalItems = {Obj(drive.buttons->gameObject()),
+                     ObjectOf(pause),
+                     ObjectOf(reset),
+                     ObjectOf(cam),
+                     Obj(time.gameObject()),
+                     Obj(tricks.wheelieButton->gameObject()),
+                     Obj(tricks.stoppieButton->gameObject())};
+  for (engine::Button* b : {&pause, &reset, &cam}) menu::PlayHud(*b);
   GameObject& check =
       Label(canvas, "CheckPoint", "CHECKPOINT!", 48, kCentre, {0, 160}, {600, 80}, palette::kAccent)
           .gameObject();

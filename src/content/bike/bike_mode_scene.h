@@ -4,8 +4,9 @@
 #include "engine/core/scene.h"
 
 namespace game {
+class BikeTrickInput;
 class GameManagerSceneDayBike;
-}
+}  // namespace game
 
 namespace content {
 
@@ -24,5 +25,8 @@ struct FreeRide {
   game::GameManagerSceneDayBike* manager = nullptr;
 };
 FreeRide BuildFreeRide(engine::Scene& scene, const engine::Vector3& at, float yaw, float farClip);
+// The held WHEELIE and STOPPIE buttons above the gas and brake, named with
+// their bound keys, and the trick input on `owner` that reads them.
+game::BikeTrickInput& BuildTrickButtons(engine::GameObject& canvas, engine::GameObject& owner);
 
 }  // namespace content

@@ -161,3 +161,31 @@ TEST(BikeFreeRide, TheCityRideHasTheCitysMapAndARideLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Both free rides have the tricks of the levels: the buttons, and the bound
+// key held lifts the front.
+TEST(BikeFreeRide, BothRidesPullAWheelieOnTheBoundKey) {
+  for (const char* scene : {"BikeFreeMode", "Scene Day Bike"}) {
+    SCOPED_TRACE(scene);
+    FreeRideHost s;
+    s.Make();
+    ASSERT_TRUE(s.host->Start(scene).ok);
+    s.host->Wait(1);
+    EXPECT_TRUE(s.Active("WheelieButton"));
+    EXPECT_TRUE(s.Active("StoppieButton"));
+    auto& bike = *s.Rider().GetComponent<bike::BikeController>();
+    engine::Input& in = s.host->engine().Get<engine::Input>();
+    in.KeyDown(engine::KeyCode::Q);
+    float highest = 0;
+    for (int f = 0; f < 90; ++f) {
+      s.host->Frames(1);
+      highest = std::max(highest, bike.wheelie());
+    }
+    in.KeyUp(engine::KeyCode::Q);
+    EXPECT_GT(highest, 5);
+  }
+}
+
+}  // namespace
