@@ -128,3 +128,17 @@ TEST_F(BikeRender, TheLevelSelectShowsThePayAndTheControlsListTheTricks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The town ride's HUD: the city's map under the pause button, the ride's
+// line, and the tricks above the gas and brake.
+TEST_F(BikeRender, TheTownRideShowsTheMapAndTheTricks) {
+  ASSERT_TRUE(opened);
+  ASSERT_TRUE(host->Start("Scene Day Bike").ok);
+  host->Wait(1.5f);
+  Shot("bike_town_ride");
+  EXPECT_NE(host->engine().Scenes().Find("WheelieButton"), nullptr);
+}
+
+}  // namespace

@@ -127,6 +127,8 @@ void BuildSceneDayBike(engine::Scene& scene) {
   // The city's HUD for the ride: its map, and a line of the ride's time and speed.
   // Under the pause button.
   open_world::BuildCityMiniMap(*ride.canvas, city, ride.manager->rider.Get(), 150);
+  // The legend names the car's missions, whose markers are dark here.
+  if (GameObject* legend = ride.canvas->FindChild("MapLegend")) legend->SetActive(false);
   engine::Text& line =
       Label(*ride.canvas, "RideText", "", 26, kTop, {0, -40}, {520, 40}, palette::kAccent);
   ride.manager->rideText = RefTo(line);

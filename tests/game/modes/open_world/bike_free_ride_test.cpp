@@ -154,6 +154,7 @@ TEST(BikeFreeRide, TheCityRideHasTheCitysMapAndARideLine) {
   s.host->engine().Scenes().ForEachObject(
       [&](engine::GameObject& g) { streets += g.name == "MapStreet"; });
   EXPECT_GT(streets, 100);
+  EXPECT_FALSE(s.Active("MapLegend")) << "no legend of the car's missions on a bike";
   const std::string line = s.Object("RideText")->GetComponent<engine::Text>()->text;
   EXPECT_EQ(line.rfind("CITY RIDE 0:0", 0), 0u) << line;
   EXPECT_NE(line.find("km/h"), std::string::npos) << line;
