@@ -13,6 +13,7 @@
 #include "game/modes/open_world/game_manager_open_world.h"
 #include "game/modes/open_world/level_data_drift.h"
 #include "game/modes/open_world/level_data_parking_script.h"
+#include "game/modes/open_world/mission_goal_panel.h"
 #include "game/modes/open_world/parking_leveldata.h"
 #include "game/modes/open_world/parking_spot_finish.h"
 
@@ -151,7 +152,8 @@ void BuildMissionLaunchers(engine::Scene& scene, game::GameManagerOpenWorld& gm)
     const int target = static_cast<int>(drift[i].settings.Number("target", 500));
     gm.Expected_DriftScore_Values.push_back(target);
     gm.Drift_Score_ToGetText_Array.push_back(
-        fmt::format("{}: drift {} points to win", drift[i].name, target));
+        fmt::format("{}: drift {} points, par {}", drift[i].name, target,
+                    game::MissionGoalPanel::Clock(launcher.parSeconds)));
   }
   const auto parking = LoadCourses(kParkingFolder);
   for (size_t i = 0; i < parking.size(); ++i) {

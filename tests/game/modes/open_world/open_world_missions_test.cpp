@@ -497,6 +497,24 @@ TEST(MissionPar, EveryCourseHasAParAndOverItTheMissionGoesOn) {
       << GoalDetail(s);
 }
 
+// The banner and the hand-over of the controls take no time off the par:
+// the clock starts when the driving does.
+TEST(MissionPar, TheDriftClockStartsWhenTheControlsAreHandedOver) {
+  OpenWorldHost s;
+  s.Saved("DriftLevelNu", 1).StartCity(true);
+  s.Call("setEnviornment");
+  GameManagerOpenWorld& gm = s.Gm();
+  s.host->Wait(3);
+  ASSERT_FALSE(s.Shown("ControllerBtns"));
+  const std::string full = game::MissionGoalPanel::Clock(gm.dataDriftScript->parSeconds) + " left";
+  EXPECT_NE(GoalDetail(s).find(full), std::string::npos) << GoalDetail(s);
+  while (!s.Shown("ControllerBtns") && engine::Time::time() < 20) s.host->Frames(1);
+  ASSERT_TRUE(s.Shown("ControllerBtns"));
+  EXPECT_NEAR(gm.missionStartedAt, engine::Time::time(), 0.05f);
+  s.host->Wait(2.5f);
+  EXPECT_EQ(GoalDetail(s).find(full), std::string::npos) << "counting down";
+}
+
 // The HUD of a parking mission: its goal with the time against par, and
 // neither the drift tally nor the roaming PARKING button.
 TEST(MissionPar, AParkingMissionShowsItsParAndNotTheRoamingPieces) {
