@@ -47,9 +47,9 @@ TEST_F(CityMissionsRender, TheGoalStaysOnScreenInEachMission) {
   host->Frames(3);
   Shot("city_launcher");
   Press("DriftLevel2");
-  host->Wait(3);
-  Shot("city_drift_start");  // the target and the par, before the start
-  host->Wait(9);  // past the start banner
+  host->Wait(6);
+  Shot("city_drift_start");  // the target and the par as the controls come
+  host->Wait(6);  // past the start sequence
   // Well into the course: points drifted, a gate or two passed.
   ASSERT_TRUE(content::SetAutopilot(true));
   host->Wait(14);

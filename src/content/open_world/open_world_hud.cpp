@@ -84,6 +84,8 @@ void BuildProfileButtons(GameObject& canvas, GameManagerOpenWorld& gm) {
 }
 
 void BuildDriftHud(GameObject& canvas, GameManagerOpenWorld& gm) {
+  // The slide under way and the one just ended sit under the goal panel, in
+  // the place the start's target takes for a moment (a slide hides it).
   GameObject& data = Box(canvas, "DriftData", kTop, {0, -290}, {300, 90}, kHudStrip);
   Label(data, "DriftLabel", "DRIFT", 22, kTop, {0, -4}, {280, 30}, kDrift);
   gm.DriftScoreText = &Label(data, "DriftScoreText", "0", 40, kBottom, {0, 6}, {280, 50});
@@ -93,12 +95,13 @@ void BuildDriftHud(GameObject& canvas, GameManagerOpenWorld& gm) {
       Label(canvas, "DriftScoreFinal", "0", 44, kTop, {0, -370}, {300, 60}, pal::kAccent);
   final.gameObject().SetActive(false);
   gm.DriftScoreFinal = &final;
-  // Under the pause and reset buttons, clear of the goal panel at the top centre.
+  // The points so far: under the pause and reset buttons, clear of the goal panel.
   GameObject& total = Box(canvas, "DriftTotal", kTopRight, {-145, -185}, {220, 76}, kHudStrip);
   Label(total, "DriftTotalLabel", "DRIFT POINTS", 18, kTop, {0, -6}, {200, 24}, pal::kDimText);
   gm.DriftScore_HolderText =
       &Label(total, "DriftScore_HolderText", "0", 30, kBottom, {0, 8}, {200, 40});
-  GameObject& target = Box(canvas, "DriftTarget", kCentre, {0, 120}, {640, 110}, kHudStrip);
+  // Below the goal panel, anchored with it so no screen shape slides one under the other.
+  GameObject& target = Box(canvas, "DriftTarget", kTop, {0, -285}, {640, 100}, kHudStrip);
   gm.DriftScoreToGetText = &Label(target, "DriftScoreToGetText", "", 26, kTop, {0, -8}, {620, 40});
   gm.Total_Score_toAcheiveText = &Label(target, "Total_Score_toAcheiveText", "0", 40, kBottom,
                                         {0, 6}, {620, 50}, pal::kAccent);

@@ -209,6 +209,8 @@ void GameManagerOpenWorld::ScoreDrift() {
   if (car->isDrifting()) {
     // A slide off the course neither counts nor ends the chain.
     if (car->speed() > kScoringSpeed && OnDriftCourse()) {
+      // The slide's count takes the start's target's place under the goal panel.
+      if (!ControllingDrift) ShowTargetGroup(false);
       Show(DriftData, true);
       ControllingDrift = true;
       ++DriftScore;

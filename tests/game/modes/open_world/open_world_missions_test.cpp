@@ -1,6 +1,9 @@
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/ui/rect_transform.h"
 #include "game/modes/open_world/controlling_drifting_check_point.h"
 #include "game/modes/open_world/level_data_drift.h"
 #include "game/modes/open_world/level_data_parking_script.h"
@@ -532,6 +535,71 @@ TEST(MissionPar, AParkingMissionShowsItsParAndNotTheRoamingPieces) {
   s.host->Wait(1);
   EXPECT_TRUE(s.Shown("DriftTotal"));
   EXPECT_TRUE(s.Shown("StartParkingModeButton"));
+}
+
+}  // namespace
+
+namespace {
+
+// The drift HUD's boxes each keep their own place: none lies over another,
+// on a wide screen or a narrower one, with a gap a finger can see.
+TEST(MissionHud, TheDriftBoxesLieClearOfTheGoalPanelAndTheButtons) {
+  OpenWorldHost s;
+  s.StartCity();
+  const char* boxes[] = {"MissionGoal", "DriftTotal", "DriftTarget", "DriftData", "DriftScoreFinal",
+                         "MiniMap",     "MapLegend",  "CarReset",    "PauseBtn",  "NOSButton"};
+  // The start's target gives its place up to a slide (tested below).
+  const auto sharePlace = [](const std::string& a, const std::string& b) {
+    return a == "DriftTarget" && (b == "DriftData" || b == "DriftScoreFinal");
+  };
+  for (const engine::Vector2 screen :
+       {engine::Vector2{1280, 720}, engine::Vector2{1600, 720}, engine::Vector2{1024, 768}}) {
+    std::vector<std::pair<std::string, engine::Rect>> rects;
+    for (const char* name : boxes) {
+      engine::GameObject* g = s.Object(name);
+      ASSERT_NE(g, nullptr) << name;
+      auto rect = g->GetComponent<engine::RectTransform>()->ScreenRect(screen);
+      ASSERT_TRUE(rect) << name;
+      rects.emplace_back(name, *rect);
+    }
+    constexpr float kGap = 4;
+    for (size_t i = 0; i < rects.size(); ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        if (sharePlace(rects[i].first, rects[j].first)) continue;
+        const engine::Rect& a = rects[i].second;
+        const engine::Rect& b = rects[j].second;
+        const bool apart = a.xMax() + kGap <= b.x || b.xMax() + kGap <= a.x ||
+                           a.yMax() + kGap <= b.y || b.yMax() + kGap <= a.y;
+        EXPECT_TRUE(apart) << rects[i].first << " and " << rects[j].first << " at " << screen.x
+                           << "x" << screen.y;
+      }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A slide while the start's target still shows takes its place.
+TEST(MissionHud, ASlideDuringTheStartTargetHidesIt) {
+  OpenWorldHost s;
+  s.Saved("DriftLevelNu", 0).StartCity(true);
+  s.Call("setEnviornment");
+  while (!s.Shown("DriftTarget") && engine::Time::time() < 20) s.host->Frames(1);
+  ASSERT_TRUE(s.Shown("DriftTarget"));
+  // Full throttle, then a hard turn with the handbrake: a slide on the course.
+  auto& buttons = *vehicle::VehicleButtons::Current();
+  buttons.gas.SetValue(1);
+  s.host->Wait(2.5f);
+  buttons.handbrake.SetValue(1);
+  buttons.right.SetValue(1);
+  float waited = 0;
+  while (!s.Shown("DriftData") && waited < 2) {
+    s.host->Frames(1);
+    waited += 1.0f / 60;
+  }
+  ASSERT_TRUE(s.Shown("DriftData")) << "no slide counted";
+  EXPECT_FALSE(s.Shown("DriftTarget"));
 }
 
 }  // namespace
