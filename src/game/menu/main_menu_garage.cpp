@@ -8,6 +8,7 @@
 #include "game/menu/main_menu_manager.h"
 #include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/memory_tiers.h"
 #include "game/shell/saved_keys.h"
 
 namespace game {
@@ -17,7 +18,7 @@ using engine::PlayerPrefs;
 namespace {
 
 constexpr float kBuyButtonsBackAfter = 1.5f;
-constexpr int kLargeDeviceMB = 2048;
+constexpr int kLargeDeviceMB = memory::kHeavyEffectsMB;
 
 // The light switch's three states: off, then these two intensities.
 constexpr float kDimIntensity = 0.3f;

@@ -9,6 +9,7 @@
 #include "game/menu/controlling_car_customization.h"
 #include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/memory_tiers.h"
 #include "game/shell/pause_controller.h"
 #include "game/shell/saved_keys.h"
 #include "game/shell/volume_settings.h"
@@ -49,10 +50,10 @@ constexpr float kBannerCheckDelay = 0.01f;
 constexpr float kBannerCheckEvery = 2;
 constexpr float kBoxBannerHideAgain = 1;
 constexpr float kPortraitBannerHideAgain = 2;
-constexpr int kRewardButtonMemoryMB = 3072;
+constexpr int kRewardButtonMemoryMB = memory::kFullDetailMB;
 constexpr char kBannerCheck[] = "HideBoxBannerUnderNoPanel";
-constexpr int kHighQualityMemoryMB = 4000;
-constexpr int kLowQualityMemoryMB = 2048;
+constexpr int kHighQualityMemoryMB = memory::kHighQualityMB;
+constexpr int kLowQualityMemoryMB = memory::kHeavyEffectsMB;
 constexpr int kHighQualityLevel = 4;
 constexpr int kMediumQualityLevel = 1;
 constexpr int kLowQualityLevel = 0;

@@ -1,7 +1,8 @@
-#include "game/modes/derby_race/main_camera_controller_final.h"
+#include "game/modes/stunt/main_camera_controller_final.h"
 
 #include "engine/physics/collider.h"
-#include "game/modes/derby_race/main_camera_controller.h"
+#include "game/modes/stunt/main_camera_controller.h"
+#include "game/modes/stunt/player_contact.h"
 #include "kits/vehicle/vehicle_camera.h"
 
 namespace game {
@@ -26,7 +27,7 @@ void MainCameraControllerFinal::Update() {
 }
 
 void MainCameraControllerFinal::OnTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().CompareTag("Player")) return;
+  if (!IsPlayerCollider(other)) return;
   final_CameraBool = true;
   for (const auto& zone : CameraControllers) MainCameraController::StopZone(zone);
   CancelInvoke("StopFinal");

@@ -1,13 +1,12 @@
-#include "game/modes/stunt/path_follow.h"
+#include "game/shell/path_follow.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
-#include "game/modes/open_world/bike_mode_manager.h"
-#include "game/modes/stunt/ingame_manager.h"
-#include "game/modes/stunt/level_data_script.h"
+#include "game/shell/level_controller.h"
+#include "game/shell/level_data_script.h"
 
 namespace game {
 
@@ -17,13 +16,13 @@ void pathFollow::Start() {
   if (PathGroup) path = ChainBelow(*PathGroup, true);
   const engine::Scene* active = engine::Engine::Current().Scenes().ActiveScene();
   if (active && active->Name() == "Game")
-    stunt_ = engine::Engine::Current().FindObjectOfType<IngameManager>();
+    stunt_ = engine::Engine::Current().FindComponentByType(kStuntLevelController);
   if (active && active->Name() == "BikeMode")
-    bike_ = engine::Engine::Current().FindObjectOfType<BikeModeManager>();
+    bike_ = engine::Engine::Current().FindComponentByType(kBikeLevelController);
 }
 
 void pathFollow::HandOver() {
-  if (stunt_) stunt_->SkipBtn();
+  if (stunt_) stunt_->Call("SkipBtn");
 }
 
 void pathFollow::Update() {
@@ -40,7 +39,7 @@ void pathFollow::Update() {
   if (LastPoint && d <= DistanceFrompoint + 5) {
     HandOver();
     // The bike's skip takes its camera off this object before it goes dark.
-    if (bike_) bike_->SkipBtn();
+    if (bike_) bike_->Call("SkipBtn");
     gameObject().SetActive(false);
     return;
   }

@@ -1,13 +1,11 @@
-// The follow-camera zones and the drag cameras.
+// The follow-camera zones of the stunt tracks.
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
-#include "game/modes/derby_race/camera_rot.h"
-#include "game/modes/derby_race/camera_rotate.h"
-#include "game/modes/derby_race/main_camera_controller.h"
-#include "game/modes/derby_race/main_camera_controller_final.h"
+#include "game/modes/stunt/main_camera_controller.h"
+#include "game/modes/stunt/main_camera_controller_final.h"
 #include "kits/vehicle/vehicle_camera.h"
 
 using namespace engine;
@@ -108,29 +106,4 @@ TEST_F(ZoneScene, TheResetZoneSteersTwoSecondsAfterItsLastEntry) {
   engine.Advance(0.7f);
   EXPECT_FALSE(reset.final_CameraBool);
 }
-
-TEST(DragCameras, TheLimitedRotatorJumpsIntoItsRangeAndTheTurntableStopsForGood) {
-  Engine engine;
-  Scene& scene = engine.Scenes().CreateScene("MainMenu");
-  engine.BeginBuild();
-  auto& rotate = scene.CreateObject("Rotator").AddComponent<game::CameraRotate>();
-  GameObject& pivot = scene.CreateObject("Pivot");
-  auto& turntable = scene.CreateObject("Turntable").AddComponent<game::CameraRot>();
-  turntable.CarCamObj = &pivot;
-  engine.EndBuild();
-  engine.Advance(1);
-  EXPECT_NEAR(pivot.transform.EulerAngles().y, 7.5f, 0.3f);
-  rotate.Click1();
-  turntable.Click1();
-  engine.Step();
-  EXPECT_GE(rotate.Xrotation, -160);
-  EXPECT_LE(rotate.Xrotation, -67);
-  EXPECT_FLOAT_EQ(rotate.Xrotation, -67);
-  turntable.click2();
-  const float yaw = pivot.transform.EulerAngles().y;
-  engine.Advance(1);
-  EXPECT_FLOAT_EQ(pivot.transform.EulerAngles().y, yaw);
-  EXPECT_FALSE(turntable.AutoRotate);
-}
-
 }  // namespace

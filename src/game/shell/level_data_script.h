@@ -7,8 +7,6 @@
 
 namespace game {
 
-class LevelManagerScript;
-
 // One stunt or bike level's data, on the level's root object: where the car
 // and the driver start, the checkpoint chain, the preview camera, the finish
 // camera pose and the time and fuel allowances. Controllers read it and never
@@ -31,12 +29,11 @@ class LevelDataScript : public engine::Component {
   float LevelTimer = 120;
   float FuelTime = 100;
   engine::Ref<engine::Image> FuelImg;
-  std::vector<engine::Ref<engine::GameObject>> plane;
-  engine::Ref<LevelManagerScript> levelmanagerscript;
 
   void Awake() override;
   void Start() override;
-  // The skip control of the level's opening animation.
+  // The skip control of the level's opening animation: ends it through the
+  // stunt level controller.
   void SkipLvlAnim();
 };
 

@@ -1,7 +1,7 @@
-#include "game/modes/stunt/level_data_script.h"
+#include "game/shell/level_data_script.h"
 
 #include "engine/core/scene.h"
-#include "game/modes/stunt/ingame_manager.h"
+#include "game/shell/level_controller.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ void LevelDataScript::Start() {
 }
 
 void LevelDataScript::SkipLvlAnim() {
-  if (IngameManager::gm) IngameManager::gm->Hide_StartingAnim_Of_Lvls();
+  CallLevelController(kStuntLevelController, "Hide_StartingAnim_Of_Lvls");
 }
 
 namespace {

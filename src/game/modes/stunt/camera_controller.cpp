@@ -1,8 +1,9 @@
-#include "game/modes/derby_race/camera_controller.h"
+#include "game/modes/stunt/camera_controller.h"
 
 #include "engine/physics/collider.h"
-#include "game/modes/derby_race/main_camera_controller.h"
 #include "game/modes/stunt/ingame_manager.h"
+#include "game/modes/stunt/main_camera_controller.h"
+#include "game/modes/stunt/player_contact.h"
 #include "kits/vehicle/vehicle_camera.h"
 
 namespace game {
@@ -19,7 +20,7 @@ void CameraController::Update() {
 }
 
 void CameraController::OnTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().CompareTag("Player")) return;
+  if (!IsPlayerCollider(other)) return;
   Start_Processbool = true;
   CancelInvoke("StopProcess");
   Invoke("StopProcess", 2);

@@ -6,9 +6,6 @@
 
 namespace game {
 
-class IngameManager;
-class BikeModeManager;
-
 // Flies its object (the level's preview camera) along a path of points and
 // hands over to driving at the end: the stunt controller's SkipBtn when the
 // last point is reached and again near the restarting point, the bike
@@ -31,8 +28,8 @@ class pathFollow : public engine::Component {
 
  private:
   void HandOver();
-  engine::Ref<IngameManager> stunt_;
-  engine::Ref<BikeModeManager> bike_;
+  engine::Ref<engine::Component> stunt_;  // the stunt level controller, in "Game"
+  engine::Ref<engine::Component> bike_;   // the bike level controller, in "BikeMode"
 };
 
 }  // namespace game

@@ -1,9 +1,10 @@
-#include "game/modes/derby_race/main_camera_controller.h"
+#include "game/modes/stunt/main_camera_controller.h"
 
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "game/modes/stunt/ingame_manager.h"
+#include "game/modes/stunt/player_contact.h"
 #include "kits/vehicle/vehicle_camera.h"
 
 namespace game {
@@ -55,7 +56,7 @@ void MainCameraController::Update() {
 }
 
 void MainCameraController::OnTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().CompareTag("Player")) return;
+  if (!IsPlayerCollider(other)) return;
   const std::string& kind = gameObject().name;
   const auto switchOffUpward = [this] {
     if (MoveCamUpward_Script) MoveCamUpward_Script->SetActive(false);
@@ -84,7 +85,7 @@ void MainCameraController::OnTriggerEnter(engine::Collider& other) {
 }
 
 void MainCameraController::OnTriggerExit(engine::Collider& other) {
-  if (!other.gameObject().CompareTag("Player") || gameObject().name != "MoveCamDownward") return;
+  if (!IsPlayerCollider(other) || gameObject().name != "MoveCamDownward") return;
   if (!MoveCamUpward_Script) return;
   MoveCamUpward_Script->SetActive(true);
   StopZone(MoveCamUpward_Script);
