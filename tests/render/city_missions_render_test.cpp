@@ -47,9 +47,10 @@ TEST_F(CityMissionsRender, TheGoalStaysOnScreenInEachMission) {
   host->Frames(3);
   Shot("city_launcher");
   Press("DriftLevel2");
+  // The target and the par as the controls come, then past the start sequence.
   host->Wait(6);
-  Shot("city_drift_start");  // the target and the par as the controls come
-  host->Wait(6);  // past the start sequence
+  Shot("city_drift_start");
+  host->Wait(6);
   // Well into the course: points drifted, a gate or two passed.
   ASSERT_TRUE(content::SetAutopilot(true));
   host->Wait(14);
