@@ -520,6 +520,32 @@ float WheelieHolding(BikeHost& s, engine::KeyCode key) {
   return highest;
 }
 
+// On a pad the tricks are the right stick: pulled back, a wheelie; pushed
+// forward at speed, a stoppie.
+TEST(BikeMode, ThePadsRightStickPullsAWheelieAndAStoppie) {
+  BikeHost s;
+  app::GameHost& game = s.StartLevel(0);
+  s.Call("SkipBtn");
+  engine::Input& in = game.engine().Get<engine::Input>();
+  in.GamepadConnected(true);
+  game.Frames(2);
+  in.GamepadAxisMoved(engine::GamepadAxis::RightY, -0.9f);
+  float highest = 0;
+  for (int f = 0; f < 90; ++f) {
+    game.Frames(1);
+    highest = std::max(highest, s.Bike().wheelie());
+  }
+  EXPECT_GT(highest, 5);
+  in.GamepadAxisMoved(engine::GamepadAxis::RightY, 0.9f);
+  float rear = 0;
+  for (int f = 0; f < 40; ++f) {
+    game.Frames(1);
+    rear = std::max(rear, s.Bike().stoppie());
+  }
+  in.GamepadAxisMoved(engine::GamepadAxis::RightY, 0);
+  EXPECT_GT(rear, 0.5f);
+}
+
 std::string ButtonText(BikeHost& s, std::string_view button) {
   engine::GameObject* text = s.LevelObjectAnywhere(button)->FindChild("Text");
   return text ? text->GetComponent<engine::Text>()->text : "<none>";
