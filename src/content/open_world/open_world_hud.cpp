@@ -12,6 +12,8 @@
 #include "engine/ui/ui_factory.h"
 #include "game/modes/open_world/city_roads.h"
 #include "game/modes/open_world/game_manager_open_world.h"
+#include "game/modes/open_world/level_data_drift.h"
+#include "game/modes/open_world/level_data_parking_script.h"
 #include "game/modes/open_world/mini_map.h"
 #include "game/modes/open_world/mission_goal_panel.h"
 #include "kits/fx/colour_blind_marker.h"
@@ -128,6 +130,14 @@ void BuildTopButtons(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& p
   PlayHud(reset);
 }
 
+// Each course's par, in level order, for its button.
+template <typename Launcher>
+std::vector<float> Pars(const std::vector<engine::Ref<Launcher>>& launchers) {
+  std::vector<float> pars;
+  for (const auto& l : launchers) pars.push_back(l ? l->parSeconds : 0);
+  return pars;
+}
+
 void BuildMissionSelect(GameObject& canvas, GameManagerOpenWorld& gm) {
   GameObject& screen = Screen(canvas, "MissionSelectPanel", {0, 0, 0, 0.6f});
   GameObject& box = Box(screen, "Box", kCentre, {0, 0}, {900, 440}, pal::kDialog);
@@ -140,15 +150,18 @@ void BuildMissionSelect(GameObject& canvas, GameManagerOpenWorld& gm) {
     std::vector<engine::Ref<Button>>* buttons;
     engine::Color colour;
     float y;
-  } series[] = {{"Drift", "DRIFT: slide through the gates", "StartDriftLevel",
-                 gm.DriftingLevels.size(), &gm.DriftLevelButtons, kDrift, 60},
-                {"Parking",
-                 "PARKING: into the bay, 100 at most",
-                 "StartParkingLevel",
-                 gm.ParkingLevels.size(),
-                 &gm.ParkingLevelButtons,
-                 {0.25f, 0.6f, 1, 1},
-                 -70}};
+    std::vector<float> pars;
+  } series[] = {
+      {"Drift", "DRIFT: slide through the gates", "StartDriftLevel", gm.DriftingLevels.size(),
+       &gm.DriftLevelButtons, kDrift, 60, Pars(gm.dataDriftScriptarray)},
+      {"Parking",
+       "PARKING: into the bay, 100 at most",
+       "StartParkingLevel",
+       gm.ParkingLevels.size(),
+       &gm.ParkingLevelButtons,
+       {0.25f, 0.6f, 1, 1},
+       -70,
+       Pars(gm.dataParkingScriptarray)}};
   for (const auto& row : series) {
     Label(box, std::string(row.name) + "SeriesTitle", row.title, 24, kCentre, {0, row.y + 45},
           {860, 34}, row.colour);
@@ -158,6 +171,11 @@ void BuildMissionSelect(GameObject& canvas, GameManagerOpenWorld& gm) {
                                std::to_string(i + 1), kCentre, {x, row.y - 10}, {84, 64}, row.op,
                                engine::Arg(static_cast<int>(i)), row.colour);
       row.buttons->emplace_back(level);
+      const float par = i < row.pars.size() ? row.pars[i] : 0;
+      if (par > 0)
+        Label(box, fmt::format("{}Par{}", row.name, i + 1),
+              "par " + game::MissionGoalPanel::Clock(par), 16, kCentre, {x, row.y - 54}, {96, 20},
+              pal::kDimText);
     }
   }
   ActionAt(box, gm, "MissionSelectRoamButton", "ROAM THE CITY", kBottom, {0, 40}, {300, 64},

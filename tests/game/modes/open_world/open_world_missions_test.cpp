@@ -482,6 +482,10 @@ TEST(MissionPar, EveryCourseHasAParAndOverItTheMissionGoesOn) {
     EXPECT_EQ(std::fmod(launcher->parSeconds, 5.0f), 0) << launcher->Level;
   }
   for (const auto& launcher : gm.dataParkingScriptarray) EXPECT_GE(launcher->parSeconds, 15);
+  // The launcher names each course's par under its button.
+  for (size_t i = 0; i < gm.dataParkingScriptarray.size(); ++i)
+    EXPECT_EQ(s.Object(fmt::format("ParkingPar{}", i + 1))->GetComponent<engine::Text>()->text,
+              "par " + game::MissionGoalPanel::Clock(gm.dataParkingScriptarray[i]->parSeconds));
   // Longer parking courses get more time.
   EXPECT_GT(gm.dataParkingScriptarray.back()->parSeconds,
             gm.dataParkingScriptarray.front()->parSeconds);
