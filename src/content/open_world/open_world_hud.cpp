@@ -134,6 +134,7 @@ void BuildTopButtons(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& p
 template <typename Launcher>
 std::vector<float> Pars(const std::vector<engine::Ref<Launcher>>& launchers) {
   std::vector<float> pars;
+  pars.reserve(launchers.size());
   for (const auto& l : launchers) pars.push_back(l ? l->parSeconds : 0);
   return pars;
 }
