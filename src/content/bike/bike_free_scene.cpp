@@ -40,14 +40,14 @@ engine::Ref<GameObject> Obj(GameObject& g) {
 }
 
 void BuildFreeRideHud(GameObject& canvas, GameManagerSceneDayBike& m, GameObject& bike) {
-  ride::AddDrivingButtons(canvas, false);
+  const ride::DrivingButtons drive = ride::AddDrivingButtons(canvas, false);
   engine::Button& pause =
       menu::PauseKey(ButtonAt(canvas, "PauseButton", "PAUSE", kTopLeft, {95, -102}, kCorner));
   engine::Button& reset = ButtonAt(canvas, "ResetButton", "RESET", kTopRight, {-95, -102}, kCorner);
   Bind(menu::ResetKey(reset), *bike.GetComponent<game::BikeColliderController>(), "Respawn");
   menu::PlayHud(pause);
   menu::PlayHud(reset);
-  BuildTrickButtons(canvas, m.gameObject());
+  BuildTrickButtons(canvas, m.gameObject(), drive.touch);
   GameObject& notice = Box(canvas, "ShowAdAfter3Sec", kTop, {0, -150}, {560, 70}, palette::kStrip);
   Label(notice, "Text", "A short break is coming", 26, kCentre, {0, 0}, {540, 60});
   notice.SetActive(false);

@@ -17,6 +17,7 @@
 #include "game/modes/open_world/bike_mode_manager.h"
 #include "game/modes/open_world/bike_trick_input.h"
 #include "game/modes/open_world/chase_camera_clearance.h"
+#include "game/shell/touch_buttons.h"
 #include "kits/bike/bike_camera.h"
 
 namespace content {
@@ -26,7 +27,8 @@ using engine::GameObject;
 using engine::Vector2;
 using game::BikeModeManager;
 
-game::BikeTrickInput& BuildTrickButtons(GameObject& canvas, GameObject& owner) {
+game::BikeTrickInput& BuildTrickButtons(GameObject& canvas, GameObject& owner,
+                                        game::TouchButtons* touch) {
   using engine::InputAction;
   using game::BikeTrickInput;
   engine::Button& wheelie = ButtonAt(canvas, "WheelieButton",
@@ -35,7 +37,11 @@ game::BikeTrickInput& BuildTrickButtons(GameObject& canvas, GameObject& owner) {
   engine::Button& stoppie = ButtonAt(canvas, "StoppieButton",
                                      BikeTrickInput::ButtonLabel("STOPPIE", InputAction::Stoppie),
                                      kBottomRight, {-280, 250}, {170, 70}, palette::kDanger, 22);
-  for (engine::Button* b : {&wheelie, &stoppie}) menu::PlayHud(*b);
+  for (engine::Button* b : {&wheelie, &stoppie}) {
+    menu::PlayHud(*b);
+    // Touch buttons like the gas and brake: they fade while keys or a pad ride.
+    if (touch) touch->Add(b->gameObject());
+  }
   auto& tricks = owner.AddComponent<BikeTrickInput>();
   tricks.wheelieButton = RefTo(wheelie);
   tricks.stoppieButton = RefTo(stoppie);
@@ -102,7 +108,7 @@ void BuildPlayHud(GameObject& canvas, BikeModeManager& m) {
   using game::BikeTrickInput;
   const std::string wheelieLabel = BikeTrickInput::ButtonLabel("WHEELIE", InputAction::Wheelie);
   const std::string stoppieLabel = BikeTrickInput::ButtonLabel("STOPPIE", InputAction::Stoppie);
-  BikeTrickInput& tricks = BuildTrickButtons(canvas, m.gameObject());
+  BikeTrickInput& tricks = BuildTrickButtons(canvas, m.gameObject(), drive.touch);
   m.OptionalItems = {Obj(drive.buttons->gameObject()),
                      ObjectOf(pause),
                      ObjectOf(reset),

@@ -16,6 +16,7 @@
 #include "game/modes/open_world/level_data_parking_script.h"
 #include "game/modes/open_world/mini_map.h"
 #include "game/modes/open_world/mission_goal_panel.h"
+#include "game/shell/touch_buttons.h"
 #include "kits/fx/colour_blind_marker.h"
 #include "kits/vehicle/vehicle_buttons.h"
 
@@ -60,6 +61,7 @@ void BuildDriveButtons(GameObject& canvas, GameManagerOpenWorld& gm) {
   buttons.handbrakeButton = &ButtonAt(group, "HandbrakeButton", "HAND", kBottomRight, {-240, 200},
                                       {130, 80}, pal::kButton, 22);
   gm.ControllerBtns = &group;
+  game::TouchButtons::For(group).AddVehicleButtons(buttons);
   PlayHud(group);
 }
 
@@ -80,6 +82,7 @@ void BuildProfileButtons(GameObject& canvas, GameManagerOpenWorld& gm) {
   trigger.onPointerUp.push_back({&gm, "NOS_Not_Pressed_For_Drift", {}});
   nos.gameObject().SetActive(false);
   gm.NOSButton = ObjectOf(nos);
+  game::TouchButtons::For(canvas).Add(nos.gameObject());
   PlayHud(fun);
   PlayHud(drift);
   PlayHud(nos);
