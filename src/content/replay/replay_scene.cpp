@@ -9,6 +9,7 @@
 #include "engine/ui/ui_factory.h"
 #include "game/modes/derby_race/derby_mode_igm.h"
 #include "game/modes/derby_race/race_mode_igm.h"
+#include "game/modes/open_world/bike_mode_manager.h"
 #include "game/modes/open_world/car_free_mode_manager.h"
 #include "game/modes/open_world/game_manager_open_world.h"
 #include "game/modes/stunt/ingame_manager.h"
@@ -16,6 +17,7 @@
 #include "game/shell/replay_director.h"
 #include "game/shell/replay_file.h"
 #include "game/shell/saved_keys.h"
+#include "kits/bike/bike_controller.h"
 #include "kits/vehicle/car_controller.h"
 
 namespace content {
@@ -96,7 +98,8 @@ game::ReplayDirector& PlaceReplay(engine::Scene& scene, ReplaySetup setup) {
   director.findBodies = [&e = engine::Engine::Current()] {
     std::vector<engine::Rigidbody*> out;
     for (auto* body : e.FindObjectsOfType<engine::Rigidbody>())
-      if (!body->isKinematic() && !body->GetComponent<vehicle::CarController>())
+      if (!body->isKinematic() && !body->GetComponent<vehicle::CarController>() &&
+          !body->GetComponent<bike::BikeController>())
         out.push_back(body);
     return out;
   };
@@ -190,6 +193,18 @@ void PlaceOpenWorldReplay(engine::Scene& scene) {
     return gm && gm->Player ? gm->Player.Get() : nullptr;
   };
   setup.settingKeys = {game::keys::kSelectedVehicle};
+  PlaceReplay(scene, std::move(setup));
+}
+
+void PlaceBikeReplay(engine::Scene& scene) {
+  ReplaySetup setup;
+  setup.scene = "BikeMode";
+  setup.panels = {"MissionCompletePanel", "MissionFailPanel", "PausePanel"};
+  setup.findPlayer = [] {
+    auto& m = game::BikeModeManager::instance;
+    return m && m->Player ? m->Player.Get() : nullptr;
+  };
+  setup.settingKeys = {game::keys::kCurrentLevel};
   PlaceReplay(scene, std::move(setup));
 }
 

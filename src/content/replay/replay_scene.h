@@ -38,6 +38,7 @@ void PlaceCarFreeReplay(engine::Scene& scene);
 void PlaceRaceReplay(engine::Scene& scene);
 void PlaceDerbyReplay(engine::Scene& scene);
 void PlaceOpenWorldReplay(engine::Scene& scene);
+void PlaceBikeReplay(engine::Scene& scene);
 
 // `turboramp --replay FILE`: the file's scene is loaded with its settings
 // and the replay plays in it, then the menu opens. False (logged) when the

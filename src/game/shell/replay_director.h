@@ -100,6 +100,7 @@ class ReplayDirector : public engine::Component {
     engine::Ref<engine::Rigidbody> body;
     bool kinematic = false;
     bool canControl = true;
+    bool driving = false;
     bool active = true;
     engine::Rigidbody::State state;
     vehicle::TrackPose pose;
@@ -123,6 +124,8 @@ class ReplayDirector : public engine::Component {
   void Release(Held& h);
 
   bool LoadWorld();
+  // The player's car or bike the recorder sits on.
+  vehicle::ReplayVehicle* Driven() const;
   engine::Ref<vehicle::ReplayRecorder> recorder_;
   std::optional<vehicle::ReplayTape> waiting_;  // for its world to load
   std::string loadedWorld_;

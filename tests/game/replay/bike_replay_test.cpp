@@ -1,0 +1,190 @@
+// REPLAY on the bike: the bike and its rider are put back at a saved
+// checkpoint and ridden again with the recorded controls, through the same
+// controller and wheels, from the bike levels' pause and result panels.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "content/autopilot/autopilot_switch.h"
+#include "engine/core/time.h"
+#include "game/modes/open_world/bike_test_support.h"
+#include "game/shell/replay_director.h"
+#include "kits/bike/bike_snapshot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool SameBits(const vehicle::TrackPose& a, const vehicle::TrackPose& b) {
+  return std::memcmp(&a.position, &b.position, sizeof a.position) == 0 &&
+         std::memcmp(&a.rotation, &b.rotation, sizeof a.rotation) == 0;
+}
+
+vehicle::TrackPose PoseOf(const engine::GameObject& o) {
+  return {o.transform.Position(), o.transform.Rotation()};
+}
+
+vehicle::TrackPose LocalPoseOf(const engine::GameObject& o) {
+  return {o.transform.localPosition, o.transform.localRotation};
+}
+
+bool Shown(app::GameHost& host, std::string_view name) {
+  engine::GameObject* g = host.engine().Scenes().FindAny(name);
+  return g && g->activeInHierarchy();
+}
+
+fs::path TempDir(const char* name) {
+  const fs::path dir = fs::temp_directory_path() / (name + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+game::ReplayDirector& Director(app::GameHost& host) {
+  return *host.engine().FindObjectOfType<game::ReplayDirector>(true);
+}
+
+// A bike level ridden by the autopilot for `seconds` (or to its finish).
+struct BikeRide {
+  fs::path dir;
+  BikeHost s;
+  app::GameHost* host = nullptr;
+
+  BikeRide(const char* name, int level) : dir(TempDir(name)) {
+    s.options.dataDir = dir;
+    host = &s.StartLevel(level);
+    s.Call("SkipBtn");
+    EXPECT_TRUE(content::SetAutopilot(true));
+  }
+  ~BikeRide() {
+    s.host.reset();
+    fs::remove_all(dir);
+  }
+  void Ride(float seconds) {
+    for (float t = 0; t < seconds && !s.M().GameFinished; t += 0.5f) host->Wait(0.5f);
+  }
+  // Plays the replay out; true when it ended by itself.
+  bool Watch(bool& hud) {
+    game::ReplayDirector& d = Director(*host);
+    for (int i = 0; i < 20000 && d.playing(); ++i) {
+      host->Frames(1);
+      hud = hud || Shown(*host, "ReplayLabel");
+    }
+    return !d.playing();
+  }
+};
+
+TEST(BikeReplayTest, FromThePausePanelTheLast15SecondsRideAgainToTheSamePoseToTheBit) {
+  BikeRide r("bike_replay_pause_", 2);
+  r.Ride(18);
+  app::GameHost& host = *r.host;
+  ASSERT_FALSE(r.s.M().GameFinished) << "the level ended before the pause";
+  game::ReplayDirector& d = Director(host);
+  ASSERT_NE(d.recorder(), nullptr) << "nothing records the bike";
+  EXPECT_FALSE(Shown(host, "PausePanelReplayButton")) << "no REPLAY while riding";
+  ASSERT_TRUE(host.Press("PauseButton").ok);
+  host.Frames(2);
+  ASSERT_TRUE(Shown(host, "PausePanel"));
+  ASSERT_TRUE(Shown(host, "PausePanelReplayButton"));
+  engine::GameObject& bike = *r.s.M().Player;
+  const vehicle::TrackPose paused = PoseOf(bike);
+  const vehicle::VehicleSnapshot pausedState = bike::TakeBikeSnapshot(r.s.Bike());
+  const vehicle::ReplayTape tape = d.recorder()->Tape();
+  EXPECT_GE(tape.seconds(), 15.0f);
+  EXPECT_LE(tape.seconds(), 16.0f);
+  EXPECT_GT(glm::length(tape.end.position - tape.steps.front().pose.position), 50)
+      << "the bike barely moved: the replay would prove nothing";
+  EXPECT_TRUE(fs::exists(r.dir / "replays" / "LastRun.replay"));
+
+  ASSERT_TRUE(host.Press("PausePanelReplayButton").ok);
+  host.Frames(1);
+  ASSERT_TRUE(d.playing());
+  EXPECT_FALSE(Shown(host, "PausePanel")) << "the panel stays up over the replay";
+  // Mid-replay the bike is far from where the pause left it: it really rides.
+  host.Frames(60);
+  EXPECT_GT(glm::length(bike.transform.Position() - paused.position), 5);
+  bool hud = false;
+  ASSERT_TRUE(r.Watch(hud));
+  EXPECT_TRUE(hud);
+  EXPECT_EQ(d.reanchors(), 0) << "the replayed bike left the ride's line";
+  ASSERT_TRUE(d.replayEnd());
+  EXPECT_TRUE(SameBits(*d.replayEnd(), tape.end))
+      << "replayed to " << d.replayEnd()->position.x << " " << d.replayEnd()->position.z
+      << ", recorded " << tape.end.position.x << " " << tape.end.position.z << ", off by "
+      << glm::length(d.replayEnd()->position - tape.end.position) << " m";
+  // Back on the panel, the bike exactly where the pause left it.
+  EXPECT_TRUE(Shown(host, "PausePanel"));
+  EXPECT_FALSE(Shown(host, "ReplayHud"));
+  EXPECT_TRUE(SameBits(PoseOf(bike), paused));
+  EXPECT_EQ(bike::TakeBikeSnapshot(r.s.Bike()).ToFloats(), pausedState.ToFloats());
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+}
+
+TEST(BikeReplayTest, AfterTheFinishReplayPlaysAndEndsBackOnTheResult) {
+  BikeRide r("bike_replay_finish_", 0);
+  r.Ride(150);
+  app::GameHost& host = *r.host;
+  ASSERT_TRUE(r.s.M().GameFinished) << "the autopilot did not finish";
+  content::SetAutopilot(false);
+  for (int i = 0; i < 60 * 10 && !Shown(host, "MissionCompletePanel"); ++i) host.Frames(1);
+  ASSERT_TRUE(Shown(host, "MissionCompletePanel"));
+  host.Wait(1);  // the advert over the result
+  ASSERT_TRUE(Shown(host, "MissionCompletePanelReplayButton"));
+  game::ReplayDirector& d = Director(host);
+  engine::GameObject& bike = *r.s.M().Player;
+  const vehicle::TrackPose atResult = PoseOf(bike);
+  const vehicle::ReplayTape tape = d.recorder()->Tape();
+  EXPECT_GE(tape.seconds(), 15.0f);
+
+  ASSERT_TRUE(host.Press("MissionCompletePanelReplayButton").ok);
+  host.Frames(1);
+  ASSERT_TRUE(d.playing());
+  EXPECT_FALSE(Shown(host, "MissionCompletePanel"));
+  bool hud = false;
+  ASSERT_TRUE(r.Watch(hud));
+  ASSERT_TRUE(d.replayEnd());
+  // The finish takes the controls away; that is on the tape too.
+  EXPECT_EQ(d.reanchors(), 0) << "the replayed bike left the ride's line";
+  EXPECT_TRUE(SameBits(*d.replayEnd(), tape.end))
+      << "off by " << glm::length(d.replayEnd()->position - tape.end.position) << " m";
+  EXPECT_TRUE(Shown(host, "MissionCompletePanel"));
+  EXPECT_TRUE(SameBits(PoseOf(bike), atResult));
+}
+
+// A checkpoint taken with the rider on the seat puts a thrown rider back on
+// it, and one taken after the throw puts him back where he lay.
+TEST(BikeReplayTest, ASnapshotPutsTheRiderBackOnTheSeatOrWhereHeWasThrown) {
+  BikeRide r("bike_replay_rider_", 1);
+  r.Ride(3);
+  app::GameHost& host = *r.host;
+  content::SetAutopilot(false);
+  bike::BikeController& b = r.s.Bike();
+  engine::GameObject& rider = *b.rider;
+  engine::GameObject* seat = rider.Parent();
+  ASSERT_NE(seat, nullptr);
+  const vehicle::VehicleSnapshot seated = bike::TakeBikeSnapshot(b);
+  const vehicle::TrackPose seatedPose = LocalPoseOf(rider);
+  host.engine().RunOutsideFrame([&] { b.Crash(); });
+  host.Wait(1.5f);
+  ASSERT_TRUE(b.riderFallen());
+  const vehicle::VehicleSnapshot thrown = bike::TakeBikeSnapshot(b);
+  const vehicle::TrackPose thrownPose = LocalPoseOf(rider);
+  EXPECT_EQ(rider.Parent(), nullptr);
+
+  host.engine().RunOutsideFrame([&] { bike::RestoreBikeSnapshot(b, seated); });
+  EXPECT_FALSE(b.riderFallen());
+  EXPECT_EQ(rider.Parent(), seat);
+  EXPECT_TRUE(SameBits(LocalPoseOf(rider), seatedPose));
+  EXPECT_EQ(bike::TakeBikeSnapshot(b).ToFloats(), seated.ToFloats());
+
+  host.engine().RunOutsideFrame([&] { bike::RestoreBikeSnapshot(b, thrown); });
+  EXPECT_TRUE(b.riderFallen());
+  EXPECT_EQ(rider.Parent(), nullptr);
+  EXPECT_TRUE(SameBits(LocalPoseOf(rider), thrownPose));
+  EXPECT_EQ(bike::TakeBikeSnapshot(b).ToFloats(), thrown.ToFloats());
+}
+
+}  // namespace
