@@ -12,6 +12,7 @@
 #include "game/modes/open_world/bike_mode_manager.h"
 #include "game/modes/open_world/car_free_mode_manager.h"
 #include "game/modes/open_world/game_manager_open_world.h"
+#include "game/modes/open_world/game_manager_scene_day_bike.h"
 #include "game/modes/stunt/ingame_manager.h"
 #include "game/modes/stunt/stunt_air_control.h"
 #include "game/shell/replay_director.h"
@@ -205,6 +206,17 @@ void PlaceBikeReplay(engine::Scene& scene) {
     return m && m->Player ? m->Player.Get() : nullptr;
   };
   setup.settingKeys = {game::keys::kCurrentLevel};
+  PlaceReplay(scene, std::move(setup));
+}
+
+void PlaceBikeFreeReplay(engine::Scene& scene) {
+  ReplaySetup setup;
+  setup.scene = scene.Name();
+  setup.panels = {"PausePanel"};
+  setup.findPlayer = [] {
+    auto& m = game::GameManagerSceneDayBike::instance;
+    return m && m->rider ? m->rider.Get() : nullptr;
+  };
   PlaceReplay(scene, std::move(setup));
 }
 

@@ -39,6 +39,8 @@ void PlaceRaceReplay(engine::Scene& scene);
 void PlaceDerbyReplay(engine::Scene& scene);
 void PlaceOpenWorldReplay(engine::Scene& scene);
 void PlaceBikeReplay(engine::Scene& scene);
+// The bike's free rides, in the park and in the city.
+void PlaceBikeFreeReplay(engine::Scene& scene);
 
 // `turboramp --replay FILE`: the file's scene is loaded with its settings
 // and the replay plays in it, then the menu opens. False (logged) when the

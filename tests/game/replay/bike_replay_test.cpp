@@ -11,6 +11,7 @@
 #include "content/autopilot/autopilot_switch.h"
 #include "engine/core/time.h"
 #include "game/modes/open_world/bike_test_support.h"
+#include "game/modes/open_world/game_manager_scene_day_bike.h"
 #include "game/shell/replay_director.h"
 #include "kits/bike/bike_snapshot.h"
 
@@ -185,6 +186,54 @@ TEST(BikeReplayTest, ASnapshotPutsTheRiderBackOnTheSeatOrWhereHeWasThrown) {
   EXPECT_EQ(rider.Parent(), nullptr);
   EXPECT_TRUE(SameBits(LocalPoseOf(rider), thrownPose));
   EXPECT_EQ(bike::TakeBikeSnapshot(b).ToFloats(), thrown.ToFloats());
+}
+
+}  // namespace
+
+namespace {
+
+// The park's free ride: REPLAY on its pause panel too.
+TEST(BikeReplayTest, TheFreeRideInTheParkReplaysFromItsPausePanelToTheBit) {
+  const fs::path dir = TempDir("bike_replay_free_");
+  ShellHost s;
+  s.options.dataDir = dir;
+  app::GameHost& host = s.Make();
+  ASSERT_TRUE(host.Start("BikeFreeMode").ok);
+  host.Wait(1.5f);
+  auto& m = game::GameManagerSceneDayBike::instance;
+  ASSERT_TRUE(m && m->rider);
+  engine::GameObject& bike = *m->rider;
+  host.engine().RunOutsideFrame([&] {
+    bike.GetComponent<bike::BikeUserInput>()->SetEnabled(false);
+    const engine::Vector3 at = bike.transform.Position();
+    std::vector<bike::RoutePoint> route;
+    for (int i = 1; i <= 10; ++i)
+      route.push_back({at + bike.transform.Forward() * (15.0f * i), 35});
+    bike.AddComponent<bike::BikeAutopilot>().SetRoute(route);
+  });
+  host.Wait(17);
+  ASSERT_TRUE(host.Press("PauseButton").ok);
+  host.Frames(2);
+  ASSERT_TRUE(Shown(host, "PausePanelReplayButton"));
+  game::ReplayDirector& d = Director(host);
+  const vehicle::ReplayTape tape = d.recorder()->Tape();
+  EXPECT_GT(glm::length(tape.end.position - tape.steps.front().pose.position), 30)
+      << "the bike barely moved: the replay would prove nothing";
+  const vehicle::TrackPose paused = PoseOf(bike);
+  ASSERT_TRUE(host.Press("PausePanelReplayButton").ok);
+  bool hud = false;
+  for (int i = 0; i < 20000 && (i < 2 || d.playing()); ++i) {
+    host.Frames(1);
+    hud = hud || Shown(host, "ReplayLabel");
+  }
+  EXPECT_TRUE(hud);
+  ASSERT_TRUE(d.replayEnd());
+  EXPECT_EQ(d.reanchors(), 0);
+  EXPECT_TRUE(SameBits(*d.replayEnd(), tape.end));
+  EXPECT_TRUE(Shown(host, "PausePanel"));
+  EXPECT_TRUE(SameBits(PoseOf(bike), paused));
+  s.host.reset();
+  fs::remove_all(dir);
 }
 
 }  // namespace
