@@ -87,6 +87,7 @@ game::ReplayDirector& PlaceReplay(engine::Scene& scene, ReplaySetup setup) {
   director.findPlayer = setup.findPlayer;
   director.keepOnCar = std::move(setup.keepOnCar);
   director.worldScene = std::move(setup.worldScene);
+  director.keepPlayerTag = setup.keepPlayerTag;
   for (const std::string& name : setup.covers)
     if (engine::GameObject* cover = FindInScene(scene, name)) director.covers.emplace_back(*cover);
   director.findOthers = [&e = engine::Engine::Current(), find = setup.findPlayer] {
@@ -206,6 +207,9 @@ void PlaceBikeReplay(engine::Scene& scene) {
     return m && m->Player ? m->Player.Get() : nullptr;
   };
   setup.settingKeys = {game::keys::kCurrentLevel};
+  // The levels' see-saws tip under the "Player"; the mode's zones answer
+  // the bike's own path script, which is off in a replay.
+  setup.keepPlayerTag = true;
   PlaceReplay(scene, std::move(setup));
 }
 

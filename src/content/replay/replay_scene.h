@@ -26,6 +26,7 @@ struct ReplaySetup {
   std::function<bool(engine::Component&)> keepOnCar;
   std::function<std::string()> worldScene;
   std::vector<std::string> covers;
+  bool keepPlayerTag = false;
 };
 
 // The scene's replay: its director, its camera, the HUD and the REPLAY

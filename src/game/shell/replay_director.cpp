@@ -391,7 +391,7 @@ ReplayDirector::Held ReplayDirector::Hold(engine::GameObject& o, bool keepDrivin
     o.SetActive(true);
     engine::PhysicsWorld::Current().Flush();
   }
-  TagsUnder(o, h.tags);
+  if (!keepDriving || !keepPlayerTag) TagsUnder(o, h.tags);
   h.pose = {o.transform.Position(), o.transform.Rotation()};
   if (auto* body = o.GetComponent<engine::Rigidbody>()) {
     h.body = engine::Ref<engine::Rigidbody>(*body);

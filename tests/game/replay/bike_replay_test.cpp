@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -124,35 +126,50 @@ TEST(BikeReplayTest, FromThePausePanelTheLast15SecondsRideAgainToTheSamePoseToTh
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
 }
 
-TEST(BikeReplayTest, AfterTheFinishReplayPlaysAndEndsBackOnTheResult) {
-  BikeRide r("bike_replay_finish_", 0);
-  r.Ride(150);
-  app::GameHost& host = *r.host;
-  ASSERT_TRUE(r.s.M().GameFinished) << "the autopilot did not finish";
-  content::SetAutopilot(false);
-  for (int i = 0; i < 60 * 10 && !Shown(host, "MissionCompletePanel"); ++i) host.Frames(1);
-  ASSERT_TRUE(Shown(host, "MissionCompletePanel"));
-  host.Wait(1);  // the advert over the result
-  ASSERT_TRUE(Shown(host, "MissionCompletePanelReplayButton"));
-  game::ReplayDirector& d = Director(host);
-  engine::GameObject& bike = *r.s.M().Player;
-  const vehicle::TrackPose atResult = PoseOf(bike);
-  const vehicle::ReplayTape tape = d.recorder()->Tape();
-  EXPECT_GE(tape.seconds(), 15.0f);
+// Every bike level, ridden by the autopilot to its finish: REPLAY on the
+// result plays the last 15 s and ends back on it. Where nothing but the ride
+// acts on the bike (the see-saws tip for the replayed bike too) it ends on
+// the ride's end to the bit; on the ramp levels the checkpoints correct it
+// and it ends within a few centimetres.
+TEST(BikeReplayTest, AfterEveryLevelsFinishReplayPlaysAndEndsBackOnTheResult) {
+  const int exact[] = {0, 1, 2, 3, 8, 9, 10};
+  for (int level = 0; level < content::kBikeLevelCount; ++level) {
+    SCOPED_TRACE(level);
+    BikeRide r("bike_replay_finish_", level);
+    r.Ride(150);
+    app::GameHost& host = *r.host;
+    ASSERT_TRUE(r.s.M().GameFinished) << "the autopilot did not finish";
+    content::SetAutopilot(false);
+    for (int i = 0; i < 60 * 10 && !Shown(host, "MissionCompletePanel"); ++i) host.Frames(1);
+    ASSERT_TRUE(Shown(host, "MissionCompletePanel"));
+    host.Wait(1);  // the advert over the result
+    ASSERT_TRUE(Shown(host, "MissionCompletePanelReplayButton"));
+    game::ReplayDirector& d = Director(host);
+    engine::GameObject& bike = *r.s.M().Player;
+    const vehicle::TrackPose atResult = PoseOf(bike);
+    const vehicle::ReplayTape tape = d.recorder()->Tape();
+    EXPECT_GE(tape.seconds(), 15.0f);
 
-  ASSERT_TRUE(host.Press("MissionCompletePanelReplayButton").ok);
-  host.Frames(1);
-  ASSERT_TRUE(d.playing());
-  EXPECT_FALSE(Shown(host, "MissionCompletePanel"));
-  bool hud = false;
-  ASSERT_TRUE(r.Watch(hud));
-  ASSERT_TRUE(d.replayEnd());
-  // The finish takes the controls away; that is on the tape too.
-  EXPECT_EQ(d.reanchors(), 0) << "the replayed bike left the ride's line";
-  EXPECT_TRUE(SameBits(*d.replayEnd(), tape.end))
-      << "off by " << glm::length(d.replayEnd()->position - tape.end.position) << " m";
-  EXPECT_TRUE(Shown(host, "MissionCompletePanel"));
-  EXPECT_TRUE(SameBits(PoseOf(bike), atResult));
+    ASSERT_TRUE(host.Press("MissionCompletePanelReplayButton").ok);
+    host.Frames(1);
+    ASSERT_TRUE(d.playing());
+    EXPECT_FALSE(Shown(host, "MissionCompletePanel"));
+    bool hud = false;
+    ASSERT_TRUE(r.Watch(hud));
+    EXPECT_TRUE(hud);
+    ASSERT_TRUE(d.replayEnd());
+    const float off = glm::length(d.replayEnd()->position - tape.end.position);
+    std::printf("bike level %d replay: off by %g m, %d of %zu checkpoints corrected\n", level, off,
+                d.reanchors(), tape.checkpoints.size());
+    // The finish takes the controls away; that is on the tape too.
+    if (std::find(std::begin(exact), std::end(exact), level) != std::end(exact)) {
+      EXPECT_EQ(d.reanchors(), 0) << "the replayed bike left the ride's line";
+      EXPECT_TRUE(SameBits(*d.replayEnd(), tape.end)) << "off by " << off << " m";
+    }
+    EXPECT_LT(off, 0.05f);
+    EXPECT_TRUE(Shown(host, "MissionCompletePanel"));
+    EXPECT_TRUE(SameBits(PoseOf(bike), atResult));
+  }
 }
 
 // A checkpoint taken with the rider on the seat puts a thrown rider back on
