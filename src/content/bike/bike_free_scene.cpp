@@ -8,6 +8,7 @@
 #include "content/main_menu/pause_panel.h"
 #include "content/open_world/city_plan.h"
 #include "content/open_world/open_world_hud.h"
+#include "content/replay/replay_scene.h"
 #include "content/settings/links.h"
 #include "content/sound/scene_sounds.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -93,6 +94,7 @@ FreeRide BuildFreeRide(engine::Scene& scene, const engine::Vector3& at, float ya
   GameObject& canvas = engine::MakeCanvas(scene, "Canvas").gameObject();
   BuildFreeRideHud(canvas, m, bike);
   m.rider = &bike;
+  PlaceBikeFreeReplay(scene);
   return {&canvas, &m};
 }
 

@@ -8,6 +8,7 @@
 #include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
 #include "content/main_menu/pause_panel.h"
+#include "content/replay/replay_scene.h"
 #include "content/settings/links.h"
 #include "content/sound/scene_sounds.h"
 #include "engine/audio/audio_source.h"
@@ -286,6 +287,7 @@ void BuildBikeModeScene(engine::Scene& scene) {
   BuildOverlays(canvas, m);
   BuildSounds(m);
   sound::WireBikeSounds(scene, m);
+  PlaceBikeReplay(scene);
   e.EndBuild();
 }
 

@@ -9,13 +9,16 @@
 #include "engine/ui/ui_factory.h"
 #include "game/modes/derby_race/derby_mode_igm.h"
 #include "game/modes/derby_race/race_mode_igm.h"
+#include "game/modes/open_world/bike_mode_manager.h"
 #include "game/modes/open_world/car_free_mode_manager.h"
 #include "game/modes/open_world/game_manager_open_world.h"
+#include "game/modes/open_world/game_manager_scene_day_bike.h"
 #include "game/modes/stunt/ingame_manager.h"
 #include "game/modes/stunt/stunt_air_control.h"
 #include "game/shell/replay_director.h"
 #include "game/shell/replay_file.h"
 #include "game/shell/saved_keys.h"
+#include "kits/bike/bike_controller.h"
 #include "kits/vehicle/car_controller.h"
 
 namespace content {
@@ -84,6 +87,7 @@ game::ReplayDirector& PlaceReplay(engine::Scene& scene, ReplaySetup setup) {
   director.findPlayer = setup.findPlayer;
   director.keepOnCar = std::move(setup.keepOnCar);
   director.worldScene = std::move(setup.worldScene);
+  director.keepPlayerTag = setup.keepPlayerTag;
   for (const std::string& name : setup.covers)
     if (engine::GameObject* cover = FindInScene(scene, name)) director.covers.emplace_back(*cover);
   director.findOthers = [&e = engine::Engine::Current(), find = setup.findPlayer] {
@@ -96,7 +100,8 @@ game::ReplayDirector& PlaceReplay(engine::Scene& scene, ReplaySetup setup) {
   director.findBodies = [&e = engine::Engine::Current()] {
     std::vector<engine::Rigidbody*> out;
     for (auto* body : e.FindObjectsOfType<engine::Rigidbody>())
-      if (!body->isKinematic() && !body->GetComponent<vehicle::CarController>())
+      if (!body->isKinematic() && !body->GetComponent<vehicle::CarController>() &&
+          !body->GetComponent<bike::BikeController>())
         out.push_back(body);
     return out;
   };
@@ -190,6 +195,32 @@ void PlaceOpenWorldReplay(engine::Scene& scene) {
     return gm && gm->Player ? gm->Player.Get() : nullptr;
   };
   setup.settingKeys = {game::keys::kSelectedVehicle};
+  PlaceReplay(scene, std::move(setup));
+}
+
+void PlaceBikeReplay(engine::Scene& scene) {
+  ReplaySetup setup;
+  setup.scene = "BikeMode";
+  setup.panels = {"MissionCompletePanel", "MissionFailPanel", "PausePanel"};
+  setup.findPlayer = [] {
+    auto& m = game::BikeModeManager::instance;
+    return m && m->Player ? m->Player.Get() : nullptr;
+  };
+  setup.settingKeys = {game::keys::kCurrentLevel};
+  // The levels' see-saws tip under the "Player"; the mode's zones answer
+  // the bike's own path script, which is off in a replay.
+  setup.keepPlayerTag = true;
+  PlaceReplay(scene, std::move(setup));
+}
+
+void PlaceBikeFreeReplay(engine::Scene& scene) {
+  ReplaySetup setup;
+  setup.scene = scene.Name();
+  setup.panels = {"PausePanel"};
+  setup.findPlayer = [] {
+    auto& m = game::GameManagerSceneDayBike::instance;
+    return m && m->rider ? m->rider.Get() : nullptr;
+  };
   PlaceReplay(scene, std::move(setup));
 }
 

@@ -26,6 +26,7 @@ struct ReplaySetup {
   std::function<bool(engine::Component&)> keepOnCar;
   std::function<std::string()> worldScene;
   std::vector<std::string> covers;
+  bool keepPlayerTag = false;
 };
 
 // The scene's replay: its director, its camera, the HUD and the REPLAY
@@ -38,6 +39,9 @@ void PlaceCarFreeReplay(engine::Scene& scene);
 void PlaceRaceReplay(engine::Scene& scene);
 void PlaceDerbyReplay(engine::Scene& scene);
 void PlaceOpenWorldReplay(engine::Scene& scene);
+void PlaceBikeReplay(engine::Scene& scene);
+// The bike's free rides, in the park and in the city.
+void PlaceBikeFreeReplay(engine::Scene& scene);
 
 // `turboramp --replay FILE`: the file's scene is loaded with its settings
 // and the replay plays in it, then the menu opens. False (logged) when the

@@ -14,10 +14,10 @@
 #include "engine/physics/physics_world.h"
 #include "engine/store/player_prefs.h"
 #include "game/shell/replay_file.h"
+#include "kits/bike/bike_controller.h"
+#include "kits/bike/bike_snapshot.h"
 #include "kits/fx/particle_emitter.h"
 #include "kits/vehicle/car_controller.h"
-#include "kits/vehicle/car_sound.h"
-#include "kits/vehicle/wheel_collider.h"
 
 namespace game {
 
@@ -32,21 +32,24 @@ namespace {
 
 constexpr engine::KeyCode kSkipKey = engine::KeyCode::N;
 
-vehicle::CarController* CarOf(engine::GameObject* o) {
-  return o ? o->GetComponent<vehicle::CarController>() : nullptr;
-}
-
 // What a replay keeps running on a vehicle: its body, shape and looks, and
-// on the replayed car what drives it. Everything else (the mode's scripts,
-// the driver's input, the AI) would act on the replay as on a real run.
-bool KeptInReplay(engine::Component& c, bool driving) {
+// on the replayed vehicle what drives it. Everything else (the mode's
+// scripts, the driver's input, the AI) would act on the replay as on a real
+// run.
+bool KeptInReplay(engine::Component& c, const vehicle::ReplayVehicle* driving) {
   if (dynamic_cast<engine::Rigidbody*>(&c) || dynamic_cast<engine::Collider*>(&c) ||
       dynamic_cast<engine::MeshRenderer*>(&c) || dynamic_cast<engine::AudioSource*>(&c) ||
       dynamic_cast<fx::ParticleEmitter*>(&c))
     return true;
-  return driving &&
-         (dynamic_cast<vehicle::CarController*>(&c) || dynamic_cast<vehicle::WheelCollider*>(&c) ||
-          dynamic_cast<vehicle::CarSound*>(&c));
+  return driving && driving->Drives(c);
+}
+
+// The recorder on the player's car or bike, made the first time.
+vehicle::ReplayRecorder* RecorderOn(engine::GameObject& player) {
+  if (auto* car = player.GetComponent<vehicle::CarController>())
+    return &vehicle::ReplayRecorder::RecordCar(*car);
+  if (auto* b = player.GetComponent<bike::BikeController>()) return &bike::RecordBikeReplay(*b);
+  return nullptr;
 }
 
 void TagsUnder(engine::GameObject& o,
@@ -137,13 +140,12 @@ void ReplayDirector::HoldTimeScale() {
 void ReplayDirector::Attach() {
   engine::GameObject* player = findPlayer ? findPlayer() : nullptr;
   if (player == car_.Get() && recorder_) return;
-  vehicle::CarController* car = CarOf(player);
-  if (!car) return;
+  vehicle::ReplayRecorder* recorder = player ? RecorderOn(*player) : nullptr;
+  if (!recorder) return;
   car_ = engine::Ref<engine::GameObject>(*player);
-  auto& recorder = vehicle::ReplayRecorder::RecordCar(*car);
-  recorder.findOthers = findOthers;
-  recorder.findBodies = findBodies;
-  recorder_ = engine::Ref<vehicle::ReplayRecorder>(recorder);
+  recorder->findOthers = findOthers;
+  recorder->findBodies = findBodies;
+  recorder_ = engine::Ref<vehicle::ReplayRecorder>(*recorder);
 }
 
 bool ReplayDirector::PanelShown() const {
@@ -198,7 +200,7 @@ bool ReplayDirector::LoadWorld() {
 }
 
 bool ReplayDirector::Play(vehicle::ReplayTape tape) {
-  vehicle::CarController* car = CarOf(car_.Get());
+  vehicle::ReplayVehicle* car = Driven();
   if (playing_ || tape.empty() || !car) {
     engine::Log::Warningf("Replay: {}", playing_ ? "already playing"
                                         : !car   ? "no car to drive it"
@@ -208,8 +210,8 @@ bool ReplayDirector::Play(vehicle::ReplayTape tape) {
   tape_ = std::move(tape);
   if (recorder_) recorder_->SetRecording(false);
   timeScale_ = engine::Time::timeScale();
-  carAtPress_ = vehicle::TakeSnapshot(*car);
-  carTap_ = car->controlsTap;
+  carAtPress_ = car->Take();
+  carTap_ = car->Tap();
   carHeld_ = Hold(*car_, true);
   // Vehicles from a file are the scene's own, met in the same order.
   const std::vector<engine::GameObject*> found =
@@ -238,10 +240,10 @@ bool ReplayDirector::Play(vehicle::ReplayTape tape) {
   if (!tape_.bodies.empty())
     for (const auto& [body, state] : tape_.bodies.front())
       if (body) bodiesAtPress_.emplace_back(body, body->SaveState());
-  vehicle::RestoreSnapshot(*car, tape_.checkpoints.front());
+  car->Restore(tape_.checkpoints.front());
   PlaceBodies(0);
   PoseOthers(0, true);
-  car->controlsTap = [ref = engine::Ref<ReplayDirector>(*this)](vehicle::VehicleControls& c) {
+  car->Tap() = [ref = engine::Ref<ReplayDirector>(*this)](vehicle::VehicleControls& c) {
     if (ref) ref->PlayStep(c);
   };
   FindJumps();
@@ -267,7 +269,7 @@ void ReplayDirector::PlayStep(vehicle::VehicleControls& c) {
   Reanchor();
   const vehicle::ReplayStep& now = tape_.steps[static_cast<size_t>(step_)];
   c = now.controls;
-  if (auto* car = CarOf(car_.Get())) car->canControl = now.canControl;
+  if (auto* car = Driven()) car->SetCanControl(now.canControl);
   ++step_;
   PoseOthers(step_, false);
 }
@@ -278,12 +280,12 @@ void ReplayDirector::PlayStep(vehicle::VehicleControls& c) {
 void ReplayDirector::Reanchor() {
   const int every = vehicle::ReplayTape::kCheckpointSteps;
   const auto k = static_cast<size_t>(step_ / every);
-  vehicle::CarController* car = CarOf(car_.Get());
+  vehicle::ReplayVehicle* car = Driven();
   if (step_ == 0 || step_ % every != 0 || k >= tape_.checkpoints.size() || !car) return;
   const vehicle::VehicleSnapshot& want = tape_.checkpoints[k];
   PlaceBodies(k);
-  if (vehicle::TakeSnapshot(*car).ToFloats() == want.ToFloats()) return;
-  vehicle::RestoreSnapshot(*car, want);
+  if (car->Take().ToFloats() == want.ToFloats()) return;
+  car->Restore(want);
   ++reanchors_;
 }
 
@@ -310,7 +312,7 @@ void ReplayDirector::PoseOthers(int step, bool teleport) {
 }
 
 void ReplayDirector::Skip() {
-  vehicle::CarController* car = CarOf(car_.Get());
+  vehicle::ReplayVehicle* car = Driven();
   if (!playing_ || !car) return;
   const int n = vehicle::ReplayTape::kCheckpointSteps;
   const size_t k = static_cast<size_t>((step_ + kSkipSteps + n - 1) / n);
@@ -319,7 +321,7 @@ void ReplayDirector::Skip() {
     return;
   }
   // A checkpoint is where this very replay would have been: nothing jumps.
-  vehicle::RestoreSnapshot(*car, tape_.checkpoints[k]);
+  car->Restore(tape_.checkpoints[k]);
   PlaceBodies(k);
   step_ = static_cast<int>(k) * n;
   PoseOthers(step_, true);
@@ -344,9 +346,9 @@ void ReplayDirector::Finish() {
 void ReplayDirector::Leave() {
   if (!playing_) return;
   playing_ = false;
-  if (vehicle::CarController* car = CarOf(car_.Get())) {
-    car->controlsTap = carTap_;
-    vehicle::RestoreSnapshot(*car, carAtPress_);
+  if (vehicle::ReplayVehicle* car = Driven()) {
+    car->Tap() = carTap_;
+    car->Restore(carAtPress_);
   }
   Release(carHeld_);
   for (Held& h : othersHeld_) Release(h);
@@ -369,17 +371,19 @@ void ReplayDirector::Leave() {
 ReplayDirector::Held ReplayDirector::Hold(engine::GameObject& o, bool keepDriving) {
   Held h;
   h.object = engine::Ref<engine::GameObject>(o);
+  vehicle::ReplayVehicle* driving = keepDriving ? Driven() : nullptr;
+  h.driving = driving != nullptr;
   for (auto* c : o.GetComponentsInChildren<engine::Component>(true)) {
     if (c == this) continue;
     // A finished run may have switched the car's drive off; a replay needs it.
-    const bool keep = KeptInReplay(*c, keepDriving) || (keepDriving && keepOnCar && keepOnCar(*c));
+    const bool keep = KeptInReplay(*c, driving) || (driving && keepOnCar && keepOnCar(*c));
     if (keep == c->enabled()) continue;
     h.components.emplace_back(engine::Ref<engine::Component>(*c), c->enabled());
     c->SetEnabled(keep);
   }
-  if (auto* car = keepDriving ? o.GetComponent<vehicle::CarController>() : nullptr) {
-    h.canControl = car->canControl;
-    car->canControl = true;
+  if (driving) {
+    h.canControl = driving->CanControl();
+    driving->SetCanControl(true);
   }
   // A finish may put the car away for its own show; it drives again here.
   h.active = o.activeSelf();
@@ -387,7 +391,7 @@ ReplayDirector::Held ReplayDirector::Hold(engine::GameObject& o, bool keepDrivin
     o.SetActive(true);
     engine::PhysicsWorld::Current().Flush();
   }
-  TagsUnder(o, h.tags);
+  if (!keepDriving || !keepPlayerTag) TagsUnder(o, h.tags);
   h.pose = {o.transform.Position(), o.transform.Rotation()};
   if (auto* body = o.GetComponent<engine::Rigidbody>()) {
     h.body = engine::Ref<engine::Rigidbody>(*body);
@@ -411,8 +415,14 @@ void ReplayDirector::Release(Held& h) {
   if (h.object->activeSelf() != h.active) h.object->SetActive(h.active);
   for (auto& [o, tag] : h.tags)
     if (o) o->tag = tag;
-  if (auto* car = h.object->GetComponent<vehicle::CarController>()) car->canControl = h.canControl;
+  vehicle::ReplayVehicle* driven = h.driving ? Driven() : nullptr;
+  if (driven) driven->SetCanControl(h.canControl);
   h = {};
+}
+
+vehicle::ReplayVehicle* ReplayDirector::Driven() const {
+  vehicle::ReplayVehicle* v = recorder_ ? recorder_->vehicle() : nullptr;
+  return v && v->Alive() && v->Object() == car_.Get() ? v : nullptr;
 }
 
 void ReplayDirector::FindJumps() {

@@ -45,6 +45,9 @@ class ReplayDirector : public engine::Component {
   // A mode's own parts of the car that shape how it drives (air control in
   // stunts), kept running while everything else of the mode looks away.
   std::function<bool(engine::Component&)> keepOnCar;
+  // The replayed vehicle stays "Player" when only props answer the tag
+  // (a see-saw that tips under the rider) and no zone of the mode does.
+  bool keepPlayerTag = false;
   // The scene the run was driven in, when the mode may have unloaded it by
   // the time of the panel (a stunt level after its finish): loaded again
   // for the replay and unloaded after.
@@ -100,6 +103,7 @@ class ReplayDirector : public engine::Component {
     engine::Ref<engine::Rigidbody> body;
     bool kinematic = false;
     bool canControl = true;
+    bool driving = false;
     bool active = true;
     engine::Rigidbody::State state;
     vehicle::TrackPose pose;
@@ -123,6 +127,8 @@ class ReplayDirector : public engine::Component {
   void Release(Held& h);
 
   bool LoadWorld();
+  // The player's car or bike the recorder sits on.
+  vehicle::ReplayVehicle* Driven() const;
   engine::Ref<vehicle::ReplayRecorder> recorder_;
   std::optional<vehicle::ReplayTape> waiting_;  // for its world to load
   std::string loadedWorld_;

@@ -22,7 +22,7 @@ struct ReplayFile {
 // "TRRP", a version, the scene and settings, the tape's checkpoints, steps,
 // end and other vehicles, and a CRC-32 of everything before it.
 // Little-endian throughout.
-inline constexpr int kReplayVersion = 1;
+inline constexpr int kReplayVersion = 2;
 
 std::string EncodeReplay(const ReplayFile& file);
 // The replay, or nothing with the reason in `error`.

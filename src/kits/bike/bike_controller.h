@@ -85,6 +85,7 @@ class BikeController : public engine::Component {
   void OnCollisionEnter(const engine::Collision& collision) override;
 
  private:
+  friend struct BikeSnapshotAccess;
   bool EnsureSetup();
   void Balance(float dt, float steer);
   void UpdateTricks(float dt, float throttle, float brake);

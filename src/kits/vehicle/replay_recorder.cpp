@@ -6,7 +6,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "kits/vehicle/car_controller.h"
 
 namespace vehicle {
 
@@ -33,24 +32,29 @@ void ChainTap(std::function<void(VehicleControls&)>& slot,
 }
 
 ReplayRecorder& ReplayRecorder::RecordCar(CarController& car) {
-  if (auto* there = car.GetComponent<ReplayRecorder>()) return *there;
-  auto& recorder = car.gameObject().AddComponent<ReplayRecorder>();
-  recorder.car_ = engine::Ref<CarController>(car);
-  ChainTap(car.controlsTap, [ref = engine::Ref<ReplayRecorder>(recorder)](VehicleControls& c) {
+  return RecordVehicle(ReplayOf(car));
+}
+
+ReplayRecorder& ReplayRecorder::RecordVehicle(std::unique_ptr<ReplayVehicle> vehicle) {
+  engine::GameObject& o = *vehicle->Object();
+  if (auto* there = o.GetComponent<ReplayRecorder>()) return *there;
+  auto& recorder = o.AddComponent<ReplayRecorder>();
+  ChainTap(vehicle->Tap(), [ref = engine::Ref<ReplayRecorder>(recorder)](VehicleControls& c) {
     if (ref && ref->enabled()) ref->Record(c);
   });
+  recorder.vehicle_ = std::move(vehicle);
   return recorder;
 }
 
 void ReplayRecorder::Record(const VehicleControls& c) {
-  if (!recording_ || !car_) return;
+  if (!recording_ || !vehicle_ || !vehicle_->Alive()) return;
   const double now = engine::Engine::Current().GetTime().fixedTime;
   const double step = ControlsTrack::kStep;
   if (lastStepTime_ >= 0 && std::abs(now - lastStepTime_ - step) > 1e-4) Clear();
   lastStepTime_ = now;
   if (steps_.size() % ReplayTape::kCheckpointSteps == 0) Checkpoint();
-  steps_.push_back(
-      {c, PoseOf(gameObject()), static_cast<uint8_t>(car_->groundedWheels()), car_->canControl});
+  steps_.push_back({c, PoseOf(gameObject()), static_cast<uint8_t>(vehicle_->GroundedWheels()),
+                    vehicle_->CanControl()});
   for (Watched& w : others_)
     if (w.object) w.poses.push_back(PoseOf(*w.object));
   const auto keep = static_cast<size_t>(std::lround(keepSeconds / ControlsTrack::kStep));
@@ -59,7 +63,7 @@ void ReplayRecorder::Record(const VehicleControls& c) {
 }
 
 void ReplayRecorder::Checkpoint() {
-  checkpoints_.push_back(TakeSnapshot(*car_));
+  checkpoints_.push_back(vehicle_->Take());
   ReplayTape::Bodies& bodies = bodies_.emplace_back();
   if (findBodies)
     for (engine::Rigidbody* b : findBodies())

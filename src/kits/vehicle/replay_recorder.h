@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "kits/vehicle/controls_track.h"
+#include "kits/vehicle/replay_vehicle.h"
 #include "kits/vehicle/vehicle_snapshot.h"
 
 namespace engine {
@@ -74,6 +75,9 @@ class ReplayRecorder : public engine::Component {
   std::function<std::vector<engine::Rigidbody*>()> findBodies;
 
   static ReplayRecorder& RecordCar(CarController& car);
+  // Any vehicle: the recorder sits on it and taps its controls.
+  static ReplayRecorder& RecordVehicle(std::unique_ptr<ReplayVehicle> vehicle);
+  ReplayVehicle* vehicle() const { return vehicle_.get(); }
 
   void Record(const VehicleControls& c);
   // Recording stops (a result panel is up) and goes on again.
@@ -88,7 +92,7 @@ class ReplayRecorder : public engine::Component {
   void Checkpoint();
   void DropOldest();
 
-  engine::Ref<CarController> car_;
+  std::unique_ptr<ReplayVehicle> vehicle_;
   bool recording_ = true;
   double lastStepTime_ = -1;
   std::deque<VehicleSnapshot> checkpoints_;

@@ -89,6 +89,16 @@ void RestoreSnapshot(CarController& car, const VehicleSnapshot& s) {
   VehicleSnapshotAccess::Restore(car, s);
 }
 
+VehicleSnapshot::Wheel TakeWheel(const WheelCollider& w) {
+  VehicleSnapshot::Wheel s;
+  VehicleSnapshotAccess::Take(w, s);
+  return s;
+}
+
+void RestoreWheel(WheelCollider& w, const VehicleSnapshot::Wheel& s) {
+  VehicleSnapshotAccess::Restore(w, s);
+}
+
 namespace {
 
 // Writes or reads the fields in one order, so the two never disagree.
@@ -126,6 +136,14 @@ void Fields(F&& f, auto& s) {
     f(w.hitForwardSlip);
     f(w.hitSidewaysSlip);
   }
+  auto& r = s.rider;
+  for (auto* v : {&r.lean, &r.wheelie, &r.stoppie, &r.overTime}) f(*v);
+  f(r.fallen);
+  f(r.resting);
+  f(r.crashes);
+  for (auto* v : {&r.local, &r.velocity, &r.spin})
+    for (int k = 0; k < 3; ++k) f((*v)[k]);
+  for (int k = 0; k < 4; ++k) f(r.rotation[k]);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 namespace vehicle {
 
 class CarController;
+class WheelCollider;
 
 // Everything a car's next physics step depends on: its body to the bit, the
 // engine, gearbox and steering, and each wheel's suspension and spin. Put
@@ -29,9 +30,20 @@ struct VehicleSnapshot {
   bool reversing = false, drifting = false, nitro = false;
   float maxspeed = 200;  // a mode's nitro raises it for a while
   std::array<Wheel, kWheels> wheels{};
+  // A two-wheeler's balance and its rider, thrown off or on the seat; a car
+  // leaves them as they are.
+  struct Rider {
+    float lean = 0, wheelie = 0, stoppie = 0, overTime = 0;
+    bool fallen = false, resting = false;
+    int crashes = 0;
+    engine::Vector3 local{0, 0, 0};  // on the seat, or in the world when thrown off
+    engine::Quaternion rotation{1, 0, 0, 0};
+    engine::Vector3 velocity{0, 0, 0}, spin{0, 0, 0};
+  };
+  Rider rider;
 
   // As plain numbers, for a file: every field, bools and counts exactly.
-  static constexpr size_t kFloats = 53 + 10 + kWheels * 20;
+  static constexpr size_t kFloats = 53 + 10 + kWheels * 20 + 20;
   std::array<float, kFloats> ToFloats() const;
   // False when the numbers are not a snapshot (a flag or count out of range,
   // a number not finite).
@@ -41,5 +53,8 @@ struct VehicleSnapshot {
 // The car's state now, and the car put back in a saved one.
 VehicleSnapshot TakeSnapshot(const CarController& car);
 void RestoreSnapshot(CarController& car, const VehicleSnapshot& s);
+// One wheel's state, for any vehicle on the kit's wheels.
+VehicleSnapshot::Wheel TakeWheel(const WheelCollider& w);
+void RestoreWheel(WheelCollider& w, const VehicleSnapshot::Wheel& s);
 
 }  // namespace vehicle

@@ -227,7 +227,7 @@ TEST(ReplayTest, ASavedReplayPlaysFromItsFileAndADamagedOneIsRefused) {
   std::string flipped = bytes;
   flipped[bytes.size() / 2] = static_cast<char>(flipped[bytes.size() / 2] ^ 0x10);
   std::string otherVersion = bytes.substr(0, bytes.size() - 4);
-  otherVersion[4] = 2;
+  otherVersion[4] = static_cast<char>(game::kReplayVersion + 1);
   {
     const uint32_t crc = game::Crc32(otherVersion);
     for (int k = 0; k < 4; ++k) otherVersion.push_back(static_cast<char>(crc >> (8 * k)));

@@ -57,10 +57,12 @@ TEST(HeldFocus, HoldingUpOnTheBikeResultPanelSettlesInsteadOfFlickering) {
   EXPECT_LE(Changes(seen), 2) << "the focus bounced while Up was held";
   const std::vector<std::string> lastSecond(seen.end() - 60, seen.end());
   EXPECT_EQ(Changes(lastSecond), 0) << "still moving after a second of holding";
-  EXPECT_EQ(seen.back(), "NextButton");
+  // The top button: REPLAY, in the panel's top right corner.
+  const std::string top = "MissionCompletePanelReplayButton";
+  EXPECT_EQ(seen.back(), top);
 
   // A fresh press at the edge still wraps, so every button stays in reach.
   host.Key(engine::KeyCode::UpArrow);
   host.Frames(1);
-  EXPECT_NE(FocusedName(host), "NextButton");
+  EXPECT_NE(FocusedName(host), top);
 }
