@@ -85,6 +85,12 @@ void MainMenuManager::ChangeColor(int colorIndex) {
   CheckColor();
 }
 
+bool MainMenuManager::SelectedColorOwned() {
+  if (BodyEntryOwned(currentVehicle, currentcolor)) return true;
+  Show(WantToBuyColorPanel, true);
+  return false;
+}
+
 // A preview of an owned entry is saved at once; a locked one is not.
 void MainMenuManager::CheckColor() {
   const bool owned = BodyEntryOwned(currentVehicle, currentcolor);

@@ -5,6 +5,7 @@
 #include "game/menu/menu_drivers.h"
 #include "game/menu/menu_garage_light.h"
 #include "game/menu/menu_links.h"
+#include "game/menu/menu_modes.h"
 #include "game/menu/menu_settings.h"
 
 #include "engine/audio/audio_listener.h"
@@ -102,36 +103,6 @@ TR_DEFINE_COMPONENT(MainMenuManager) {
   ops.Add("DeactivatePanel", &M::DeactivatePanel);
   ops.Add("playButtonSound", &M::playButtonSound);
   ops.Add("playButtonBackSound", &M::playButtonBackSound);
-  // Modes and levels.
-  ops.Add("PlayButtonClicked", &M::PlayButtonClicked);
-  ops.Add("EnableMode", &M::EnableMode);
-  ops.Add("PlayBtn_clickOn", &M::PlayBtn_clickOn);
-  ops.Add("Setvalues", &M::Setvalues);
-  ops.Add("LevelName", &M::LevelName);
-  ops.Add("CheckLockLevels", &M::CheckLockLevels);
-  ops.Add("CheckColor_For_SelectButton_In_LastPanel", &M::CheckColor_For_SelectButton_In_LastPanel);
-  ops.Add("CheckColor_For_SelectButton", &M::CheckColor_For_SelectButton);
-  ops.Add("HideNormalLoadingG", &M::HideNormalLoadingG);
-  ops.Add("HideNormalLoading", &M::HideNormalLoading);
-  ops.Add("LoadScene", &M::LoadScene);
-  ops.Add("LoadScene_WithEnviornment", &M::LoadScene_WithEnviornment);
-  ops.Add("HurdelStuntMode", &M::HurdelStuntMode);
-  ops.Add("LoadHurdleScene", &M::LoadHurdleScene);
-  ops.Add("LoadRacingScene", &M::LoadRacingScene);
-  ops.Add("LoadDerbygScene", &M::LoadDerbygScene);
-  ops.Add("OpenWorld_Mode", &M::OpenWorld_Mode);
-  ops.Add("ShowDrift_Mode", &M::ShowDrift_Mode);
-  ops.Add("Showing_Day_Race_Enviornment", &M::Showing_Day_Race_Enviornment);
-  ops.Add("Showing_Night_Race_Enviornment", &M::Showing_Night_Race_Enviornment);
-  ops.Add("Showing_day_Race_Level", &M::Showing_day_Race_Level);
-  ops.Add("Showing_Night_Race_Level", &M::Showing_Night_Race_Level);
-  ops.Add("LoadBikeScene", &M::LoadBikeScene);
-  ops.Add("LoadBikeFreeModeScene", &M::LoadBikeFreeModeScene);
-  ops.Add("YesPlayFromStart", &M::YesPlayFromStart);
-  ops.Add("NoPlayFromStart", &M::NoPlayFromStart);
-  ops.Add("FreeStuntMode", &M::FreeStuntMode);
-  ops.Add("Load_PuzzleScene", &M::Load_PuzzleScene);
-  ops.Add("StartLoadingScene", &M::StartLoadingScene);
   ops.Add("HideLoadingPanel", &M::HideLoadingPanel);
   // Garage.
   ops.Add("NextCar", &M::NextCar);
@@ -188,6 +159,35 @@ TR_DEFINE_COMPONENT(MainMenuManager) {
       ops, {"SetButtonControls", "SetSteeringControls", "SettiltControls", "ControlSound",
             "Musicvalue", "SoundValue", "NextQuaity", "PrevQuality", "SetQuailtySettins"});
   Forward<MenuGarageLight>(ops, {"CheckGarageLights", "Controlling_Light"});
+  Forward<MenuModes>(ops, {"PlayButtonClicked",
+                           "EnableMode",
+                           "PlayBtn_clickOn",
+                           "Setvalues",
+                           "LevelName",
+                           "CheckLockLevels",
+                           "CheckColor_For_SelectButton_In_LastPanel",
+                           "CheckColor_For_SelectButton",
+                           "HideNormalLoadingG",
+                           "HideNormalLoading",
+                           "LoadScene",
+                           "LoadScene_WithEnviornment",
+                           "HurdelStuntMode",
+                           "LoadHurdleScene",
+                           "LoadRacingScene",
+                           "LoadDerbygScene",
+                           "OpenWorld_Mode",
+                           "ShowDrift_Mode",
+                           "Showing_Day_Race_Enviornment",
+                           "Showing_Night_Race_Enviornment",
+                           "Showing_day_Race_Level",
+                           "Showing_Night_Race_Level",
+                           "LoadBikeScene",
+                           "LoadBikeFreeModeScene",
+                           "YesPlayFromStart",
+                           "NoPlayFromStart",
+                           "FreeStuntMode",
+                           "Load_PuzzleScene",
+                           "StartLoadingScene"});
   Forward<MenuLinks>(ops, {"RateUs", "FBBTN", "privacypolicylink", "OpenURL", "MoreGames",
                            "Promotion1", "Promotion2", "Promotion3", "APromo"});
 }
@@ -259,7 +259,7 @@ void MainMenuManager::Start() {
   }
   OpenReturnList();
   UpdatePoints();
-  CheckLockLevels();
+  PanelController<MenuModes>().CheckLockLevels();
   if (currentVehicle != kOwnPaintVehicle)
     ChangeColor(PlayerPrefs::GetInt(keys::VehicleBodyColor(currentVehicle)));
   SpawnDisplayCar();
@@ -374,10 +374,6 @@ void MainMenuManager::EventMessage(std::string message) {
 }
 
 void MainMenuManager::ShowInterAD() {
-  ShowInterstitialIfAny();
-}
-
-void MainMenuManager::ShowInterstitialIfAny() {
   if (admanager::Instance) admanager::Instance->ShowGenericVideoAd();
 }
 
@@ -398,7 +394,9 @@ void MainMenuManager::HidePotraitbanner() {
 }
 
 void MainMenuManager::HideBoxBannerUnderNoPanel() {
-  if (Active(LoadingPanel) || Active(normalLoading) || Active(settingPanel)) return;
+  if (Active(LoadingPanel) || Active(PanelController<MenuModes>().normalLoading) ||
+      Active(settingPanel))
+    return;
   HideBoxBanner();
 }
 
@@ -408,6 +406,15 @@ void MainMenuManager::ActivatePanel(engine::GameObject* Panel) {
 
 void MainMenuManager::DeactivatePanel(engine::GameObject* Panel) {
   if (Panel) Panel->SetActive(false);
+}
+
+void MainMenuManager::ShowLoadingPanel() {
+  CancelInvoke("HideLoadingPanel");
+  Show(LoadingPanel, true);
+}
+
+void MainMenuManager::HideLoadingPanel() {
+  Show(LoadingPanel, false);
 }
 
 void MainMenuManager::playButtonSound() {

@@ -41,10 +41,11 @@ struct ModeLaunchFlags {
   static bool LoadAdBool;
 };
 
-// The "MainMenu" scene's controller: start-up and first-run defaults, mode
-// and level selection and every launch, the garage and its purchases, the
-// customization of the car on show, characters, settings and links. Its
-// code is split by concern over the main_menu_*.cpp files of this folder.
+// The "MainMenu" scene's controller: start-up and first-run defaults, the
+// garage and its purchases, the customization of the car on show and the
+// exit dialogue. The other panels have controllers of their own beside it
+// (see PanelController); their operation names stay the menu's too. Its
+// own code is split by concern over the main_menu_*.cpp files of this folder.
 class MainMenuManager : public engine::Component {
   TR_COMPONENT(MainMenuManager, engine::Component)
  public:
@@ -65,33 +66,15 @@ class MainMenuManager : public engine::Component {
   // No rewarded advert is waiting for an item.
   static void ClearRewardMarkers();
 
-  // ---- mode and level selection --------------------------------------------
+  // ---- home and the panels the life cycle opens --------------------------------
   engine::Ref<engine::GameObject> MainMenuPanel;
   engine::Ref<engine::GameObject> modeSelection;
-  engine::Ref<engine::GameObject> modeSelectionCarer;
-  engine::Ref<engine::GameObject> modepanel;
   engine::Ref<engine::GameObject> mainmenupanel;
-  engine::Ref<engine::GameObject> newModepanel;
+  // The one loading screen of launches and of the garage's view switches.
   engine::Ref<engine::GameObject> LoadingPanel;
-  engine::Ref<engine::GameObject> normalLoading;
-  engine::Ref<engine::GameObject> puzzleLoad;
   engine::Ref<engine::GameObject> settingPanel;
-  engine::Ref<engine::Slider> LoadingBar;
-  float TimetoWait = 0.1f;
-  engine::Ref<engine::GameObject> SelectfromStart;
   // The level lists HOME from a mode opens, by game::MenuList.
   std::vector<engine::Ref<engine::GameObject>> returnLists;
-  // Indexed by level number; entry 0 is not used.
-  std::vector<engine::Ref<engine::Button>> HurdelLevels;
-  std::vector<engine::Ref<engine::Button>> RaceLevelBTNs;
-  std::vector<engine::Ref<engine::Button>> DerbyLevelBTNs;
-  std::vector<engine::Ref<engine::GameObject>> HurdelLocks;
-  std::vector<engine::Ref<engine::GameObject>> RaceLocks;
-  std::vector<engine::Ref<engine::GameObject>> DerbyLocks;
-  std::string currentLevel;  // marker picture of the furthest unlocked derby level
-  int Day_Racing_Levels_Nu = 0;
-  int Night_Racing_Levels_Nu = 0;
-  std::string levelName;
   engine::Ref<engine::GameObject> RewardAd_MainMenu_Btn;
   engine::Ref<engine::AudioSource> ButtonClickSound;
   std::string buttonSound;
@@ -168,7 +151,8 @@ class MainMenuManager : public engine::Component {
 
   // ---- panel controllers ---------------------------------------------------------
   // Each panel with a controller of its own (drivers: MenuDrivers, settings:
-  // MenuSettings, the garage light: MenuGarageLight, links: MenuLinks) has it beside
+  // MenuSettings, the garage light: MenuGarageLight, links: MenuLinks, modes,
+  // levels and launches: MenuModes) has it beside
   // the menu on the same object, made the first time it is asked for.
   template <typename Panel>
   Panel& PanelController() {
@@ -198,37 +182,12 @@ class MainMenuManager : public engine::Component {
   void playButtonSound();
   void playButtonBackSound();
 
-  // ---- modes and levels (main_menu_modes.cpp) ---------------------------------
-  void PlayButtonClicked(int mode);
-  void EnableMode();
-  void PlayBtn_clickOn();
-  void Setvalues(int LevelNo);
-  void LevelName(std::string LevelName);
-  void CheckLockLevels();
-  void CheckColor_For_SelectButton_In_LastPanel();
-  void CheckColor_For_SelectButton();
-  void HideNormalLoadingG();
-  void HideNormalLoading();
-  void LoadScene();
-  void LoadScene_WithEnviornment(int EnvNu);
-  void HurdelStuntMode(int Levelno);
-  void LoadHurdleScene();
-  void LoadRacingScene();
-  void LoadDerbygScene();
-  void OpenWorld_Mode();
-  void ShowDrift_Mode();
-  void Showing_Day_Race_Enviornment();
-  void Showing_Night_Race_Enviornment();
-  void Showing_day_Race_Level();
-  void Showing_Night_Race_Level();
-  void LoadBikeScene();
-  void LoadBikeFreeModeScene();
-  void YesPlayFromStart();
-  void NoPlayFromStart();
-  void FreeStuntMode();
-  void Load_PuzzleScene();
-  void StartLoadingScene();
+  // ---- loading screen and the colour check of launches --------------------------
+  // A view switch's pending close must not cut a launch's loading screen short.
+  void ShowLoadingPanel();
   void HideLoadingPanel();
+  // Whether the car on show wears a body entry it owns; if not, offers to buy it.
+  bool SelectedColorOwned();
 
   // ---- garage (main_menu_garage.cpp) --------------------------------------------
   void NextCar();
@@ -294,28 +253,6 @@ class MainMenuManager : public engine::Component {
   void StartBanners();
   void PollGrants();
   void PlayOnce(const engine::Ref<engine::AudioSource>& source);
-
-  // Launches.
-  bool SelectedColorOwned();
-  void ShowLoadingPanel();
-  void HideBoxBannerWhenLoaded(const std::shared_ptr<engine::AsyncOperation>& load);
-  void ShowInterstitialIfAny();
-  void UnlockList(const std::vector<engine::Ref<engine::Button>>& buttons,
-                  const std::vector<engine::Ref<engine::GameObject>>& locks, int unlocked,
-                  const char* list);
-  engine::Routine LoadAfter(float seconds, std::string scene, bool hideBannerOnLoad);
-  engine::Routine StartScene();
-  engine::Routine LoadStunt_Hurdel_Levls();
-  engine::Routine startHurdleScene();
-  engine::Routine StartRacingScene();
-  engine::Routine StartDerbyScene();
-  engine::Routine LoadOpenWorld();
-  engine::Routine BikeScene();
-  engine::Routine StartBikeFreeMode();
-  engine::Routine LoadCarScene();
-  engine::Routine StartPuzzle_Scene();
-  engine::Routine loadingAd();
-  engine::Routine ShowLoadingFor(float seconds);
 
   // Garage.
   void ShowCar(int vehicle);

@@ -5,6 +5,7 @@
 #include "game/menu/controlling_car_customization.h"
 #include "game/menu/menu_drivers.h"
 #include "game/menu/menu_garage_light.h"
+#include "game/menu/menu_modes.h"
 #include "game/menu/menu_settings.h"
 #include "main_menu_test_support.h"
 
@@ -67,18 +68,19 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
   game::MenuSettings& settings = m.PanelController<game::MenuSettings>();
   game::MenuDrivers& drivers = m.PanelController<game::MenuDrivers>();
   game::MenuGarageLight& light = m.PanelController<game::MenuGarageLight>();
+  game::MenuModes& modes = m.PanelController<game::MenuModes>();
   const std::vector<std::pair<std::string, engine::GameObject*>> fields = {
       {"MainMenuPanel", m.MainMenuPanel.Get()},
       {"modeSelection", m.modeSelection.Get()},
-      {"modeSelectionCarer", m.modeSelectionCarer.Get()},
-      {"modepanel", m.modepanel.Get()},
+      {"modeSelectionCarer", modes.modeSelectionCarer.Get()},
+      {"modepanel", modes.modepanel.Get()},
       {"mainmenupanel", m.mainmenupanel.Get()},
-      {"newModepanel", m.newModepanel.Get()},
+      {"newModepanel", modes.newModepanel.Get()},
       {"LoadingPanel", m.LoadingPanel.Get()},
-      {"normalLoading", m.normalLoading.Get()},
-      {"puzzleLoad", m.puzzleLoad.Get()},
+      {"normalLoading", modes.normalLoading.Get()},
+      {"puzzleLoad", modes.puzzleLoad.Get()},
       {"settingPanel", m.settingPanel.Get()},
-      {"SelectfromStart", m.SelectfromStart.Get()},
+      {"SelectfromStart", modes.SelectfromStart.Get()},
       {"RewardAd_MainMenu_Btn", m.RewardAd_MainMenu_Btn.Get()},
       {"Player", m.Player.Get()},
       {"SpawnObject", m.SpawnObject.Get()},
@@ -121,7 +123,7 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
       {"CameraScript", m.CameraScript ? &m.CameraScript->gameObject() : nullptr},
       {"directionlight", light.directionlight ? &light.directionlight->gameObject() : nullptr},
       {"TorchLight", light.TorchLight ? &light.TorchLight->gameObject() : nullptr},
-      {"LoadingBar", m.LoadingBar ? &m.LoadingBar->gameObject() : nullptr},
+      {"LoadingBar", modes.LoadingBar ? &modes.LoadingBar->gameObject() : nullptr},
       {"vehiclePrice", m.vehiclePrice ? &m.vehiclePrice->gameObject() : nullptr},
       {"TotalCoins", m.TotalCoins ? &m.TotalCoins->gameObject() : nullptr},
       {"TotalCoins2", m.TotalCoins2 ? &m.TotalCoins2->gameObject() : nullptr},
@@ -151,13 +153,13 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
     EXPECT_EQ(object->name, field);
   }
   const std::pair<const char*, const std::vector<engine::Ref<engine::Button>>*> lists[] = {
-      {"HurdelLevels", &m.HurdelLevels},
-      {"RaceLevelBTNs", &m.RaceLevelBTNs},
-      {"DerbyLevelBTNs", &m.DerbyLevelBTNs}};
+      {"HurdelLevels", &modes.HurdelLevels},
+      {"RaceLevelBTNs", &modes.RaceLevelBTNs},
+      {"DerbyLevelBTNs", &modes.DerbyLevelBTNs}};
   for (const auto& [field, list] : lists)
     for (size_t level = 1; level < list->size(); ++level)
       EXPECT_EQ((*list)[level]->gameObject().name, field + std::to_string(level));
-  EXPECT_EQ(m.HurdelLocks[3]->name, "HurdelLocks3");
+  EXPECT_EQ(modes.HurdelLocks[3]->name, "HurdelLocks3");
   EXPECT_EQ(drivers.characters.size(), 4u);
   EXPECT_EQ(m.PlayerVehicles.size(), 12u);
   EXPECT_EQ(m.CarUnlockingPoints.size(), 12u);
