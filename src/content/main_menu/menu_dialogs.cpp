@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "game/menu/games_links.h"
 #include "game/menu/hiding_objects_after_activating_true.h"
+#include "game/menu/menu_customization.h"
 #include "game/menu/menu_modes.h"
 
 namespace content::menu {
@@ -81,7 +82,7 @@ void BuildFreeRideChoice(MenuBuild& b) {
 void BuildWantToBuyColor(MenuBuild& b) {
   game::MainMenuManager& m = b.menu;
   GameObject& panel = *b.panels.wantToBuyColor;
-  m.WantToBuyColorPanel = &panel;
+  m.PanelController<game::MenuCustomization>().WantToBuyColorPanel = &panel;
   GameObject& box = GarageDialogBox(panel, "Dialog", {660, 300}, "NEW PAINT");
   Label(box, "Message", "This paint is not yours yet. Buy it, or drive in your own colours.", 24,
         kCentre, {0, 20}, {600, 80});

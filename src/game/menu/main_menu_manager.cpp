@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "game/menu/menu_customization.h"
 #include "game/menu/menu_drivers.h"
 #include "game/menu/menu_garage_light.h"
 #include "game/menu/menu_links.h"
@@ -126,27 +127,6 @@ TR_DEFINE_COMPONENT(MainMenuManager) {
   ops.Add("Changing_Car_Select_button_And_Back_Button_of_Car_Select_False",
           &M::Changing_Car_Select_button_And_Back_Button_of_Car_Select_False);
   ops.Add("CarPlayNextButtonSound", &M::CarPlayNextButtonSound);
-  // Customization.
-  ops.Add("ChangeColor", &M::ChangeColor);
-  ops.Add("CheckColor", &M::CheckColor);
-  ops.Add("BuyColor", &M::BuyColor);
-  ops.Add("No_BuyColor", &M::No_BuyColor);
-  ops.Add("RewardAD_For_BuyColor", &M::RewardAD_For_BuyColor);
-  ops.Add("checkvehicleBody", &M::checkvehicleBody);
-  ops.Add("WindowChangeColor", &M::WindowChangeColor);
-  ops.Add("CheckWindowColor", &M::CheckWindowColor);
-  ops.Add("BuyWindow", &M::BuyWindow);
-  ops.Add("RewardAD_For_BuyWindowColor", &M::RewardAD_For_BuyWindowColor);
-  ops.Add("ChangeTyreTexture", &M::ChangeTyreTexture);
-  ops.Add("ChangeRim", &M::ChangeRim);
-  ops.Add("CheckCarTyres", &M::CheckCarTyres);
-  ops.Add("BuyTyreTextures", &M::BuyTyreTextures);
-  ops.Add("ShowBuyTyreButtonAgain", &M::ShowBuyTyreButtonAgain);
-  ops.Add("No_BuyTyreTexture", &M::No_BuyTyreTexture);
-  ops.Add("RewardAD_For_BuyTyre", &M::RewardAD_For_BuyTyre);
-  ops.Add("GetTyrereward", &M::GetTyrereward);
-  ops.Add("MovingCameraToColorPosition", &M::MovingCameraToColorPosition);
-  ops.Add("Cross_Button", &M::Cross_Button);
   // Characters and settings.
   ops.Add("ExitBtnClick", &M::ExitBtnClick);
   ops.Add("ExitYesClick", &M::ExitYesClick);
@@ -188,6 +168,26 @@ TR_DEFINE_COMPONENT(MainMenuManager) {
                            "FreeStuntMode",
                            "Load_PuzzleScene",
                            "StartLoadingScene"});
+  Forward<MenuCustomization>(ops, {"ChangeColor",
+                                   "CheckColor",
+                                   "BuyColor",
+                                   "No_BuyColor",
+                                   "RewardAD_For_BuyColor",
+                                   "checkvehicleBody",
+                                   "WindowChangeColor",
+                                   "CheckWindowColor",
+                                   "BuyWindow",
+                                   "RewardAD_For_BuyWindowColor",
+                                   "ChangeTyreTexture",
+                                   "ChangeRim",
+                                   "CheckCarTyres",
+                                   "BuyTyreTextures",
+                                   "ShowBuyTyreButtonAgain",
+                                   "No_BuyTyreTexture",
+                                   "RewardAD_For_BuyTyre",
+                                   "GetTyrereward",
+                                   "MovingCameraToColorPosition",
+                                   "Cross_Button"});
   Forward<MenuLinks>(ops, {"RateUs", "FBBTN", "privacypolicylink", "OpenURL", "MoreGames",
                            "Promotion1", "Promotion2", "Promotion3", "APromo"});
 }
@@ -208,10 +208,6 @@ void MainMenuManager::ClearRewardMarkers() {
   WindowColorBuy_RewardAd = false;
   TyreBuy_RewardAd = false;
   NEON_RewardAd = false;
-}
-
-bool MainMenuManager::BodyEntryOwned(int vehicle, int entry) {
-  return PlayerPrefs::GetInt(keys::VehicleBodyColor(vehicle, entry)) != 0;
 }
 
 bool MainMenuManager::InRange(int index, size_t size, const char* what) {
@@ -260,8 +256,9 @@ void MainMenuManager::Start() {
   OpenReturnList();
   UpdatePoints();
   PanelController<MenuModes>().CheckLockLevels();
+  auto& looks = PanelController<MenuCustomization>();
   if (currentVehicle != kOwnPaintVehicle)
-    ChangeColor(PlayerPrefs::GetInt(keys::VehicleBodyColor(currentVehicle)));
+    looks.ChangeColor(PlayerPrefs::GetInt(keys::VehicleBodyColor(currentVehicle)));
   SpawnDisplayCar();
   if (PlayerPrefs::GetInt(keys::kFirstTimePolicy) == 0) {
     PlayerPrefs::SetInt(keys::kFirstTimePolicy, 1);
@@ -269,7 +266,7 @@ void MainMenuManager::Start() {
   }
   if (auto* device = engine::Device::Current("MainMenuManager")) device->StopActivityIndicator();
   CheckVehicle();
-  if (currentVehicle != kOwnPaintVehicle) checkvehicleBody();
+  if (currentVehicle != kOwnPaintVehicle) looks.checkvehicleBody();
   Show(RewardAd_MainMenu_Btn, engine::SystemInfo::systemMemorySize() > kRewardButtonMemoryMB);
   MenuSettings::ApplyDefaultQuality();
   PanelController<MenuGarageLight>().CheckGarageLights();
@@ -338,33 +335,10 @@ void MainMenuManager::Update() {
     UpdatePoints();
     PlayerPrefs::SetInt(keys::kTotalPointsAdded, 0);
   }
-  PollGrants();
-  HideCoinOfferWithItsPanels();
-  GlideCamera();
-}
-
-// Grants of watched adverts arrive as keys and land on the next frame.
-void MainMenuManager::PollGrants() {
-  if (PlayerPrefs::GetInt(keys::kSkinBuy) == 1) {
-    PlayerPrefs::SetInt(keys::VehicleBodyColor(currentVehicle, currentcolor), 1);
-    PlayerPrefs::SetInt(keys::VehicleBodyColor(currentVehicle), currentcolor);
-    CheckColor();
-    PlayerPrefs::SetInt(keys::kSkinBuy, 0);
-  }
-  if (PlayerPrefs::GetInt(keys::kWindowColorBuy) == 1) {
-    PlayerPrefs::SetInt(
-        keys::VehicleWindowColor(currentVehicle) + std::to_string(currentwindowcolor), 1);
-    PlayerPrefs::SetInt(keys::VehicleWindowColor(currentVehicle), currentwindowcolor);
-    CheckWindowColor();
-    PlayerPrefs::SetInt(keys::kWindowColorBuy, 0);
-  }
-  if (PlayerPrefs::GetInt(keys::kTyreBuy) == 1) {
-    PlayerPrefs::SetInt(keys::VehicleTyre(currentVehicle, CurrentTyre), 1);
-    PlayerPrefs::SetInt(keys::VehicleTyre(currentVehicle), CurrentTyre);
-    ChangeRim();
-    CheckCarTyres();
-    PlayerPrefs::SetInt(keys::kTyreBuy, 0);
-  }
+  auto& looks = PanelController<MenuCustomization>();
+  looks.PollGrants();
+  looks.HideCoinOfferWithItsPanels();
+  looks.GlideCamera();
 }
 
 // ---- banners, analytics and shared buttons ------------------------------------------

@@ -21,13 +21,6 @@ namespace game {
 
 class ControllingCarCustomization;
 
-// One body entry of the paint shop: a plain colour, or a skin (a texture on
-// a white base) when it has a texture.
-struct BodyTexture {
-  engine::Color bodyclor{1, 1, 1, 1};
-  std::shared_ptr<engine::Texture> bodytexture;
-};
-
 // Process-wide flags that the modes' controllers read when their scenes
 // start; the menu sets them just before it launches a scene.
 struct ModeLaunchFlags {
@@ -42,10 +35,9 @@ struct ModeLaunchFlags {
 };
 
 // The "MainMenu" scene's controller: start-up and first-run defaults, the
-// garage and its purchases, the customization of the car on show and the
-// exit dialogue. The other panels have controllers of their own beside it
-// (see PanelController); their operation names stay the menu's too. Its
-// own code is split by concern over the main_menu_*.cpp files of this folder.
+// garage and its purchases, the car on show and the exit dialogue. The other panels have
+// controllers of their own beside it (see PanelController); their operation names stay the menu's
+// too. Its own code is split by concern over the main_menu_*.cpp files of this folder.
 class MainMenuManager : public engine::Component {
   TR_COMPONENT(MainMenuManager, engine::Component)
  public:
@@ -116,31 +108,7 @@ class MainMenuManager : public engine::Component {
   engine::Ref<engine::GameObject> MainMenuEnviornment;
   engine::Ref<engine::GameObject> Garage;
   engine::Ref<engine::AudioSource> carNextButtonClick;
-
-  // ---- customization ---------------------------------------------------------
-  int currentcolor = 0;
-  int currentwindowcolor = 0;
-  int CurrentTyre = 0;
-  std::vector<BodyTexture> vehiclebodyTexture;
-  std::vector<std::shared_ptr<engine::Material>> CarsMAterial;
-  std::vector<std::shared_ptr<engine::Texture>> CarsDefaultTextures;
-  std::vector<std::shared_ptr<engine::Material>> WindowCarsMAterial;
-  std::vector<engine::Color> WindowColors;
-  engine::Ref<engine::GameObject> BuySkinBtn;
-  engine::Ref<engine::GameObject> Reward_BuyColorBtn;
-  engine::Ref<engine::GameObject> CarTyreBuyBtn;
-  engine::Ref<engine::GameObject> Reward_BuyTyreBtn;
-  engine::Ref<engine::Text> CarTyrePrice;
-  engine::Ref<engine::GameObject> WantToBuyColorPanel;
-  engine::Ref<engine::GameObject> TyreCameraTarget;
-  engine::Ref<engine::GameObject> NeonCameraTarget;
-  bool MoveCameraToTyre = false;
-  bool MoveCameraToNeon = false;
-  engine::Ref<engine::GameObject> TyrePanelbackBtn;
-  engine::Ref<engine::GameObject> NeonPanelBackBtn;
   engine::Ref<engine::GameObject> SelectButton;
-  bool CarSelect_btn_Panel_Bool = false;
-  engine::Ref<engine::GameObject> RewardAdShow_Btn;
   engine::Ref<engine::GameObject> RightArrows;
   engine::Ref<engine::GameObject> Leftarrows;
   // The neon underglow component of the garage.
@@ -152,7 +120,7 @@ class MainMenuManager : public engine::Component {
   // ---- panel controllers ---------------------------------------------------------
   // Each panel with a controller of its own (drivers: MenuDrivers, settings:
   // MenuSettings, the garage light: MenuGarageLight, links: MenuLinks, modes,
-  // levels and launches: MenuModes) has it beside
+  // levels and launches: MenuModes, the customization: MenuCustomization) has it beside
   // the menu on the same object, made the first time it is asked for.
   template <typename Panel>
   Panel& PanelController() {
@@ -186,8 +154,6 @@ class MainMenuManager : public engine::Component {
   // A view switch's pending close must not cut a launch's loading screen short.
   void ShowLoadingPanel();
   void HideLoadingPanel();
-  // Whether the car on show wears a body entry it owns; if not, offers to buy it.
-  bool SelectedColorOwned();
 
   // ---- garage (main_menu_garage.cpp) --------------------------------------------
   void NextCar();
@@ -209,28 +175,10 @@ class MainMenuManager : public engine::Component {
   void Showing_GarageEnviornment_And_LoadingScreen();
   void Changing_Car_Select_button_And_Back_Button_of_Car_Select_False();
   void CarPlayNextButtonSound();
-
-  // ---- customization (main_menu_customization.cpp) -------------------------------
-  void ChangeColor(int colorIndex);
-  void CheckColor();
-  void BuyColor();
-  void No_BuyColor();
-  void RewardAD_For_BuyColor();
-  void checkvehicleBody();
-  void WindowChangeColor(int windowcolorIndex);
-  void CheckWindowColor();
-  void BuyWindow();
-  void RewardAD_For_BuyWindowColor();
-  void ChangeTyreTexture(int TyreTextureIndex);
-  void ChangeRim();
-  void CheckCarTyres();
-  void BuyTyreTextures();
-  void ShowBuyTyreButtonAgain();
-  void No_BuyTyreTexture();
-  void RewardAD_For_BuyTyre();
-  void GetTyrereward();
-  void MovingCameraToColorPosition(engine::GameObject* panel);
-  void Cross_Button(bool showCar_SelectBtn_In_GaragePanel);
+  // The message over the garage after a purchase or a refused one.
+  void ShowPurchaseMessage(const char* text);
+  // The car on show; null while none is.
+  GarageCar* DisplayCar() const;
 
   // ---- exit dialogue (main_menu_settings.cpp) ---------------------------------------
   void ExitBtnClick(engine::GameObject* MainMenu);
@@ -240,33 +188,20 @@ class MainMenuManager : public engine::Component {
  private:
   static void Show(const engine::Ref<engine::GameObject>& object, bool shown);
   static bool Active(const engine::Ref<engine::GameObject>& object);
-  static bool BodyEntryOwned(int vehicle, int entry);
   // Logs and refuses an index outside a list that a saved value or a button chose.
   static bool InRange(int index, size_t size, const char* what);
   bool CurrentCarOwned() const;
-  void LeaveTyrePreview();
 
   // Life cycle.
   void WriteFirstRunDefaults();
   void OpenReturnList();
-  void HideCoinOfferWithItsPanels();
   void StartBanners();
-  void PollGrants();
   void PlayOnce(const engine::Ref<engine::AudioSource>& source);
 
   // Garage.
   void ShowCar(int vehicle);
   void SpawnDisplayCar();
-  void LoadSavedLooks(int vehicle);
-  void ShowPurchaseMessage(const char* text);
   void CloseLoadingAfterViewSwitch();
-  GarageCar* DisplayCar() const;
-
-  // Customization.
-  bool ColorPresets(int vehicle, const char* what) const;
-  void GlideCamera();
-  void ShowTyreButtons(bool shown);
-  size_t TyreVariantCount() const;
 
   // The panel the exit dialogue hid, to show again on No.
   engine::Ref<engine::GameObject> hiddenByExit_;

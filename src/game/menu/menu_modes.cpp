@@ -9,6 +9,7 @@
 #include "engine/store/player_prefs.h"
 #include "game/ads/admanager.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/menu/menu_customization.h"
 #include "game/shell/custom_analytics.h"
 #include "game/shell/saved_keys.h"
 #include "game/shell/scene_loading.h"
@@ -110,7 +111,7 @@ void MenuModes::ShowLoadingPanel() {
 
 bool MenuModes::SelectedColorOwned() {
   auto* menu = Menu();
-  return menu && menu->SelectedColorOwned();
+  return menu && menu->PanelController<MenuCustomization>().SelectedColorOwned();
 }
 
 void MenuModes::PlayButtonSound() {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/device/screen.h"
+#include "game/menu/menu_customization.h"
 #include "game/menu/menu_modes.h"
 #include "game/menu/modes_locks_handler.h"
 #include "game/modes/open_world/game_manager_open_world.h"
@@ -281,7 +282,8 @@ TEST(MainMenuModes, TheColourCheckStopsALaunchWhileALockedPaintIsPreviewed) {
   app::GameHost& game = s.StartMenu();
   game::MainMenuManager& m = s.Menu();
   game::MenuModes& modes = m.PanelController<game::MenuModes>();
-  m.ChangeColor(15);  // not owned
+  game::MenuCustomization& looks = m.PanelController<game::MenuCustomization>();
+  looks.ChangeColor(15);  // not owned
   modes.LevelName("StuntHurdel");
   modes.CheckColor_For_SelectButton_In_LastPanel();
   EXPECT_TRUE(s.Shown("WantToBuyColorPanel"));
@@ -292,7 +294,7 @@ TEST(MainMenuModes, TheColourCheckStopsALaunchWhileALockedPaintIsPreviewed) {
 
   s.Press("KeepColorButton");
   EXPECT_FALSE(s.Shown("WantToBuyColorPanel"));
-  EXPECT_EQ(m.currentcolor, 2);
+  EXPECT_EQ(looks.currentcolor, 2);
   modes.CheckColor_For_SelectButton_In_LastPanel();
   EXPECT_TRUE(s.Shown("modepanel"));
   EXPECT_FALSE(s.Shown("mainmenupanel"));

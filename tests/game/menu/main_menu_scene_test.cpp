@@ -3,6 +3,7 @@
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/slider.h"
 #include "game/menu/controlling_car_customization.h"
+#include "game/menu/menu_customization.h"
 #include "game/menu/menu_drivers.h"
 #include "game/menu/menu_garage_light.h"
 #include "game/menu/menu_modes.h"
@@ -69,6 +70,7 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
   game::MenuDrivers& drivers = m.PanelController<game::MenuDrivers>();
   game::MenuGarageLight& light = m.PanelController<game::MenuGarageLight>();
   game::MenuModes& modes = m.PanelController<game::MenuModes>();
+  game::MenuCustomization& looks = m.PanelController<game::MenuCustomization>();
   const std::vector<std::pair<std::string, engine::GameObject*>> fields = {
       {"MainMenuPanel", m.MainMenuPanel.Get()},
       {"modeSelection", m.modeSelection.Get()},
@@ -100,17 +102,17 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
       {"TextureSelectionPanel", m.TextureSelectionPanel.Get()},
       {"MainMenuEnviornment", m.MainMenuEnviornment.Get()},
       {"Garage", m.Garage.Get()},
-      {"BuySkinBtn", m.BuySkinBtn.Get()},
-      {"Reward_BuyColorBtn", m.Reward_BuyColorBtn.Get()},
-      {"CarTyreBuyBtn", m.CarTyreBuyBtn.Get()},
-      {"Reward_BuyTyreBtn", m.Reward_BuyTyreBtn.Get()},
-      {"WantToBuyColorPanel", m.WantToBuyColorPanel.Get()},
-      {"TyreCameraTarget", m.TyreCameraTarget.Get()},
-      {"NeonCameraTarget", m.NeonCameraTarget.Get()},
-      {"TyrePanelbackBtn", m.TyrePanelbackBtn.Get()},
-      {"NeonPanelBackBtn", m.NeonPanelBackBtn.Get()},
+      {"BuySkinBtn", looks.BuySkinBtn.Get()},
+      {"Reward_BuyColorBtn", looks.Reward_BuyColorBtn.Get()},
+      {"CarTyreBuyBtn", looks.CarTyreBuyBtn.Get()},
+      {"Reward_BuyTyreBtn", looks.Reward_BuyTyreBtn.Get()},
+      {"WantToBuyColorPanel", looks.WantToBuyColorPanel.Get()},
+      {"TyreCameraTarget", looks.TyreCameraTarget.Get()},
+      {"NeonCameraTarget", looks.NeonCameraTarget.Get()},
+      {"TyrePanelbackBtn", looks.TyrePanelbackBtn.Get()},
+      {"NeonPanelBackBtn", looks.NeonPanelBackBtn.Get()},
       {"SelectButton", m.SelectButton.Get()},
-      {"RewardAdShow_Btn", m.RewardAdShow_Btn.Get()},
+      {"RewardAdShow_Btn", looks.RewardAdShow_Btn.Get()},
       {"RightArrows", m.RightArrows.Get()},
       {"Leftarrows", m.Leftarrows.Get()},
       {"charPlayBtn", drivers.charPlayBtn.Get()},
@@ -130,7 +132,7 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
       {"TotalCoins3", m.TotalCoins3 ? &m.TotalCoins3->gameObject() : nullptr},
       {"VehiclePurchasingInfoText",
        m.VehiclePurchasingInfoText ? &m.VehiclePurchasingInfoText->gameObject() : nullptr},
-      {"CarTyrePrice", m.CarTyrePrice ? &m.CarTyrePrice->gameObject() : nullptr},
+      {"CarTyrePrice", looks.CarTyrePrice ? &looks.CarTyrePrice->gameObject() : nullptr},
       {"ButtonsControlIMG",
        settings.ButtonsControlIMG ? &settings.ButtonsControlIMG->gameObject() : nullptr},
       {"SteeringControlsIMG",
@@ -167,7 +169,7 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
   EXPECT_EQ(m.carCustomization->NeonBuyBtn->name, "NeonBuyBtn");
   EXPECT_EQ(m.carCustomization->RewardAd_For_NeonBtn->name, "RewardAd_For_NeonBtn");
   EXPECT_GE(m.carCustomization->colors.size(), 11u);
-  EXPECT_GE(m.vehiclebodyTexture.size(), 33u);
+  EXPECT_GE(looks.vehiclebodyTexture.size(), 33u);
 }
 
 TEST(MainMenuScene, CarPricesRiseFromTheFreeFirstCar) {

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/quality_settings.h"
+#include "game/menu/menu_customization.h"
 #include "game/menu/menu_garage_light.h"
 #include "game/menu/menu_modes.h"
 #include "game/menu/menu_settings.h"
@@ -236,10 +237,11 @@ TEST(MainMenuStartup, SavedIndicesBeyondTheListsAreLoggedAndSkipped) {
   EXPECT_TRUE(engine::Log::ContainsPrefix("MainMenuManager: body entry 99 does not exist"));
   EXPECT_TRUE(engine::Log::ContainsPrefix("MainMenuManager: derby level button 30 does not exist"));
   // Buttons can be wired to entries that do not exist, too.
-  const engine::Color tint = m.WindowCarsMAterial[0]->color();
-  m.WindowChangeColor(9);
+  game::MenuCustomization& looks = m.PanelController<game::MenuCustomization>();
+  const engine::Color tint = looks.WindowCarsMAterial[0]->color();
+  looks.WindowChangeColor(9);
   EXPECT_TRUE(engine::Log::ContainsPrefix("MainMenuManager: window tint 9 does not exist"));
-  EXPECT_EQ(m.WindowCarsMAterial[0]->color(), tint);
+  EXPECT_EQ(looks.WindowCarsMAterial[0]->color(), tint);
   EXPECT_EQ(s.Int("vehicle0windowcolor"), 0);
   // The menu goes on working.
   m.NextCar();
