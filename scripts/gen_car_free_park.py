@@ -102,33 +102,37 @@ def lap():
 
 
 def half_pipe(cx, cz, length=70, floor=12, wall=12, tilt=38):
+    """Open at both ends. Each wall is a solid wedge, so from the outside it is
+    a plain wall: no sloping underside for a car to wedge itself under."""
     pieces = [{"shape": "box", "name": "HalfPipeFloor", "look": "concrete",
                "position": [cx, 0.05, cz], "size": [floor, 0.1, length]}]
     t = math.radians(tilt)
+    run, rise = math.cos(t) * wall, math.sin(t) * wall
     for side in (-1, 1):
-        x = cx + side * (floor / 2 + math.cos(t) * wall / 2)
-        y = math.sin(t) * wall / 2
-        pieces.append({"shape": "box", "name": "HalfPipeWall", "look": "ramp",
-                       "position": [r(x), r(y), cz], "rotation": [0, 0, r(side * tilt)],
-                       "size": [wall, 0.4, length]})
+        pieces.append({"shape": "wedge", "name": "HalfPipeWall", "look": "ramp",
+                       "position": [r(cx + side * (floor / 2 + run / 2)), r(rise / 2), cz],
+                       "rotation": [0, 90 * side, 0], "size": [length, r(rise), r(run)]})
     return pieces
 
 
-def banked_bowl(cx, cz, radius=42, width=14, bank=18, segments=28):
+def banked_bowl(cx, cz, radius=42, width=14, bank=18, segments=28, door=143, door_width=40):
+    """A ring of solid wedges rising outward round a flat infield, with a
+    doorway (`door`, degrees clockwise from north, `door_width` wide) to drive
+    in and out by; from outside the ring is a wall."""
     pieces = [{"shape": "cylinder", "name": "BowlInfield", "look": "concrete",
                "position": [cx, 0.04, cz], "size": [2 * radius - width, 0.08, 2 * radius - width]}]
-    b = math.radians(bank)
-    seg = 2 * math.pi * radius / segments * 1.08
+    rise = math.tan(math.radians(bank)) * width
+    # Long enough to meet its neighbours at the top of the bank.
+    seg = 2 * math.pi * (radius + width / 2) / segments * 1.02
     for i in range(segments):
-        a = 2 * math.pi * i / segments
-        # The inner edge on the ground, the surface rising outward.
-        out = radius - width / 2 + math.cos(b) * width / 2
-        x, z = cx + math.sin(a) * out, cz + math.cos(a) * out
-        y = math.sin(b) * width / 2
-        pieces.append({"shape": "box", "name": "BankedTurn", "look": "kerb" if i % 2 else "ramp",
-                       "position": [r(x), r(y), r(z)],
-                       "rotation": [r(-bank), r(math.degrees(a)), 0],
-                       "size": [seg, 0.4, width]})
+        deg = 360 * i / segments
+        if abs((deg - door + 180) % 360 - 180) < door_width / 2:
+            continue
+        a = math.radians(deg)
+        x, z = cx + math.sin(a) * radius, cz + math.cos(a) * radius
+        pieces.append({"shape": "wedge", "name": "BankedTurn", "look": "kerb" if i % 2 else "ramp",
+                       "position": [r(x), r(rise / 2), r(z)], "rotation": [0, r(deg), 0],
+                       "size": [r(seg), r(rise), width]})
     return pieces
 
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
 #include "content/bike/bike_catalog.h"
 #include "content/bike/bike_levels.h"
 #include "content/levels/level_file.h"
@@ -48,6 +52,54 @@ TEST(BikeLevelFiles, TheRulesRefuseALevelWithoutItsPathOrWithAnUnknownBike) {
   badBike.settings.numbers["bike"] = 9;
   EXPECT_FALSE(levels::CheckLevel(badBike, BikeLevelRules()).empty());
   EXPECT_EQ(LevelBike(badBike), 0);
+}
+
+// A level's pay follows what riding it takes: the length of its path, then
+// each jump, see-saw and narrow plank on top.
+TEST(BikeLevelPay, GrowsWithThePathAndEachObstacle) {
+  levels::LevelFile level;
+  for (float z : {0.0f, 60.0f, 100.0f}) {
+    levels::ChainPoint p;
+    p.pose.position = {0, 9, z};
+    level.chains["checkpoints"].push_back(p);
+  }
+  const int path = BikeLevelPay(level);
+  EXPECT_EQ(path, 300);  // 100 m
+  levels::Piece track;
+  track.size = {5, 1, 20};
+  level.pieces.push_back(track);
+  EXPECT_EQ(BikeLevelPay(level), path) << "a wide track piece is no obstacle";
+  levels::Piece ramp;
+  ramp.shape = engine::PrimitiveType::Wedge;
+  level.pieces.push_back(ramp);
+  const int jump = BikeLevelPay(level);
+  EXPECT_EQ(jump, path + 150);
+  levels::Piece plank = track;
+  plank.size = {2.6f, 1, 12};
+  level.pieces.push_back(plank);
+  EXPECT_EQ(BikeLevelPay(level), 500);  // 510 to the nearest 50
+  level.props.emplace_back();
+  EXPECT_EQ(BikeLevelPay(level), 650);
+  levels::LevelFile empty;
+  EXPECT_EQ(BikeLevelPay(empty), 200) << "the least a level pays";
+}
+
+// Over the shipped levels: the training yard pays least, and the longest of
+// the ramp levels more than it.
+TEST(BikeLevelPay, TheShippedLevelsPayForTheirEffort) {
+  std::vector<int> pay;
+  for (int i = 0; i < kBikeLevelCount; ++i) {
+    const auto loaded =
+        levels::LoadLevelFile(levels::LevelPath("bike", fmt::format("bike_{:02d}", i)));
+    ASSERT_TRUE(loaded);
+    pay.push_back(BikeLevelPay(*loaded.level));
+    std::printf("bike level %2d pays %d\n", i, pay.back());
+    EXPECT_EQ(pay.back() % 50, 0);
+    EXPECT_GE(pay.back(), 200);
+    EXPECT_LE(pay.back(), 2000);
+  }
+  EXPECT_EQ(*std::min_element(pay.begin(), pay.end()), pay[0]);
+  EXPECT_GT(pay[7], 2 * pay[0]);
 }
 
 TEST(CarFreePark, TheParkFileLoadsWithItsSpawnOnTheGround) {

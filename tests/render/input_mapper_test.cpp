@@ -19,6 +19,7 @@ TEST(InputMapperTest, DrivingKeysMapToTheirNames) {
       {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_AC_BACK, KeyCode::Escape},
       {SDLK_1, KeyCode::Alpha1},      {SDLK_F11, KeyCode::F11},
       {SDLK_z, KeyCode::Z},           {SDLK_RETURN, KeyCode::Return},
+      {SDLK_x, KeyCode::X},           {SDLK_y, KeyCode::Y},
   };
   for (const auto& [sdl, key] : cases) {
     ASSERT_TRUE(InputMapper::KeyFor(sdl)) << sdl;

@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
 #include "game/modes/open_world/bike_collider_controller.h"
+#include "game/modes/open_world/bike_trick_input.h"
 #include "game/modes/open_world/chase_camera_clearance.h"
 #include "game/modes/open_world/game_manager_scene_day_bike.h"
 #include "kits/bike/bike_camera.h"
@@ -39,13 +40,14 @@ engine::Ref<GameObject> Obj(GameObject& g) {
 }
 
 void BuildFreeRideHud(GameObject& canvas, GameManagerSceneDayBike& m, GameObject& bike) {
-  ride::AddDrivingButtons(canvas, false);
+  const ride::DrivingButtons drive = ride::AddDrivingButtons(canvas, false);
   engine::Button& pause =
       menu::PauseKey(ButtonAt(canvas, "PauseButton", "PAUSE", kTopLeft, {95, -102}, kCorner));
   engine::Button& reset = ButtonAt(canvas, "ResetButton", "RESET", kTopRight, {-95, -102}, kCorner);
   Bind(menu::ResetKey(reset), *bike.GetComponent<game::BikeColliderController>(), "Respawn");
   menu::PlayHud(pause);
   menu::PlayHud(reset);
+  BuildTrickButtons(canvas, m.gameObject(), drive.touch);
   GameObject& notice = Box(canvas, "ShowAdAfter3Sec", kTop, {0, -150}, {560, 70}, palette::kStrip);
   Label(notice, "Text", "A short break is coming", 26, kCentre, {0, 0}, {540, 60});
   notice.SetActive(false);
@@ -125,6 +127,8 @@ void BuildSceneDayBike(engine::Scene& scene) {
   // The city's HUD for the ride: its map, and a line of the ride's time and speed.
   // Under the pause button.
   open_world::BuildCityMiniMap(*ride.canvas, city, ride.manager->rider.Get(), 150);
+  // The legend names the car's missions, whose markers are dark here.
+  if (GameObject* legend = ride.canvas->FindChild("MapLegend")) legend->SetActive(false);
   engine::Text& line =
       Label(*ride.canvas, "RideText", "", 26, kTop, {0, -40}, {520, 40}, palette::kAccent);
   ride.manager->rideText = RefTo(line);

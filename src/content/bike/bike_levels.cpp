@@ -1,5 +1,6 @@
 #include "content/bike/bike_levels.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/bike/bike_catalog.h"
@@ -36,6 +37,30 @@ const levels::LevelRules& BikeLevelRules() {
 int LevelBike(const levels::LevelFile& level) {
   const int kind = static_cast<int>(level.settings.Number("bike", 0));
   return kind >= 0 && kind < static_cast<int>(BikeList().size()) ? kind : 0;
+}
+
+int BikeLevelPay(const levels::LevelFile& level) {
+  constexpr float kPerMetre = 3;
+  constexpr float kPerObstacle = 150;  // a jump or a see-saw
+  constexpr float kPerPlank = 60;
+  constexpr float kPlankWidth = 3;  // metres; a track piece narrower than this is a plank
+  constexpr int kStep = 50;
+  constexpr int kLeast = 200;
+  float metres = 0;
+  const auto& path = level.Chain("checkpoints");
+  for (size_t i = 1; i < path.size(); ++i)
+    metres += glm::distance(path[i - 1].pose.position, path[i].pose.position);
+  int jumps = 0, planks = 0;
+  for (const levels::Piece& p : level.pieces) {
+    if (p.shape == PrimitiveType::Wedge) ++jumps;
+    const float narrow = std::min(p.size.x, p.size.z), along = std::max(p.size.x, p.size.z);
+    if (p.solid && p.shape == PrimitiveType::Cube && narrow < kPlankWidth && along >= kPlankWidth)
+      ++planks;
+  }
+  const auto seeSaws = static_cast<float>(level.props.size());
+  const float effort = kPerMetre * metres + kPerObstacle * (static_cast<float>(jumps) + seeSaws) +
+                       kPerPlank * static_cast<float>(planks);
+  return std::max(kLeast, static_cast<int>(std::lround(effort / kStep)) * kStep);
 }
 
 namespace {

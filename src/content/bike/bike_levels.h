@@ -19,6 +19,10 @@ const levels::LevelRules& BikeLevelRules();
 // The bike a level gives ("bike" setting), checked against the bike list.
 int LevelBike(const levels::LevelFile& level);
 
+// Coins the level's first clear pays, for the effort of riding it: its path's
+// length, its jumps (ramps), see-saws and narrow planks.
+int BikeLevelPay(const levels::LevelFile& level);
+
 // Builds one level below `root` and its level data: the path of points with
 // a checkpoint marker at each point after the first, the see-saws, the
 // respawn and finish zones.

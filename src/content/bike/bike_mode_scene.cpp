@@ -27,6 +27,27 @@ using engine::GameObject;
 using engine::Vector2;
 using game::BikeModeManager;
 
+game::BikeTrickInput& BuildTrickButtons(GameObject& canvas, GameObject& owner,
+                                        game::TouchButtons* touch) {
+  using engine::InputAction;
+  using game::BikeTrickInput;
+  engine::Button& wheelie = ButtonAt(canvas, "WheelieButton",
+                                     BikeTrickInput::ButtonLabel("WHEELIE", InputAction::Wheelie),
+                                     kBottomRight, {-95, 250}, {170, 70}, palette::kGo, 22);
+  engine::Button& stoppie = ButtonAt(canvas, "StoppieButton",
+                                     BikeTrickInput::ButtonLabel("STOPPIE", InputAction::Stoppie),
+                                     kBottomRight, {-280, 250}, {170, 70}, palette::kDanger, 22);
+  for (engine::Button* b : {&wheelie, &stoppie}) {
+    menu::PlayHud(*b);
+    // Touch buttons like the gas and brake: they fade while keys or a pad ride.
+    if (touch) touch->Add(b->gameObject());
+  }
+  auto& tricks = owner.AddComponent<BikeTrickInput>();
+  tricks.wheelieButton = RefTo(wheelie);
+  tricks.stoppieButton = RefTo(stoppie);
+  return tricks;
+}
+
 namespace {
 
 constexpr float kFarClip = 250;
@@ -48,12 +69,14 @@ void BuildLevels(engine::Scene& scene, BikeModeManager& m) {
       // The slot stays empty so level numbers keep their files.
       m.LevlesScript.emplace_back();
       m.PlayerBikes.push_back(PlayerBikeTemplate(0));
+      m.LevelPay.push_back(0);
       continue;
     }
     GameObject& root = scene.CreateObject("Level" + std::to_string(i));
     root.SetActive(false);
     m.LevlesScript.emplace_back(BuildBikeLevel(root, *file.level));
     m.PlayerBikes.push_back(PlayerBikeTemplate(LevelBike(*file.level)));
+    m.LevelPay.push_back(BikeLevelPay(*file.level));
   }
 }
 
@@ -81,19 +104,19 @@ void BuildPlayHud(GameObject& canvas, BikeModeManager& m) {
   Bind(menu::CameraKey(cam), m, "camAngleChange");
   engine::Text& time = Label(canvas, "TimeShow", "", 30, kTop, {0, -80}, {400, 50});
   m.TimeShow = RefTo(time);
-  engine::Button& wheelie = ButtonAt(canvas, "WheelieButton", "WHEELIE (Q)", kBottomRight,
-                                     {-95, 250}, {170, 70}, palette::kGo, 22);
-  engine::Button& stoppie = ButtonAt(canvas, "StoppieButton", "STOPPIE (Z)", kBottomRight,
-                                     {-280, 250}, {170, 70}, palette::kDanger, 22);
-  auto& tricks = m.gameObject().AddComponent<game::BikeTrickInput>();
-  tricks.wheelieButton = RefTo(wheelie);
-  tricks.stoppieButton = RefTo(stoppie);
-  drive.touch->Add(wheelie.gameObject());
-  drive.touch->Add(stoppie.gameObject());
-  m.OptionalItems = {
-      Obj(drive.buttons->gameObject()), ObjectOf(pause),   ObjectOf(reset),  ObjectOf(cam),
-      Obj(time.gameObject()),           ObjectOf(wheelie), ObjectOf(stoppie)};
-  for (engine::Button* b : {&pause, &reset, &cam, &wheelie, &stoppie}) menu::PlayHud(*b);
+  using engine::InputAction;
+  using game::BikeTrickInput;
+  const std::string wheelieLabel = BikeTrickInput::ButtonLabel("WHEELIE", InputAction::Wheelie);
+  const std::string stoppieLabel = BikeTrickInput::ButtonLabel("STOPPIE", InputAction::Stoppie);
+  BikeTrickInput& tricks = BuildTrickButtons(canvas, m.gameObject(), drive.touch);
+  m.OptionalItems = {Obj(drive.buttons->gameObject()),
+                     ObjectOf(pause),
+                     ObjectOf(reset),
+                     ObjectOf(cam),
+                     Obj(time.gameObject()),
+                     Obj(tricks.wheelieButton->gameObject()),
+                     Obj(tricks.stoppieButton->gameObject())};
+  for (engine::Button* b : {&pause, &reset, &cam}) menu::PlayHud(*b);
   GameObject& check =
       Label(canvas, "CheckPoint", "CHECKPOINT!", 48, kCentre, {0, 160}, {600, 80}, palette::kAccent)
           .gameObject();
@@ -105,10 +128,11 @@ void BuildPlayHud(GameObject& canvas, BikeModeManager& m) {
   // The intro is where a player picks another level.
   Bind(ButtonAt(skip.gameObject(), "IntroLevelsButton", "LEVELS", kCentre, {250, 0}, {180, 80}), m,
        "ShowLevelSelect");
-  GameObject& tuto = Box(canvas, "tutoObjects", kTop, {0, -150}, {700, 120}, palette::kStrip);
+  GameObject& tuto = Box(canvas, "tutoObjects", kTop, {0, -175}, {700, 120}, palette::kStrip);
   Label(tuto, "Text",
-        "GAS and BRAKE ride, < > lean. Hold WHEELIE (Q) to lift the front, STOPPIE (Z) at "
-        "speed to lift the rear.",
+        fmt::format("< > lean. Hold {} to lift the front, {} at speed to lift the rear. "
+                    "Rebind them in pause > CONTROLS.",
+                    wheelieLabel, stoppieLabel),
         22, kCentre, {-80, 0}, {520, 100});
   Bind(ButtonAt(tuto, "TutoOkButton", "GOT IT", kRight, {-90, 0}, {140, 60}, palette::kGo), m,
        "DeactivatePanel", ArgOf(tuto));
@@ -134,7 +158,8 @@ void BuildPlayHud(GameObject& canvas, BikeModeManager& m) {
 void BuildResultPanels(GameObject& canvas, BikeModeManager& m) {
   GameObject& done = Screen(canvas, "MissionCompletePanel");
   Label(done, "Title", "LEVEL COMPLETE", 56, kTop, {0, -130}, {800, 80}, palette::kAccent);
-  Label(done, "RewardLabel", "REWARD", 26, kCentre, {-150, 110}, {240, 40}, palette::kDimText);
+  m.RewardKind = RefTo(
+      Label(done, "RewardLabel", "REWARD", 26, kCentre, {-150, 110}, {240, 40}, palette::kDimText));
   m.currentPoints = RefTo(Label(done, "currentPoints", "0", 44, kCentre, {-150, 60}, {240, 60}));
   Label(done, "TotalLabel", "COINS", 26, kCentre, {150, 110}, {240, 40}, palette::kDimText);
   m.TotalPoints = RefTo(Label(done, "TotalPoints", "0", 44, kCentre, {150, 60}, {240, 60}));
@@ -186,13 +211,18 @@ void BuildLevelSelect(GameObject& canvas, BikeModeManager& m) {
   Label(panel, "Title", "BIKE LEVELS", 52, kTop, {0, -110}, {600, 70}, palette::kAccent);
   const int count = static_cast<int>(m.LevlesScript.size());
   m.LevelButtons.assign(static_cast<size_t>(count), {});
+  m.LevelPayTexts.assign(static_cast<size_t>(count), {});
   for (int level = 1; level < count; ++level) {
     const int k = level - 1;
-    const Vector2 at{static_cast<float>(k % 5 - 2) * 150, k < 5 ? 40.0f : -80.0f};
+    const Vector2 at{static_cast<float>(k % 5 - 2) * 170, k < 5 ? 60.0f : -100.0f};
     engine::Button& b = ButtonAt(panel, "BikeLevel" + std::to_string(level), std::to_string(level),
                                  kCentre, at, {120, 100}, palette::kButton, 40);
     Bind(b, m, "PlayBikeLevel", engine::Arg(level));
     m.LevelButtons[static_cast<size_t>(level)] = RefTo(b);
+    // What the level pays, under its button: "+950", or "+190 replay" once cleared.
+    m.LevelPayTexts[static_cast<size_t>(level)] =
+        RefTo(Label(panel, "BikeLevelPay" + std::to_string(level), "", 20, kCentre,
+                    at + Vector2{0, -66}, {170, 28}, palette::kAccent));
   }
   Bind(ButtonAt(panel, "LevelSelectClose", "BACK", kBottom, {0, 80}, kWide), m, "HideLevelSelect");
   panel.SetActive(false);

@@ -20,7 +20,7 @@ std::vector<vehicle::AutopilotPoint> AutopilotRouteOf(const char* folder, const 
 }
 
 bool DriveCar(engine::GameObject* car, std::vector<vehicle::AutopilotPoint> route, bool closed,
-              bool on) {
+              bool on, bool fromStart) {
   if (!car) {
     engine::Log::Warning("autopilot: no car in play");
     return false;
@@ -38,7 +38,7 @@ bool DriveCar(engine::GameObject* car, std::vector<vehicle::AutopilotPoint> rout
   pilot->useNitro = false;
   pilot->SetRoute(std::move(route), closed);
   pilot->SetEnabled(true);
-  pilot->PickUpLine();
+  if (!fromStart) pilot->PickUpLine();
   return true;
 }
 

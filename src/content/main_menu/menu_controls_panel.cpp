@@ -20,8 +20,8 @@ namespace {
 
 constexpr Vector2 kDialogSize{1200, 660};
 constexpr float kFirstRow = -118;
-constexpr float kRowStep = 43;
-constexpr Vector2 kCell{150, 40};
+constexpr float kRowStep = 36;  // twelve rows above the message line
+constexpr Vector2 kCell{150, 33};
 // Centres of the key, second key and pad columns from the dialog's left edge.
 constexpr float kColumns[] = {330, 490, 650};
 

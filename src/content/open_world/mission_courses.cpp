@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "content/levels/level_builder.h"
 #include "content/parts/marker_shapes.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -11,6 +13,7 @@
 #include "game/modes/open_world/game_manager_open_world.h"
 #include "game/modes/open_world/level_data_drift.h"
 #include "game/modes/open_world/level_data_parking_script.h"
+#include "game/modes/open_world/mission_goal_panel.h"
 #include "game/modes/open_world/parking_leveldata.h"
 #include "game/modes/open_world/parking_spot_finish.h"
 
@@ -78,7 +81,35 @@ Launcher& MakeLauncher(engine::Scene& scene, const std::string& name,
   return launcher;
 }
 
+// The course's line: the start, its gates in order, then the zone that ends it.
+float CourseMetres(const levels::LevelFile& level, std::string_view endZone) {
+  std::vector<Vector3> line;
+  if (const levels::Pose* spawn = level.FindPose("spawnPoint")) line.push_back(spawn->position);
+  for (const auto& gate : level.Chain("checkpoints")) line.push_back(gate.pose.position);
+  for (const auto& zone : level.zones)
+    if (zone.name == endZone) line.push_back(zone.pose.position);
+  float metres = 0;
+  for (size_t i = 1; i < line.size(); ++i) metres += glm::distance(line[i - 1], line[i]);
+  return metres;
+}
+
 }  // namespace
+
+// A par a steady player makes with time to spare, rounded up to 5 s: the
+// course's line at a cruising pace, plus for a drift the sliding its target
+// asks for; a parking course's line is slower going, with the bay at its end.
+float CourseParSeconds(const levels::LevelFile& level, bool drift) {
+  constexpr float kDriftPace = 10;        // m/s along a drift course
+  constexpr float kDriftPointsPerS = 50;  // what a fair slide scores
+  constexpr float kParkingPace = 6;       // m/s among the cones
+  constexpr float kParkingIntoTheBay = 8;
+  constexpr float kStep = 5;
+  const float seconds =
+      drift ? CourseMetres(level, "FinishDrift") / kDriftPace +
+                  level.settings.Number("target", 500) / kDriftPointsPerS
+            : CourseMetres(level, "ParkingSpot") / kParkingPace + kParkingIntoTheBay;
+  return std::ceil(seconds / kStep) * kStep;
+}
 
 const levels::LevelRules& DriftRules() {
   static const levels::LevelRules rules = [] {
@@ -117,10 +148,12 @@ void BuildMissionLaunchers(engine::Scene& scene, game::GameManagerOpenWorld& gm)
                                                         drift[i], static_cast<int>(i), gm);
     gm.DriftingLevels.emplace_back(launcher.gameObject());
     gm.dataDriftScriptarray.emplace_back(launcher);
+    launcher.parSeconds = CourseParSeconds(drift[i], true);
     const int target = static_cast<int>(drift[i].settings.Number("target", 500));
     gm.Expected_DriftScore_Values.push_back(target);
     gm.Drift_Score_ToGetText_Array.push_back(
-        fmt::format("{}: drift {} points to win", drift[i].name, target));
+        fmt::format("{}: drift {} points, par {}", drift[i].name, target,
+                    game::MissionGoalPanel::Clock(launcher.parSeconds)));
   }
   const auto parking = LoadCourses(kParkingFolder);
   for (size_t i = 0; i < parking.size(); ++i) {
@@ -128,6 +161,7 @@ void BuildMissionLaunchers(engine::Scene& scene, game::GameManagerOpenWorld& gm)
         scene, fmt::format("ParkingLevels{}", i), parking[i], static_cast<int>(i), gm);
     gm.ParkingLevels.emplace_back(launcher.gameObject());
     gm.dataParkingScriptarray.emplace_back(launcher);
+    launcher.parSeconds = CourseParSeconds(parking[i], false);
   }
 }
 

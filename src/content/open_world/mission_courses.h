@@ -25,6 +25,9 @@ const levels::LevelRules& ParkingRules();
 // left out (the loader logs why).
 std::vector<levels::LevelFile> LoadCourses(const char* folder);
 
+// A course's target time in seconds, from its line and (drift) its target.
+float CourseParSeconds(const levels::LevelFile& level, bool drift);
+
 // The launchers of both series in the city, wired to the controller.
 void BuildMissionLaunchers(engine::Scene& scene, game::GameManagerOpenWorld& gm);
 

@@ -12,6 +12,8 @@
 #include "engine/ui/ui_factory.h"
 #include "game/modes/open_world/city_roads.h"
 #include "game/modes/open_world/game_manager_open_world.h"
+#include "game/modes/open_world/level_data_drift.h"
+#include "game/modes/open_world/level_data_parking_script.h"
 #include "game/modes/open_world/mini_map.h"
 #include "game/modes/open_world/mission_goal_panel.h"
 #include "game/shell/touch_buttons.h"
@@ -87,6 +89,8 @@ void BuildProfileButtons(GameObject& canvas, GameManagerOpenWorld& gm) {
 }
 
 void BuildDriftHud(GameObject& canvas, GameManagerOpenWorld& gm) {
+  // The slide under way and the one just ended sit under the goal panel, in
+  // the place the start's target takes for a moment (a slide hides it).
   GameObject& data = Box(canvas, "DriftData", kTop, {0, -290}, {300, 90}, kHudStrip);
   Label(data, "DriftLabel", "DRIFT", 22, kTop, {0, -4}, {280, 30}, kDrift);
   gm.DriftScoreText = &Label(data, "DriftScoreText", "0", 40, kBottom, {0, 6}, {280, 50});
@@ -96,11 +100,13 @@ void BuildDriftHud(GameObject& canvas, GameManagerOpenWorld& gm) {
       Label(canvas, "DriftScoreFinal", "0", 44, kTop, {0, -370}, {300, 60}, pal::kAccent);
   final.gameObject().SetActive(false);
   gm.DriftScoreFinal = &final;
-  GameObject& total = Box(canvas, "DriftTotal", kTopLeft, {400, -95}, {220, 70}, kHudStrip);
-  Label(total, "DriftTotalLabel", "DRIFT POINTS", 18, kTop, {0, -4}, {200, 24}, pal::kDimText);
+  // The points so far: under the pause and reset buttons, clear of the goal panel.
+  GameObject& total = Box(canvas, "DriftTotal", kTopRight, {-145, -185}, {220, 76}, kHudStrip);
+  Label(total, "DriftTotalLabel", "DRIFT POINTS", 18, kTop, {0, -6}, {200, 24}, pal::kDimText);
   gm.DriftScore_HolderText =
-      &Label(total, "DriftScore_HolderText", "0", 30, kBottom, {0, 4}, {200, 40});
-  GameObject& target = Box(canvas, "DriftTarget", kCentre, {0, 120}, {640, 110}, kHudStrip);
+      &Label(total, "DriftScore_HolderText", "0", 30, kBottom, {0, 8}, {200, 40});
+  // Below the goal panel, anchored with it so no screen shape slides one under the other.
+  GameObject& target = Box(canvas, "DriftTarget", kTop, {0, -285}, {640, 100}, kHudStrip);
   gm.DriftScoreToGetText = &Label(target, "DriftScoreToGetText", "", 26, kTop, {0, -8}, {620, 40});
   gm.Total_Score_toAcheiveText = &Label(target, "Total_Score_toAcheiveText", "0", 40, kBottom,
                                         {0, 6}, {620, 50}, pal::kAccent);
@@ -127,6 +133,15 @@ void BuildTopButtons(GameObject& canvas, GameManagerOpenWorld& gm, GameObject& p
   PlayHud(reset);
 }
 
+// Each course's par, in level order, for its button.
+template <typename Launcher>
+std::vector<float> Pars(const std::vector<engine::Ref<Launcher>>& launchers) {
+  std::vector<float> pars;
+  pars.reserve(launchers.size());
+  for (const auto& l : launchers) pars.push_back(l ? l->parSeconds : 0);
+  return pars;
+}
+
 void BuildMissionSelect(GameObject& canvas, GameManagerOpenWorld& gm) {
   GameObject& screen = Screen(canvas, "MissionSelectPanel", {0, 0, 0, 0.6f});
   GameObject& box = Box(screen, "Box", kCentre, {0, 0}, {900, 440}, pal::kDialog);
@@ -139,15 +154,18 @@ void BuildMissionSelect(GameObject& canvas, GameManagerOpenWorld& gm) {
     std::vector<engine::Ref<Button>>* buttons;
     engine::Color colour;
     float y;
-  } series[] = {{"Drift", "DRIFT: slide through the gates", "StartDriftLevel",
-                 gm.DriftingLevels.size(), &gm.DriftLevelButtons, kDrift, 60},
-                {"Parking",
-                 "PARKING: into the bay, 100 at most",
-                 "StartParkingLevel",
-                 gm.ParkingLevels.size(),
-                 &gm.ParkingLevelButtons,
-                 {0.25f, 0.6f, 1, 1},
-                 -70}};
+    std::vector<float> pars;
+  } series[] = {
+      {"Drift", "DRIFT: slide through the gates", "StartDriftLevel", gm.DriftingLevels.size(),
+       &gm.DriftLevelButtons, kDrift, 60, Pars(gm.dataDriftScriptarray)},
+      {"Parking",
+       "PARKING: into the bay, 100 at most",
+       "StartParkingLevel",
+       gm.ParkingLevels.size(),
+       &gm.ParkingLevelButtons,
+       {0.25f, 0.6f, 1, 1},
+       -70,
+       Pars(gm.dataParkingScriptarray)}};
   for (const auto& row : series) {
     Label(box, std::string(row.name) + "SeriesTitle", row.title, 24, kCentre, {0, row.y + 45},
           {860, 34}, row.colour);
@@ -157,6 +175,11 @@ void BuildMissionSelect(GameObject& canvas, GameManagerOpenWorld& gm) {
                                std::to_string(i + 1), kCentre, {x, row.y - 10}, {84, 64}, row.op,
                                engine::Arg(static_cast<int>(i)), row.colour);
       row.buttons->emplace_back(level);
+      const float par = i < row.pars.size() ? row.pars[i] : 0;
+      if (par > 0)
+        Label(box, fmt::format("{}Par{}", row.name, i + 1),
+              "par " + game::MissionGoalPanel::Clock(par), 16, kCentre, {x, row.y - 54}, {96, 20},
+              pal::kDimText);
     }
   }
   ActionAt(box, gm, "MissionSelectRoamButton", "ROAM THE CITY", kBottom, {0, 40}, {300, 64},
@@ -342,6 +365,10 @@ void BuildOpenWorldHud(engine::Scene& scene, GameManagerOpenWorld& gm, const Cit
   GameObject& pausePanel = *menu::BuildPausePanel(canvas, spec).screen;
   BuildTopButtons(canvas, gm, pausePanel);
   BuildPanels(canvas, gm, pausePanel);
+  if (auto* goal = canvas.GetComponent<game::MissionGoalPanel>()) {
+    goal->driftTally = canvas.FindChild("DriftTotal");
+    goal->parkingButton = gm.StartParkingModeButton;
+  }
   // Paused, the panel lies over the HUD's buttons.
   pausePanel.SetAsLastSibling();
 }

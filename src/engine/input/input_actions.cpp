@@ -16,8 +16,8 @@ constexpr std::array<const char*, kInputActionCount> kNames{TR_INPUT_ACTIONS(TR_
 #undef TR_INPUT_ACTION_NAME
 
 constexpr std::array<const char*, kInputActionCount> kLabels{
-    "Throttle", "Brake", "Steer left", "Steer right",       "Handbrake",
-    "Nitro",    "Reset", "Camera",     "Enter / leave car", "Pause"};
+    "Throttle", "Brake",  "Steer left",        "Steer right",    "Handbrake",      "Nitro",
+    "Reset",    "Camera", "Enter / leave car", "Wheelie (bike)", "Stoppie (bike)", "Pause"};
 
 constexpr int kAxisCodeBase = 100;
 
@@ -157,6 +157,9 @@ std::array<ActionBinding, kInputActionCount> InputActions::Defaults() {
   d[Index(InputAction::Reset)] = {K::R, K::None, PadBinding::Of(B::Y)};
   d[Index(InputAction::Camera)] = {K::C, K::None, PadBinding::Of(B::RightShoulder)};
   d[Index(InputAction::EnterExit)] = {K::E, K::None, PadBinding::Of(B::B)};
+  // The bike's tricks: pull the right stick back to lift the front, push it to lift the rear.
+  d[Index(InputAction::Wheelie)] = {K::Q, K::None, PadBinding::Negative(A::RightY)};
+  d[Index(InputAction::Stoppie)] = {K::Z, K::None, PadBinding::Positive(A::RightY)};
   d[Index(InputAction::Pause)] = {K::P, K::None, PadBinding::Of(B::Start)};
   return d;
 }

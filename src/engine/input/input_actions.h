@@ -16,7 +16,7 @@ namespace engine {
 // clang-format off
 #define TR_INPUT_ACTIONS(E) \
   E(Throttle) E(Brake) E(SteerLeft) E(SteerRight) E(Handbrake) E(Nitro) E(Reset) E(Camera) \
-  E(EnterExit) E(Pause)
+  E(EnterExit) E(Wheelie) E(Stoppie) E(Pause)
 // clang-format on
 
 #define TR_INPUT_ACTION_ENTRY(name) name,

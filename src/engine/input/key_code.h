@@ -7,16 +7,21 @@
 namespace engine {
 
 // Every key the game or the front end knows, listed once so the enum and its
-// names never drift apart.
+// names never drift apart. The parameter is not called X: the entry X(X)
+// would hand the key X the entry macro's own name.
 // clang-format off
-#define TR_KEY_CODES(X) \
-  X(None) X(Backspace) X(Tab) X(Return) X(Escape) X(Space) X(Delete) X(Insert) X(Home) \
-  X(End) X(PageUp) X(PageDown) X(UpArrow) X(DownArrow) X(LeftArrow) X(RightArrow) X(Alpha0) \
-  X(Alpha1) X(Alpha2) X(Alpha3) X(Alpha4) X(Alpha5) X(Alpha6) X(Alpha7) X(Alpha8) X(Alpha9) \
-  X(A) X(B) X(C) X(D) X(E) X(F) X(G) X(H) X(I) X(J) X(K) X(L) X(M) X(N) X(O) X(P) X(Q) X(R) \
-  X(S) X(T) X(U) X(V) X(W) X(X) X(Y) X(Z) X(F1) X(F2) X(F3) X(F4) X(F5) X(F6) X(F7) X(F8) \
-  X(F9) X(F10) X(F11) X(F12) X(LeftShift) X(RightShift) X(LeftControl) X(RightControl) \
-  X(LeftAlt) X(RightAlt) X(Minus) X(Equals) X(Comma) X(Period) X(Slash) X(KeypadEnter)
+#define TR_KEY_CODES(ENTRY) \
+  ENTRY(None) ENTRY(Backspace) ENTRY(Tab) ENTRY(Return) ENTRY(Escape) ENTRY(Space) \
+  ENTRY(Delete) ENTRY(Insert) ENTRY(Home) ENTRY(End) ENTRY(PageUp) ENTRY(PageDown) \
+  ENTRY(UpArrow) ENTRY(DownArrow) ENTRY(LeftArrow) ENTRY(RightArrow) ENTRY(Alpha0) \
+  ENTRY(Alpha1) ENTRY(Alpha2) ENTRY(Alpha3) ENTRY(Alpha4) ENTRY(Alpha5) ENTRY(Alpha6) \
+  ENTRY(Alpha7) ENTRY(Alpha8) ENTRY(Alpha9) ENTRY(A) ENTRY(B) ENTRY(C) ENTRY(D) ENTRY(E) \
+  ENTRY(F) ENTRY(G) ENTRY(H) ENTRY(I) ENTRY(J) ENTRY(K) ENTRY(L) ENTRY(M) ENTRY(N) ENTRY(O) \
+  ENTRY(P) ENTRY(Q) ENTRY(R) ENTRY(S) ENTRY(T) ENTRY(U) ENTRY(V) ENTRY(W) ENTRY(X) ENTRY(Y) \
+  ENTRY(Z) ENTRY(F1) ENTRY(F2) ENTRY(F3) ENTRY(F4) ENTRY(F5) ENTRY(F6) ENTRY(F7) ENTRY(F8) \
+  ENTRY(F9) ENTRY(F10) ENTRY(F11) ENTRY(F12) ENTRY(LeftShift) ENTRY(RightShift) \
+  ENTRY(LeftControl) ENTRY(RightControl) ENTRY(LeftAlt) ENTRY(RightAlt) ENTRY(Minus) \
+  ENTRY(Equals) ENTRY(Comma) ENTRY(Period) ENTRY(Slash) ENTRY(KeypadEnter)
 // clang-format on
 
 #define TR_KEY_ENUM_ENTRY(name) name,

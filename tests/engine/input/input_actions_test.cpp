@@ -125,6 +125,7 @@ TEST(KeyAndPadLabels, ReadAsAPlayerReadsThem) {
       {KeyCode::Alpha1, "1"},
       {KeyCode::LeftShift, "Left shift"},
       {KeyCode::W, "W"},
+      {KeyCode::X, "X"},
       {KeyCode::F11, "F11"},
       {KeyCode::KeypadEnter, "Keypad enter"},
       {KeyCode::None, "-"},

@@ -35,8 +35,14 @@ class BikeModeManager : public engine::Component {
   // The level select: a button a level, open up to the highest unlocked.
   engine::Ref<engine::GameObject> LevelSelectPanel;
   std::vector<engine::Ref<engine::Button>> LevelButtons;  // by level number; null for none
-  std::string rateUsLink;                                 // this game's store page
-  std::string ownAdLink;                                  // the promoted game's store page
+  std::vector<engine::Ref<engine::Text>> LevelPayTexts;   // "+950", under each level button
+  // Coins each level pays on its first clear, by level number, from the
+  // level's own length and obstacles. A replay of a cleared level pays a
+  // fifth of that, so riding it again is worth something but never farms it.
+  std::vector<int> LevelPay;
+  engine::Ref<engine::Text> RewardKind;  // "FIRST CLEAR" or "REPLAY" over the reward
+  std::string rateUsLink;                // this game's store page
+  std::string ownAdLink;                 // the promoted game's store page
 
   int currentLevel = 0;
   engine::Ref<engine::GameObject> Player;
@@ -50,6 +56,10 @@ class BikeModeManager : public engine::Component {
 
   // The level being played, or null when the scene lacks it.
   LevelDataScript* Level() const;
+  // Whether the level was ever finished, and what finishing it pays now.
+  static bool Cleared(int level);
+  int Pay(int level) const;
+  static int ReplayPay(int firstClearPay);
 
   void Awake() override;
   void OnEnable() override;

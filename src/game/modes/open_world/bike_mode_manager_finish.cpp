@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/store/player_prefs.h"
@@ -15,10 +19,31 @@ using engine::PlayerPrefs;
 
 namespace {
 constexpr float kResultDelay = 3;
-constexpr int kEasyLevels = 4;  // below this level a finish pays the small reward
-constexpr int kSmallReward = 100;
-constexpr int kBigReward = 600;
+constexpr std::string_view kClearedKey = "BikeLevelCleared";
+constexpr int kReplayShare = 5;  // a replay pays one part in this many
+constexpr int kPayStep = 10;
+
+std::string ClearedKey(int level) {
+  return std::string(kClearedKey) + std::to_string(level);
+}
 }  // namespace
+
+bool BikeModeManager::Cleared(int level) {
+  return PlayerPrefs::GetInt(ClearedKey(level)) != 0;
+}
+
+int BikeModeManager::ReplayPay(int firstClearPay) {
+  return std::max(0, firstClearPay / kReplayShare / kPayStep * kPayStep);
+}
+
+int BikeModeManager::Pay(int level) const {
+  if (level < 0 || level >= static_cast<int>(LevelPay.size())) {
+    engine::Log::Errorf("BikeModeManager: no pay for bike level {}; it pays nothing", level);
+    return 0;
+  }
+  const int first = LevelPay[static_cast<size_t>(level)];
+  return Cleared(level) ? ReplayPay(first) : first;
+}
 
 void BikeModeManager::LevelFinished() {
   // A second touch of the finish (both wheels, say) is the same finish.
@@ -58,10 +83,14 @@ void BikeModeManager::ShowLevelComplete() {
 }
 
 void BikeModeManager::CalculatePoints() {
-  points += currentLevel < kEasyLevels ? kSmallReward : kBigReward;
+  // Only this finish's pay: the scene keeps no running sum to pay twice.
+  const bool first = !Cleared(currentLevel);
+  points = Pay(currentLevel);
+  PlayerPrefs::SetInt(ClearedKey(currentLevel), 1);
   const int total = AddCoins(points);
   if (TotalPoints) TotalPoints->SetText(std::to_string(total));
   if (currentPoints) currentPoints->SetText(std::to_string(points));
+  if (RewardKind) RewardKind->SetText(first ? "FIRST CLEAR" : "REPLAY");
 }
 
 void BikeModeManager::UnlockNextLevel() {

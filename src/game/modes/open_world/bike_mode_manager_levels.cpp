@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/store/player_prefs.h"
@@ -25,6 +27,12 @@ void BikeModeManager::ShowLevelSelect() {
   const int open = HighestOpen();
   for (size_t i = 0; i < LevelButtons.size(); ++i)
     if (LevelButtons[i]) LevelButtons[i]->interactable = static_cast<int>(i) <= open;
+  for (size_t i = 0; i < LevelPayTexts.size(); ++i) {
+    if (!LevelPayTexts[i]) continue;
+    const int level = static_cast<int>(i);
+    LevelPayTexts[i]->SetText(Cleared(level) ? fmt::format("+{} replay", Pay(level))
+                                             : fmt::format("+{}", Pay(level)));
+  }
   if (LevelSelectPanel) LevelSelectPanel->SetActive(true);
 }
 

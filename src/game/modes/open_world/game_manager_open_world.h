@@ -101,7 +101,7 @@ class GameManagerOpenWorld : public engine::Component {
   // A short line the mission's goal panel shows (a finish reached too soon, say).
   std::string missionNotice;
   float missionNoticeUntil = 0;  // game time
-  float missionStartedAt = 0;    // game time the car was placed for the mission
+  float missionStartedAt = 0;    // game time the mission's clock started from
   float missionEndedAt = -1;     // game time of its finish; -1 while under way
 
   void Awake() override;

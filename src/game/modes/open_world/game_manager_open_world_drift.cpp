@@ -27,6 +27,10 @@ constexpr float kScoringSpeed = 20;
 constexpr float kAllWheelBelow = 50;
 constexpr float kResultDelay = 3;
 constexpr float kCourseCorridor = 30;  // metres either side of the course's line
+// The start sequence: the banner after a second, for four; then the controls.
+constexpr float kBannerAfter = 1;
+constexpr float kBannerFor = 4;
+constexpr float kTargetFor = 4;
 constexpr std::string_view kDriftFirstClear = "DriftFirstAttempt";
 constexpr std::string_view kDriftFirstFail = "DriftFirstAttempt_fail";
 
@@ -135,7 +139,8 @@ void GameManagerOpenWorld::settingCarPositonFor_DriftLevels() {
     if (dataDriftScript) controllingDriftingCheckPoint->start = dataDriftScript->SpawnPoint;
   }
   Setting_value_for_Expected_Drift_Score();
-  missionStartedAt = Time::time();
+  // The clock runs from the hand-over of the controls, not through the banner.
+  missionStartedAt = Time::time() + kBannerAfter + kBannerFor;
   missionEndedAt = -1;
   StartRoutine(StartingNu_Text());
   Invoke("MakingKinematicFalse", 1);
@@ -163,20 +168,21 @@ engine::Routine GameManagerOpenWorld::StartingNu_Text() {
   Time::SetTimeScale(1);
   ShowTargetGroup(false);
   Show(DriftStartPanel, false);
-  co_await engine::Wait(1);
+  co_await engine::Wait(kBannerAfter);
   if (stale()) co_return;
   Show(DriftStartPanel, true);
   engine::Image* banner =
       DriftStartPanel ? DriftStartPanel->GetComponent<engine::Image>() : nullptr;
   if (banner) banner->SetEnabled(true);
   if (star_MainImage && !stars.empty()) star_MainImage->SetPicture(stars[0]);
-  co_await engine::Wait(4);
+  co_await engine::Wait(kBannerFor);
   if (stale()) co_return;
   // The banner has said its piece; the goal stays on the mission panel.
   Show(DriftStartPanel, false);
   ShowTargetGroup(true);
   Show(ControllerBtns, true);
-  co_await engine::Wait(4);
+  missionStartedAt = Time::time();
+  co_await engine::Wait(kTargetFor);
   if (stale()) co_return;
   ShowTargetGroup(false);
   Time::SetTimeScale(1);
@@ -203,6 +209,8 @@ void GameManagerOpenWorld::ScoreDrift() {
   if (car->isDrifting()) {
     // A slide off the course neither counts nor ends the chain.
     if (car->speed() > kScoringSpeed && OnDriftCourse()) {
+      // The slide's count takes the start's target's place under the goal panel.
+      if (!ControllingDrift) ShowTargetGroup(false);
       Show(DriftData, true);
       ControllingDrift = true;
       ++DriftScore;

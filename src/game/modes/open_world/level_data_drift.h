@@ -23,6 +23,9 @@ class LevelDataDrift : public engine::Component {
   engine::Ref<DriftingLevelData> driftinglevelsdata;
   std::string Level;
   int LevelNu = 0;
+  // The course's target time in seconds, from its length; 0 for none. Over
+  // it the mission goes on: it only shows on the goal panel.
+  float parSeconds = 0;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -7,6 +7,8 @@
 #include "engine/core/time.h"
 #include "game/modes/open_world/controlling_drifting_check_point.h"
 #include "game/modes/open_world/game_manager_open_world.h"
+#include "game/modes/open_world/level_data_drift.h"
+#include "game/modes/open_world/level_data_parking_script.h"
 #include "game/modes/open_world/parking_spot_finish.h"
 
 namespace game {
@@ -27,13 +29,23 @@ float MissionSeconds(const GameManagerOpenWorld& gm) {
   return std::max(0.0f, end - gm.missionStartedAt);
 }
 
+float DriftPar(const GameManagerOpenWorld& gm) {
+  return gm.dataDriftScript ? gm.dataDriftScript->parSeconds : 0;
+}
+
+float ParkingPar(const GameManagerOpenWorld& gm) {
+  return gm.dataParkingScript ? gm.dataParkingScript->parSeconds : 0;
+}
+
 Lines DriftLines(const GameManagerOpenWorld& gm) {
   const int target = gm.ExpectedDriftScore, total = gm.TotalDriftScore;
   Lines l;
   if (gm.GameFinished) {
     const bool won = total >= target;
     l.goal = fmt::format("{} {}/{}", won ? "TARGET REACHED" : "TARGET MISSED", total, target);
-    l.detail = won ? fmt::format("+{} coins", gm.DriftReward()) : "Drift more along the course";
+    const std::string time = MissionGoalPanel::FinishClock(MissionSeconds(gm), DriftPar(gm));
+    l.detail = won ? fmt::format("+{} coins   {}", gm.DriftReward(), time)
+                   : fmt::format("Drift more along the course   {}", time);
     l.colour = won ? kWon : kLost;
     return l;
   }
@@ -42,7 +54,8 @@ Lines DriftLines(const GameManagerOpenWorld& gm) {
   if (const ControllingDriftingCheckPoint* gates = gm.controllingDriftingCheckPoint.Get();
       gates && !gates->AllPassed())
     way = fmt::format("Gate {}/{}", gates->CurrentCheckpoint_Nu, gates->checkpoints.size());
-  l.detail = fmt::format("{}   {}", way, MissionGoalPanel::Clock(MissionSeconds(gm)));
+  l.detail =
+      fmt::format("{}   {}", way, MissionGoalPanel::ParClock(MissionSeconds(gm), DriftPar(gm)));
   return l;
 }
 
@@ -50,7 +63,8 @@ Lines ParkingLines(const GameManagerOpenWorld& gm) {
   Lines l;
   if (gm.GameFinished) {
     l.goal = "PARKED!";
-    l.detail = fmt::format("in {}", MissionGoalPanel::Clock(MissionSeconds(gm)));
+    l.detail =
+        fmt::format("in {}", MissionGoalPanel::FinishClock(MissionSeconds(gm), ParkingPar(gm)));
     l.colour = kWon;
     return l;
   }
@@ -62,7 +76,8 @@ Lines ParkingLines(const GameManagerOpenWorld& gm) {
   } else {
     l.goal = "Park in the bay";
   }
-  l.detail = fmt::format("Speed limit 100   {}", MissionGoalPanel::Clock(MissionSeconds(gm)));
+  l.detail = fmt::format("Speed limit 100   {}",
+                         MissionGoalPanel::ParClock(MissionSeconds(gm), ParkingPar(gm)));
   return l;
 }
 
@@ -75,11 +90,27 @@ std::string MissionGoalPanel::Clock(float seconds) {
   return fmt::format("{}:{:02}", whole / 60, whole % 60);
 }
 
+std::string MissionGoalPanel::ParClock(float seconds, float par) {
+  if (par <= 0) return Clock(seconds);
+  // Whole seconds left, rounded up, so the clock reads 0:00 only at the par itself.
+  if (seconds <= par) return Clock(std::ceil(par - seconds)) + " left";
+  return "+" + Clock(seconds - par) + " over par";
+}
+
+std::string MissionGoalPanel::FinishClock(float seconds, float par) {
+  if (par <= 0) return Clock(seconds);
+  return fmt::format("{}, par {}", Clock(seconds), Clock(par));
+}
+
 void MissionGoalPanel::LateUpdate() {
   const GameManagerOpenWorld* gm = GameManagerOpenWorld::Instance.Get();
   const bool drift = gm && gm->ModeNu_To_Played == GameManagerOpenWorld::kDrift;
   const bool parking = gm && gm->ModeNu_To_Played == GameManagerOpenWorld::kParking;
   if (panel) panel->SetActive(drift || parking);
+  if (driftTally && driftTally->activeSelf() == parking) driftTally->SetActive(!parking);
+  // Only hidden here: the city shows it again with its markers on the way home.
+  if (parkingButton && (drift || parking) && parkingButton->activeSelf())
+    parkingButton->SetActive(false);
   if (!drift && !parking) return;
   Lines l = drift ? DriftLines(*gm) : ParkingLines(*gm);
   if (!gm->GameFinished && engine::Time::time() < gm->missionNoticeUntil)

@@ -16,10 +16,18 @@ class MissionGoalPanel : public engine::Component {
   engine::Ref<engine::GameObject> panel;
   engine::Ref<engine::Image> background;
   engine::Ref<engine::Text> goal, detail;
+  // The drift tally, which means nothing in parking, and the roaming PARKING
+  // button, which means nothing in any mission: hidden while they don't.
+  engine::Ref<engine::GameObject> driftTally, parkingButton;
 
   void LateUpdate() override;
   // The clock as the panel shows it: m:ss.
   static std::string Clock(float seconds);
+  // Against the course's par: "0:42 left", then "+0:05 over par"; the time
+  // spent when the course has no par.
+  static std::string ParClock(float seconds, float par);
+  // After the finish: "0:38, par 1:05".
+  static std::string FinishClock(float seconds, float par);
 };
 
 }  // namespace game

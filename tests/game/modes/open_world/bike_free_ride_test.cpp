@@ -154,10 +154,39 @@ TEST(BikeFreeRide, TheCityRideHasTheCitysMapAndARideLine) {
   s.host->engine().Scenes().ForEachObject(
       [&](engine::GameObject& g) { streets += g.name == "MapStreet"; });
   EXPECT_GT(streets, 100);
+  EXPECT_FALSE(s.Active("MapLegend")) << "no legend of the car's missions on a bike";
   const std::string line = s.Object("RideText")->GetComponent<engine::Text>()->text;
   EXPECT_EQ(line.rfind("CITY RIDE 0:0", 0), 0u) << line;
   EXPECT_NE(line.find("km/h"), std::string::npos) << line;
   EXPECT_EQ(line.find(" 0 km/h"), std::string::npos) << line;  // riding, not standing
+}
+
+}  // namespace
+
+namespace {
+
+// Both free rides have the tricks of the levels: the buttons, and the bound
+// key held lifts the front.
+TEST(BikeFreeRide, BothRidesPullAWheelieOnTheBoundKey) {
+  for (const char* scene : {"BikeFreeMode", "Scene Day Bike"}) {
+    SCOPED_TRACE(scene);
+    FreeRideHost s;
+    s.Make();
+    ASSERT_TRUE(s.host->Start(scene).ok);
+    s.host->Wait(1);
+    EXPECT_TRUE(s.Active("WheelieButton"));
+    EXPECT_TRUE(s.Active("StoppieButton"));
+    auto& bike = *s.Rider().GetComponent<bike::BikeController>();
+    engine::Input& in = s.host->engine().Get<engine::Input>();
+    in.KeyDown(engine::KeyCode::Q);
+    float highest = 0;
+    for (int f = 0; f < 90; ++f) {
+      s.host->Frames(1);
+      highest = std::max(highest, bike.wheelie());
+    }
+    in.KeyUp(engine::KeyCode::Q);
+    EXPECT_GT(highest, 5);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -247,16 +248,17 @@ TEST(BikeMode, AThrownRiderIsBackOnTheLastPointTwoSecondsLater) {
 
 struct FinishCase {
   int level;
-  int reward;
   bool derby;
   int unlocked;  // "UnlockedBikeModes" after the finish, from 0
 };
 
 TEST(BikeMode, TheFinishStopsTheBikeThenPaysAndUnlocksOnce) {
   for (const FinishCase c :
-       {FinishCase{3, 100, false, 4}, FinishCase{4, 600, true, 5}, FinishCase{10, 600, true, 0}}) {
+       {FinishCase{3, false, 4}, FinishCase{4, true, 5}, FinishCase{10, true, 0}}) {
     BikeHost s;
     app::GameHost& game = s.Saved("TotalPoints", 1000).StartLevel(c.level);
+    const int reward = s.M().LevelPay.at(static_cast<size_t>(c.level));
+    EXPECT_GE(reward, 200) << c.level;
     s.Call("SkipBtn");
     game.Frames(1);
     engine::GameObject& finish = s.LevelObject("Finish");
@@ -281,17 +283,63 @@ TEST(BikeMode, TheFinishStopsTheBikeThenPaysAndUnlocksOnce) {
     EXPECT_EQ(s.Int("TotalPoints"), 1000);
     game.Wait(0.2f);
     EXPECT_TRUE(s.Active("MissionCompletePanel")) << c.level;
-    EXPECT_EQ(s.Int("TotalPoints"), 1000 + c.reward) << c.level;
-    EXPECT_EQ(m.currentPoints->text, std::to_string(c.reward));
-    EXPECT_EQ(m.TotalPoints->text, std::to_string(1000 + c.reward));
+    EXPECT_EQ(s.Int("TotalPoints"), 1000 + reward) << c.level;
+    EXPECT_EQ(m.currentPoints->text, std::to_string(reward));
+    EXPECT_EQ(m.TotalPoints->text, std::to_string(1000 + reward));
+    EXPECT_EQ(m.RewardKind->text, "FIRST CLEAR");
     EXPECT_EQ(s.Int("modelocksderby"), c.derby ? 1 : 0);
     EXPECT_EQ(s.Active("modeDialogue"), c.derby);
     EXPECT_EQ(s.Int("UnlockedBikeModes"), c.unlocked) << c.level;
     EXPECT_EQ(engine::Time::timeScale(), 0);
     // Time stays stopped: nothing more is paid.
     game.Wait(5);
-    EXPECT_EQ(s.Int("TotalPoints"), 1000 + c.reward);
+    EXPECT_EQ(s.Int("TotalPoints"), 1000 + reward);
   }
+}
+
+// A cleared level ridden again pays a fifth of its first clear, however often
+// it is ridden, and the result and the level select say which pay it is.
+TEST(BikeMode, AReplayOfAClearedLevelPaysAFifthAndSaysSo) {
+  BikeHost s;
+  app::GameHost& game = s.Saved("UnlockedBikeModes", 4).StartLevel(2);
+  const int first = s.M().LevelPay.at(2);
+  const int replay = game::BikeModeManager::ReplayPay(first);
+  EXPECT_EQ(replay % 10, 0);
+  EXPECT_NEAR(replay, first / 5, 10);
+  ASSERT_TRUE(game.Press("IntroLevelsButton").ok);
+  const auto payText = [&](int level) {
+    return s.M().LevelPayTexts.at(static_cast<size_t>(level))->text;
+  };
+  EXPECT_EQ(payText(2), "+" + std::to_string(first));
+  ASSERT_TRUE(game.Press("LevelSelectClose").ok);
+  s.Call("LevelFinished");
+  game.Wait(3.1f);
+  EXPECT_EQ(s.Int("TotalPoints"), first);
+  int expected = first;
+  for (int ride = 0; ride < 3; ++ride) {
+    ASSERT_TRUE(game.Press("RestartButton2").ok);
+    game.Wait(1.2f);
+    ASSERT_EQ(s.M().currentLevel, 2);
+    s.Call("LevelFinished");
+    game.Wait(3.1f);
+    expected += replay;
+    EXPECT_EQ(s.Int("TotalPoints"), expected) << "replay " << ride;
+    EXPECT_EQ(s.M().currentPoints->text, std::to_string(replay));
+    EXPECT_EQ(s.M().RewardKind->text, "REPLAY");
+  }
+  ASSERT_TRUE(game.Press("RestartButton2").ok);
+  game.Wait(1.2f);
+  ASSERT_TRUE(game.Press("IntroLevelsButton").ok);
+  EXPECT_EQ(payText(2), fmt::format("+{} replay", replay));
+  EXPECT_EQ(payText(3), "+" + std::to_string(s.M().LevelPay.at(3)));
+}
+
+TEST(BikeMode, ABikePayNearTheLargestBalanceStopsThere) {
+  BikeHost s;
+  app::GameHost& game = s.Saved("TotalPoints", 2147483000).StartLevel(7);
+  s.Call("LevelFinished");
+  game.Wait(3.1f);
+  EXPECT_EQ(s.Int("TotalPoints"), 2147483647);
 }
 
 TEST(BikeMode, UnlockingNeverLowersTheSavedLevelAndTheFirstAttemptIsReportedOnce) {
@@ -457,6 +505,76 @@ TEST(BikeMode, TheTrickButtonsPullAWheelieAndAStoppie) {
   stoppie->OnPointerUp({});
   std::printf("wheelie %.1f deg, stoppie %.1f deg\n", highest, rear);
   EXPECT_GT(rear, 0.5f);
+}
+
+// The highest wheelie while `key` is held for a second and a half.
+float WheelieHolding(BikeHost& s, engine::KeyCode key) {
+  engine::Input& in = s.host->engine().Get<engine::Input>();
+  in.KeyDown(key);
+  float highest = 0;
+  for (int f = 0; f < 90; ++f) {
+    s.host->Frames(1);
+    highest = std::max(highest, s.Bike().wheelie());
+  }
+  in.KeyUp(key);
+  return highest;
+}
+
+// On a pad the tricks are the right stick: pulled back, a wheelie; pushed
+// forward at speed, a stoppie.
+TEST(BikeMode, ThePadsRightStickPullsAWheelieAndAStoppie) {
+  BikeHost s;
+  app::GameHost& game = s.StartLevel(0);
+  s.Call("SkipBtn");
+  engine::Input& in = game.engine().Get<engine::Input>();
+  in.GamepadConnected(true);
+  game.Frames(2);
+  in.GamepadAxisMoved(engine::GamepadAxis::RightY, -0.9f);
+  float highest = 0;
+  for (int f = 0; f < 90; ++f) {
+    game.Frames(1);
+    highest = std::max(highest, s.Bike().wheelie());
+  }
+  EXPECT_GT(highest, 5);
+  in.GamepadAxisMoved(engine::GamepadAxis::RightY, 0.9f);
+  float rear = 0;
+  for (int f = 0; f < 40; ++f) {
+    game.Frames(1);
+    rear = std::max(rear, s.Bike().stoppie());
+  }
+  in.GamepadAxisMoved(engine::GamepadAxis::RightY, 0);
+  EXPECT_GT(rear, 0.5f);
+}
+
+std::string ButtonText(BikeHost& s, std::string_view button) {
+  engine::GameObject* text = s.LevelObjectAnywhere(button)->FindChild("Text");
+  return text ? text->GetComponent<engine::Text>()->text : "<none>";
+}
+
+// Wheelie is a driving action like the others: listed in the pause panel's
+// controls, rebound there to X, the bike then lifts its front on X and no
+// longer on Q, and the button names the new key.
+TEST(BikeMode, WheelieReboundInTheControlsPanelMovesTheTrickToTheNewKey) {
+  BikeHost s;
+  app::GameHost& game = s.StartLevel(0);
+  s.Call("SkipBtn");
+  game.Frames(2);
+  EXPECT_EQ(ButtonText(s, "WheelieButton"), "WHEELIE (Q)");
+  EXPECT_EQ(ButtonText(s, "StoppieButton"), "STOPPIE (Z)");
+  ASSERT_TRUE(game.Press("PauseButton").ok);
+  ASSERT_TRUE(game.Press("ControlsButton").ok);
+  ASSERT_TRUE(s.Active("WheelieLabel") && s.Active("StoppieKey"));
+  ASSERT_TRUE(game.Press("WheelieKey").ok);
+  game.Key(engine::KeyCode::X);
+  EXPECT_EQ(ButtonText(s, "WheelieKey"), "X");
+  ASSERT_TRUE(game.Press("ControlsBackButton").ok);
+  ASSERT_TRUE(game.Press("ResumeButton").ok);
+  game.Frames(2);
+  EXPECT_EQ(ButtonText(s, "WheelieButton"), "WHEELIE (X)");
+  EXPECT_LT(WheelieHolding(s, engine::KeyCode::Q), 1);
+  EXPECT_LT(s.Bike().speed(), 1) << "Q no longer opens the throttle";
+  EXPECT_GT(WheelieHolding(s, engine::KeyCode::X), 5);
+  EXPECT_FALSE(s.Bike().riderFallen());
 }
 
 }  // namespace

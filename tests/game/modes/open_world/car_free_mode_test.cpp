@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <cstdio>
 #include "content/autopilot/autopilot_switch.h"
+#include "content/car_free/car_free_autopilot.h"
+#include "content/levels/level_file.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
@@ -245,6 +248,183 @@ TEST(CarFreeMode, TheAutopilotDrivesALapOfTheParksEdgeTrack) {
   EXPECT_GT(std::max(std::abs(s.CarAt().x), std::abs(s.CarAt().z)), 200);
   ASSERT_TRUE(content::SetAutopilot(false));
   EXPECT_FALSE(pilot->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the park's half-pipe and bowl, driven through ----------------------------
+
+// A piece of the shipped park, by name.
+const content::levels::Piece& ParkPiece(const content::levels::LevelFile& park,
+                                        std::string_view name) {
+  for (const auto& p : park.pieces)
+    if (p.name == name) return p;
+  ADD_FAILURE() << "the park has no " << name;
+  static const content::levels::Piece none;
+  return none;
+}
+
+struct Drive {
+  bool finished = false;
+  float seconds = 0;
+  float highest = 0;      // the car's highest point, metres
+  float longestStop = 0;  // seconds at under 3 km/h
+  engine::Vector3 end{0};
+  bool upright = false;
+};
+
+void PlaceCar(FreeHost& s, const engine::Vector3& at, float yaw) {
+  vehicle::CarController& car = s.Car();
+  s.host->engine().RunOutsideFrame([&] {
+    car.transform().SetPosition(at);
+    car.transform().SetRotation(engine::Euler(0, yaw, 0));
+    car.rigidbody()->SetVelocity({0, 0, 0});
+    car.rigidbody()->SetAngularVelocity({0, 0, 0});
+  });
+}
+
+// Puts the car at `from` facing `yaw` and hands it to the autopilot on an
+// open line through `points` (x, z, km/h), until it has passed the last.
+Drive DriveThrough(FreeHost& s, const engine::Vector3& from, float yaw,
+                   const std::vector<engine::Vector3>& points, float limit = 60) {
+  vehicle::CarController& car = s.Car();
+  PlaceCar(s, from, yaw);
+  std::vector<vehicle::AutopilotPoint> route;
+  for (const auto& p : points) route.push_back({{p.x, 0.5f, p.y}, p.z, false, false});
+  EXPECT_TRUE(content::DriveCar(&car.gameObject(), route, false, true, true));
+  auto* pilot = car.GetComponent<vehicle::Autopilot>();
+  pilot->passRadius = 3;  // the line goes up the walls: cutting it short stays on the floor
+  Drive d;
+  float stopped = 0;
+  while (!pilot->finished() && d.seconds < limit) {
+    s.host->Frames(6);
+    d.seconds += 0.1f;
+    d.highest = std::max(d.highest, car.transform().Position().y);
+    stopped = car.speed() < 3 ? stopped + 0.1f : 0;
+    d.longestStop = std::max(d.longestStop, stopped);
+  }
+  d.finished = pilot->finished();
+  d.end = car.transform().Position();
+  d.upright = (car.transform().Rotation() * engine::Vector3{0, 1, 0}).y > 0.7f;
+  content::DriveCar(&car.gameObject(), {}, false, false);
+  return d;
+}
+
+void Report(const char* what, const Drive& d) {
+  std::printf("%s: %s in %.1f s, highest %.1f m, longest stop %.1f s, ends at %.0f %.1f %.0f\n",
+              what, d.finished ? "through" : "NOT THROUGH", d.seconds, d.highest, d.longestStop,
+              d.end.x, d.end.y, d.end.z);
+}
+
+// Full throttle straight at `at` from `from` for a few seconds, then full
+// reverse: the metres the car backs away from where it stopped.
+float BacksAwayAfterRamming(FreeHost& s, const engine::Vector3& from, float yaw,
+                            engine::Vector3* stoppedAt) {
+  PlaceCar(s, from, yaw);
+  vehicle::VehicleButtons& buttons = *s.M().mobilebuttons;
+  buttons.gas.SetValue(1);
+  s.host->Wait(6);
+  buttons.gas.SetValue(0);
+  *stoppedAt = s.CarAt();
+  buttons.brake.SetValue(1);
+  s.host->Wait(3);
+  buttons.brake.SetValue(0);
+  engine::Vector3 moved = s.CarAt() - *stoppedAt;
+  moved.y = 0;
+  return glm::length(moved);
+}
+
+float Flat(const engine::Vector3& a, const engine::Vector3& b) {
+  return glm::length(engine::Vector2{a.x - b.x, a.z - b.z});
+}
+
+// In at one end, up the east wall and down, out at the other end; and
+// rammed from either side, the walls stop the car outside, and it backs off.
+TEST(CarFreePark, TheHalfPipeIsDrivenThroughAndRammingItsSidesTrapsNoCar) {
+  const auto park = content::levels::LoadLevelFile(content::levels::LevelPath("car_free", "park"));
+  ASSERT_TRUE(park);
+  FreeHost s;
+  s.StartFree();
+  const auto& floor = ParkPiece(*park.level, "HalfPipeFloor");
+  const engine::Vector3 c = floor.pose.position;
+  const float half = floor.size.z / 2, wide = floor.size.x / 2;
+  const Drive d = DriveThrough(s, {c.x, 0.6f, c.z + half + 25}, 180,
+                               {{c.x, c.z + half, 45},
+                                {c.x + wide + 7, c.z + half * 0.3f, 45},
+                                {c.x, c.z - half * 0.3f, 45},
+                                {c.x, c.z - half - 10, 45},
+                                {c.x, c.z - half - 30, 40}});
+  Report("half-pipe", d);
+  EXPECT_TRUE(d.finished);
+  EXPECT_GT(d.highest, 2.0f) << "up the wall";
+  EXPECT_TRUE(d.upright);
+  EXPECT_LT(d.longestStop, 1.5f);
+  EXPECT_LT(d.end.z, c.z - half - 20) << "out at the far end";
+  for (float side : {-1.0f, 1.0f}) {
+    engine::Vector3 stopped;
+    const float back =
+        BacksAwayAfterRamming(s, {c.x + side * 45, 0.6f, c.z}, side > 0 ? 270.0f : 90.0f, &stopped);
+    std::printf("half-pipe rammed from %+.0f: stopped %.1f m from its middle, backed %.1f m\n",
+                side, std::abs(stopped.x - c.x), back);
+    EXPECT_GT(std::abs(stopped.x - c.x), wide + 9) << "stopped at the outside of the wall";
+    EXPECT_GT(back, 3) << side;
+  }
+}
+
+// In through the bowl's doorway, round the bank and out again; rammed from
+// anywhere else, its ring stops the car outside, and it backs off.
+TEST(CarFreePark, TheBowlIsDrivenRoundAndRammingItsRingTrapsNoCar) {
+  const auto park = content::levels::LoadLevelFile(content::levels::LevelPath("car_free", "park"));
+  ASSERT_TRUE(park);
+  FreeHost s;
+  s.StartFree();
+  const engine::Vector3 b = ParkPiece(*park.level, "BowlInfield").pose.position;
+  // The ring's pieces: how far out the ring reaches, and the doorway, the
+  // widest gap between them (degrees clockwise from north).
+  float outer = 0;
+  std::vector<float> bearings;
+  for (const auto& p : park.level->pieces) {
+    if (p.name != "BankedTurn") continue;
+    outer = std::max(outer, Flat(p.pose.position, b) + p.size.z / 2);
+    bearings.push_back(glm::degrees(std::atan2(p.pose.position.x - b.x, p.pose.position.z - b.z)));
+  }
+  ASSERT_GT(bearings.size(), 10u);
+  std::sort(bearings.begin(), bearings.end());
+  bearings.push_back(bearings.front() + 360);
+  float door = 0, widest = 0;
+  for (size_t i = 1; i < bearings.size(); ++i)
+    if (bearings[i] - bearings[i - 1] > widest) {
+      widest = bearings[i] - bearings[i - 1];
+      door = (bearings[i] + bearings[i - 1]) / 2;
+    }
+  ASSERT_GT(widest, 30) << "a doorway to drive in by";
+  const auto at = [&](float degrees, float radius, float kmh) {
+    const float a = glm::radians(degrees);
+    return engine::Vector3{b.x + std::sin(a) * radius, b.z + std::cos(a) * radius, kmh};
+  };
+  std::vector<engine::Vector3> line{at(door, outer, 35), at(door, 20, 35)};
+  for (float turn = 60; turn <= 300; turn += 40) line.push_back(at(door + turn, outer - 8, 40));
+  line.push_back(at(door + 330, 18, 30));
+  line.push_back(at(door, outer + 15, 35));
+  const engine::Vector3 start = at(door, outer + 30, 0);
+  const Drive d = DriveThrough(s, {start.x, 0.6f, start.y}, door + 180, line, 90);
+  Report("bowl", d);
+  EXPECT_TRUE(d.finished);
+  EXPECT_GT(d.highest, 1.0f) << "up the bank";
+  EXPECT_TRUE(d.upright);
+  EXPECT_LT(d.longestStop, 1.5f);
+  EXPECT_GT(Flat(d.end, b), outer) << "out again";
+  for (float from : {0.0f, 90.0f, 180.0f, 270.0f}) {
+    const engine::Vector3 p = at(from, outer + 30, 0);
+    engine::Vector3 stopped;
+    const float back = BacksAwayAfterRamming(s, {p.x, 0.6f, p.y}, from + 180, &stopped);
+    std::printf("bowl rammed from %.0f: stopped %.1f m from its middle, backed %.1f m\n", from,
+                Flat(stopped, b), back);
+    EXPECT_GT(Flat(stopped, b), outer - 0.5f) << from;
+    EXPECT_GT(back, 3) << from;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "content/autopilot/autopilot_switch.h"
 #include "content/levels/level_file.h"
 #include "game/modes/open_world/controlling_drifting_check_point.h"
+#include "game/modes/open_world/level_data_drift.h"
+#include "game/modes/open_world/level_data_parking_script.h"
 #include "game/modes/open_world/mini_map.h"
 #include "kits/vehicle/autopilot.h"
 #include "open_world_test_support.h"
@@ -66,10 +68,12 @@ TEST_P(CourseDrive, TheDriftCourseIsDrivenFromTheLauncherToItsTarget) {
     const float seconds = RunToFinish(s, 150);
     GameManagerOpenWorld& gm = s.Gm();
     ASSERT_TRUE(gm.GameFinished) << stem << " not at the finish after " << seconds << " s";
-    std::printf("%s: %d drift points in %.1f s, target %d\n", stem.c_str(), gm.TotalDriftScore,
-                seconds, gm.ExpectedDriftScore);
+    std::printf("%s: %d drift points in %.1f s, target %d, par %.0f s\n", stem.c_str(),
+                gm.TotalDriftScore, seconds, gm.ExpectedDriftScore, gm.dataDriftScript->parSeconds);
     EXPECT_GE(gm.TotalDriftScore, gm.ExpectedDriftScore) << stem;
     EXPECT_TRUE(gm.controllingDriftingCheckPoint->AllPassed()) << stem;
+    // A steady drive makes the course's par.
+    EXPECT_LE(gm.missionEndedAt - gm.missionStartedAt, gm.dataDriftScript->parSeconds) << stem;
     s.host->Wait(3.1f);
     EXPECT_TRUE(s.Shown(gm.MissionCompletePanel)) << stem;
     EXPECT_EQ(s.Int("TotalPoints"), level < 4 ? 1500 : 2000) << stem;
@@ -89,7 +93,10 @@ TEST_P(CourseDrive, TheParkingCourseIsDrivenFromTheLauncherIntoItsBay) {
     ASSERT_TRUE(s.Gm().GameFinished)
         << stem << " not in the bay after " << seconds << " s, at "
         << s.Car().transform.Position().x << " " << s.Car().transform.Position().z;
-    std::printf("%s: parked in %.1f s\n", stem.c_str(), seconds);
+    std::printf("%s: parked in %.1f s, par %.0f s\n", stem.c_str(), seconds,
+                s.Gm().dataParkingScript->parSeconds);
+    EXPECT_LE(s.Gm().missionEndedAt - s.Gm().missionStartedAt, s.Gm().dataParkingScript->parSeconds)
+        << stem;
     s.host->Wait(2);
     EXPECT_TRUE(s.Shown(s.Gm().MissionCompletePanel)) << stem;
     EXPECT_EQ(s.Int("ParkingLevelNu"), level + 1) << stem;
@@ -118,6 +125,31 @@ TEST(OpenWorldAutopilot, TheSwitchDrivesTheRoamingCarTowardTheNearestMission) {
   EXPECT_LT(glm::length(s.Car().transform.Position() - target), before - 60);
   ASSERT_TRUE(content::SetAutopilot(false));
   EXPECT_FALSE(s.Car().GetComponent<vehicle::Autopilot>()->enabled());
+}
+
+}  // namespace
+namespace {
+
+// qa's `autopilot on` at the start of a drift mission drives the course from
+// its start, not from the end of its line (which comes back by the start),
+// and switched on again past a gate it goes on from that gate to the finish.
+TEST(OpenWorldAutopilot, TheSwitchDrivesADriftMissionFromItsStartToTheFinish) {
+  OpenWorldHost s;
+  OpenLauncher(s);
+  s.Press("DriftLevel2");
+  s.host->Wait(OpenWorldHost::kDriftStartSequence + 1);
+  ASSERT_TRUE(content::SetAutopilot(true));
+  EXPECT_EQ(s.Car().GetComponent<vehicle::Autopilot>()->currentPoint, 0);
+  // Off and on again past a gate: it carries on from there.
+  s.host->Wait(12);
+  ASSERT_GT(s.Gm().controllingDriftingCheckPoint->CurrentCheckpoint_Nu, 1);
+  ASSERT_TRUE(content::SetAutopilot(false));
+  s.host->Wait(1);
+  ASSERT_TRUE(content::SetAutopilot(true));
+  const float seconds = RunToFinish(s, 120);
+  std::printf("drift02 by the switch: %d points in %.1f s\n", s.Gm().TotalDriftScore, seconds);
+  ASSERT_TRUE(s.Gm().GameFinished);
+  EXPECT_TRUE(s.Gm().controllingDriftingCheckPoint->AllPassed());
 }
 
 }  // namespace

@@ -1,5 +1,13 @@
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/ui/rect_transform.h"
 #include "game/modes/open_world/controlling_drifting_check_point.h"
 #include "game/modes/open_world/level_data_drift.h"
+#include "game/modes/open_world/level_data_parking_script.h"
+#include "game/modes/open_world/mission_goal_panel.h"
 #include "kits/vehicle/vehicle_buttons.h"
 #include "open_world_test_support.h"
 
@@ -436,6 +444,166 @@ TEST(OpenWorldParking, RestartBeforeTheFinishIsReportedAndPlacesTheCarAgain) {
   EXPECT_LT(glm::length(s.Car().transform.Position() -
                         s.Gm().dataParkingScript->SpawnPoint->transform.Position()),
             1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Par ------------------------------------------------------------------------
+
+TEST(MissionPar, TheClockCountsDownToTheParThenCountsTheTimeOver) {
+  struct Case {
+    float seconds, par;
+    const char* shown;
+  };
+  for (const Case c :
+       {Case{0, 65, "1:05 left"}, Case{0.2f, 65, "1:05 left"}, Case{64.2f, 65, "0:01 left"},
+        Case{65, 65, "0:00 left"}, Case{70.4f, 65, "+0:05 over par"},
+        Case{130, 65, "+1:05 over par"}, Case{42, 0, "0:42"}})
+    EXPECT_EQ(game::MissionGoalPanel::ParClock(c.seconds, c.par), c.shown)
+        << c.seconds << " of " << c.par;
+  EXPECT_EQ(game::MissionGoalPanel::FinishClock(38.7f, 65), "0:38, par 1:05");
+  EXPECT_EQ(game::MissionGoalPanel::FinishClock(38.7f, 0), "0:38");
+}
+
+std::string GoalDetail(OpenWorldHost& s) {
+  return s.Object("MissionGoalDetail")->GetComponent<engine::Text>()->text;
+}
+
+// Every course has a par of its own, and going over it is only shown: the
+// mission goes on and still finishes, paid as before.
+TEST(MissionPar, EveryCourseHasAParAndOverItTheMissionGoesOn) {
+  OpenWorldHost s;
+  OpenDrift(s, 2);
+  GameManagerOpenWorld& gm = s.Gm();
+  for (const auto& launcher : gm.dataDriftScriptarray) {
+    EXPECT_GE(launcher->parSeconds, 30) << launcher->Level;
+    EXPECT_EQ(std::fmod(launcher->parSeconds, 5.0f), 0) << launcher->Level;
+  }
+  for (const auto& launcher : gm.dataParkingScriptarray) EXPECT_GE(launcher->parSeconds, 15);
+  // The launcher names each course's par under its button.
+  for (size_t i = 0; i < gm.dataParkingScriptarray.size(); ++i)
+    EXPECT_EQ(s.Object(fmt::format("ParkingPar{}", i + 1))->GetComponent<engine::Text>()->text,
+              "par " + game::MissionGoalPanel::Clock(gm.dataParkingScriptarray[i]->parSeconds));
+  // Longer parking courses get more time.
+  EXPECT_GT(gm.dataParkingScriptarray.back()->parSeconds,
+            gm.dataParkingScriptarray.front()->parSeconds);
+  const float par = gm.dataDriftScript->parSeconds;
+  s.host->Frames(1);
+  EXPECT_NE(GoalDetail(s).find(" left"), std::string::npos) << GoalDetail(s);
+  s.host->Wait(par + 6 - (engine::Time::time() - gm.missionStartedAt));
+  EXPECT_NE(GoalDetail(s).find("+0:0"), std::string::npos) << GoalDetail(s);
+  EXPECT_NE(GoalDetail(s).find(" over par"), std::string::npos) << GoalDetail(s);
+  EXPECT_FALSE(gm.GameFinished);
+  EXPECT_EQ(gm.ModeNu_To_Played, GameManagerOpenWorld::kDrift);
+  FinishDrift(s, 2000);
+  EXPECT_EQ(s.Int("TotalPoints"), gm.DriftReward());
+  EXPECT_NE(GoalDetail(s).find(fmt::format("par {}", game::MissionGoalPanel::Clock(par))),
+            std::string::npos)
+      << GoalDetail(s);
+}
+
+// The banner and the hand-over of the controls take no time off the par:
+// the clock starts when the driving does.
+TEST(MissionPar, TheDriftClockStartsWhenTheControlsAreHandedOver) {
+  OpenWorldHost s;
+  s.Saved("DriftLevelNu", 1).StartCity(true);
+  s.Call("setEnviornment");
+  GameManagerOpenWorld& gm = s.Gm();
+  s.host->Wait(3);
+  ASSERT_FALSE(s.Shown("ControllerBtns"));
+  const std::string full = game::MissionGoalPanel::Clock(gm.dataDriftScript->parSeconds) + " left";
+  EXPECT_NE(GoalDetail(s).find(full), std::string::npos) << GoalDetail(s);
+  while (!s.Shown("ControllerBtns") && engine::Time::time() < 20) s.host->Frames(1);
+  ASSERT_TRUE(s.Shown("ControllerBtns"));
+  EXPECT_NEAR(gm.missionStartedAt, engine::Time::time(), 0.05f);
+  s.host->Wait(2.5f);
+  EXPECT_EQ(GoalDetail(s).find(full), std::string::npos) << "counting down";
+}
+
+// The HUD of a parking mission: its goal with the time against par, and
+// neither the drift tally nor the roaming PARKING button.
+TEST(MissionPar, AParkingMissionShowsItsParAndNotTheRoamingPieces) {
+  OpenWorldHost s;
+  s.StartCity();
+  EXPECT_TRUE(s.Shown("DriftTotal"));
+  s.Press("StartParkingModeButton");
+  s.host->Wait(1);
+  ASSERT_EQ(s.Gm().ModeNu_To_Played, GameManagerOpenWorld::kParking);
+  EXPECT_FALSE(s.Shown("DriftTotal"));
+  EXPECT_FALSE(s.Shown("StartParkingModeButton"));
+  EXPECT_NE(GoalDetail(s).find(" left"), std::string::npos) << GoalDetail(s);
+  s.Press("PauseBtn");
+  s.Press("PauseHomeButton");
+  s.host->Wait(1);
+  EXPECT_TRUE(s.Shown("DriftTotal"));
+  EXPECT_TRUE(s.Shown("StartParkingModeButton"));
+}
+
+}  // namespace
+
+namespace {
+
+// The drift HUD's boxes each keep their own place: none lies over another,
+// on a wide screen or a narrower one, with a gap a finger can see.
+TEST(MissionHud, TheDriftBoxesLieClearOfTheGoalPanelAndTheButtons) {
+  OpenWorldHost s;
+  s.StartCity();
+  const char* boxes[] = {"MissionGoal", "DriftTotal", "DriftTarget", "DriftData", "DriftScoreFinal",
+                         "MiniMap",     "MapLegend",  "CarReset",    "PauseBtn",  "NOSButton"};
+  // The start's target gives its place up to a slide (tested below).
+  const auto sharePlace = [](const std::string& a, const std::string& b) {
+    return a == "DriftTarget" && (b == "DriftData" || b == "DriftScoreFinal");
+  };
+  for (const engine::Vector2 screen :
+       {engine::Vector2{1280, 720}, engine::Vector2{1600, 720}, engine::Vector2{1024, 768}}) {
+    std::vector<std::pair<std::string, engine::Rect>> rects;
+    for (const char* name : boxes) {
+      engine::GameObject* g = s.Object(name);
+      ASSERT_NE(g, nullptr) << name;
+      auto rect = g->GetComponent<engine::RectTransform>()->ScreenRect(screen);
+      ASSERT_TRUE(rect) << name;
+      rects.emplace_back(name, *rect);
+    }
+    constexpr float kGap = 4;
+    for (size_t i = 0; i < rects.size(); ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        if (sharePlace(rects[i].first, rects[j].first)) continue;
+        const engine::Rect& a = rects[i].second;
+        const engine::Rect& b = rects[j].second;
+        const bool apart = a.xMax() + kGap <= b.x || b.xMax() + kGap <= a.x ||
+                           a.yMax() + kGap <= b.y || b.yMax() + kGap <= a.y;
+        EXPECT_TRUE(apart) << rects[i].first << " and " << rects[j].first << " at " << screen.x
+                           << "x" << screen.y;
+      }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A slide while the start's target still shows takes its place.
+TEST(MissionHud, ASlideDuringTheStartTargetHidesIt) {
+  OpenWorldHost s;
+  s.Saved("DriftLevelNu", 0).StartCity(true);
+  s.Call("setEnviornment");
+  while (!s.Shown("DriftTarget") && engine::Time::time() < 20) s.host->Frames(1);
+  ASSERT_TRUE(s.Shown("DriftTarget"));
+  // Full throttle, then a hard turn with the handbrake: a slide on the course.
+  auto& buttons = *vehicle::VehicleButtons::Current();
+  buttons.gas.SetValue(1);
+  s.host->Wait(2.5f);
+  buttons.handbrake.SetValue(1);
+  buttons.right.SetValue(1);
+  float waited = 0;
+  while (!s.Shown("DriftData") && waited < 2) {
+    s.host->Frames(1);
+    waited += 1.0f / 60;
+  }
+  ASSERT_TRUE(s.Shown("DriftData")) << "no slide counted";
+  EXPECT_FALSE(s.Shown("DriftTarget"));
 }
 
 }  // namespace
