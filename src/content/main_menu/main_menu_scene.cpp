@@ -16,6 +16,7 @@
 #include "engine/graphics/graphics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
+#include "game/menu/menu_customization.h"
 #include "game/menu/menu_drivers.h"
 #include "game/menu/menu_garage_light.h"
 #include "game/menu/menu_links.h"
@@ -86,8 +87,9 @@ void WireGarage(game::MainMenuManager& m, const GarageRefs& garage) {
   m.SpawnObject = garage.SpawnObject;
   m.CameraScript = garage.CameraScript;
   m.PanelController<game::MenuGarageLight>().directionlight = garage.directionlight;
-  m.TyreCameraTarget = garage.TyreCameraTarget;
-  m.NeonCameraTarget = garage.NeonCameraTarget;
+  game::MenuCustomization& looks = m.PanelController<game::MenuCustomization>();
+  looks.TyreCameraTarget = garage.TyreCameraTarget;
+  looks.NeonCameraTarget = garage.NeonCameraTarget;
   m.Garage = garage.Garage;
   m.garageSwitchSecondsLarge = menu::kViewSwitchSecondsLarge;
   m.garageSwitchSecondsSmall = menu::kViewSwitchSecondsSmall;
@@ -99,14 +101,15 @@ void WireCarData(game::MainMenuManager& m, game::ControllingCarCustomization& ne
   m.PlayerVehicles = catalog.Templates();
   m.CarUnlockingPoints = CarUnlockingPoints();
   m.itemPrice = menu::kItemPrice;
-  m.CarsMAterial = catalog.BodyMaterials();
-  m.CarsDefaultTextures = catalog.DefaultTextures();
-  m.WindowCarsMAterial = catalog.WindowMaterials();
-  m.WindowColors = WindowTints();
-  m.vehiclebodyTexture.clear();
+  game::MenuCustomization& looks = m.PanelController<game::MenuCustomization>();
+  looks.CarsMAterial = catalog.BodyMaterials();
+  looks.CarsDefaultTextures = catalog.DefaultTextures();
+  looks.WindowCarsMAterial = catalog.WindowMaterials();
+  looks.WindowColors = WindowTints();
+  looks.vehiclebodyTexture.clear();
   engine::Graphics& graphics = engine::Graphics::Current();
   for (const BodyEntry& entry : BodyEntries()) {
-    m.vehiclebodyTexture.push_back({entry.bodyclor, entry.bodytexture});
+    looks.vehiclebodyTexture.push_back({entry.bodyclor, entry.bodytexture});
     // The skins' swatches show the skins themselves.
     if (entry.bodytexture) graphics.RegisterTexture(entry.bodytexture);
   }

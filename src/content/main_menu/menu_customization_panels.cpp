@@ -9,6 +9,7 @@
 #include "content/main_menu/menu_parts.h"
 #include "content/main_menu/menu_widgets.h"
 #include "engine/graphics/colors.h"
+#include "game/menu/menu_customization.h"
 
 namespace content::menu {
 
@@ -91,10 +92,11 @@ void BuildPaint(MenuBuild& b, GameObject& hud) {
 
   Button& buy = SideButton(paint, "BuySkinBtn", BuyItemLabel(), kBuyPlace, pal::kAccent);
   Bind(buy, m, "BuyColor");
-  m.BuySkinBtn = ObjectOf(buy);
+  game::MenuCustomization& looks = m.PanelController<game::MenuCustomization>();
+  looks.BuySkinBtn = ObjectOf(buy);
   Button& video = SideButton(paint, "Reward_BuyColorBtn", "VIDEO", kVideoPlace, pal::kVideo);
   Bind(video, m, "RewardAD_For_BuyColor");
-  m.Reward_BuyColorBtn = ObjectOf(video);
+  looks.Reward_BuyColorBtn = ObjectOf(video);
   Button& close = CloseButton(paint, "PaintClose");
   Bind(close, m, "No_BuyColor");
   BindShow(close, m, paint, false);
@@ -132,13 +134,14 @@ void BuildRims(MenuBuild& b, GameObject& hud) {
   }
   Button& buy = SideButton(rims, "CarTyreBuyBtn", "", kBuyPlace, pal::kAccent);
   Label(buy.gameObject(), "BuyLabel", "BUY", 20, kLeft, {32, 0}, {60, 40}, pal::kDarkText);
-  m.CarTyrePrice = RefTo(Label(buy.gameObject(), "CarTyrePrice", std::to_string(kItemPrice), 20,
-                               kRight, {-36, 0}, {64, 40}, pal::kDarkText));
+  game::MenuCustomization& looks = m.PanelController<game::MenuCustomization>();
+  looks.CarTyrePrice = RefTo(Label(buy.gameObject(), "CarTyrePrice", std::to_string(kItemPrice), 20,
+                                   kRight, {-36, 0}, {64, 40}, pal::kDarkText));
   Bind(buy, m, "BuyTyreTextures");
-  m.CarTyreBuyBtn = ObjectOf(buy);
+  looks.CarTyreBuyBtn = ObjectOf(buy);
   Button& video = SideButton(rims, "Reward_BuyTyreBtn", "VIDEO", kVideoPlace, pal::kVideo);
   Bind(video, m, "RewardAD_For_BuyTyre");
-  m.Reward_BuyTyreBtn = ObjectOf(video);
+  looks.Reward_BuyTyreBtn = ObjectOf(video);
 }
 
 void BuildNeon(MenuBuild& b, GameObject& hud) {
@@ -167,13 +170,14 @@ void BuildCloseUpBackButtons(MenuBuild& b, GameObject& hud) {
   Bind(tyreBack, m, "No_BuyTyreTexture");
   Bind(tyreBack, m, "MovingCameraToColorPosition", engine::Arg(m.SkinPanel.Get()));
   tyreBack.gameObject().SetActive(false);
-  m.TyrePanelbackBtn = ObjectOf(tyreBack);
+  game::MenuCustomization& looks = m.PanelController<game::MenuCustomization>();
+  looks.TyrePanelbackBtn = ObjectOf(tyreBack);
   Button& neonBack = BackKey(ButtonAt(hud, "NeonPanelBackBtn", "BACK", kTop,
                                       {-300, kBelowBanner - 64}, {150, 48}, pal::kDanger, 22));
   Bind(neonBack, b.neon, "No_ChangeNeon");
   Bind(neonBack, m, "MovingCameraToColorPosition", engine::Arg(m.SkinPanel.Get()));
   neonBack.gameObject().SetActive(false);
-  m.NeonPanelBackBtn = ObjectOf(neonBack);
+  looks.NeonPanelBackBtn = ObjectOf(neonBack);
 }
 
 // The tabs open one panel each; the paint panel, which the close-ups leave

@@ -7,6 +7,8 @@
 #include "engine/ui/image.h"
 #include "game/menu/games_links.h"
 #include "game/menu/hiding_objects_after_activating_true.h"
+#include "game/menu/menu_customization.h"
+#include "game/menu/menu_modes.h"
 
 namespace content::menu {
 
@@ -31,7 +33,7 @@ GameObject& GarageDialogBox(GameObject& parent, const std::string& name, const V
 void BuildCarReady(MenuBuild& b) {
   game::MainMenuManager& m = b.menu;
   GameObject& panel = *b.panels.newMode;
-  m.newModepanel = &panel;
+  m.PanelController<game::MenuModes>().newModepanel = &panel;
   GameObject& box = GarageDialogBox(panel, "Dialog", {640, 300}, "CAR SELECTED");
   Label(box, "Message", "Your car is ready. Pick a mode and hit the road!", 24, kCentre, {0, 20},
         {580, 70});
@@ -51,7 +53,7 @@ void BuildCarReady(MenuBuild& b) {
 void BuildGetReady(MenuBuild& b) {
   game::MainMenuManager& m = b.menu;
   GameObject& panel = *b.panels.mode;
-  m.modepanel = &panel;
+  m.PanelController<game::MenuModes>().modepanel = &panel;
   Label(panel, "Title", "GET READY!", 64, kCentre, {0, 40}, {900, 100}, pal::kAccent);
   Button& back = BackKey(ButtonAt(panel, "ModePanelBackButton", "BACK", kCentre, {0, -120},
                                   {200, 56}, pal::kButton, 24));
@@ -62,7 +64,7 @@ void BuildGetReady(MenuBuild& b) {
 void BuildFreeRideChoice(MenuBuild& b) {
   game::MainMenuManager& m = b.menu;
   GameObject& panel = *b.panels.selectFromStart;
-  m.SelectfromStart = &panel;
+  m.PanelController<game::MenuModes>().SelectfromStart = &panel;
   GameObject& box = GarageDialogBox(panel, "Dialog", {700, 320}, "FREE RIDE");
   Label(box, "Message", "Start again from the beginning, or carry on riding in the city?", 24,
         kCentre, {0, 25}, {640, 80});
@@ -80,7 +82,7 @@ void BuildFreeRideChoice(MenuBuild& b) {
 void BuildWantToBuyColor(MenuBuild& b) {
   game::MainMenuManager& m = b.menu;
   GameObject& panel = *b.panels.wantToBuyColor;
-  m.WantToBuyColorPanel = &panel;
+  m.PanelController<game::MenuCustomization>().WantToBuyColorPanel = &panel;
   GameObject& box = GarageDialogBox(panel, "Dialog", {660, 300}, "NEW PAINT");
   Label(box, "Message", "This paint is not yours yet. Buy it, or drive in your own colours.", 24,
         kCentre, {0, 20}, {600, 80});
@@ -140,7 +142,8 @@ GameObject& LoadingScreen(GameObject& panel, const std::string& text) {
 void BuildLoading(MenuBuild& b) {
   game::MainMenuManager& m = b.menu;
   MenuPanels& p = b.panels;
-  m.normalLoading = p.normalLoading;
+  auto& modes = m.PanelController<game::MenuModes>();
+  modes.normalLoading = p.normalLoading;
   Label(*p.normalLoading, "LoadingText", "Loading...", 40, kCentre, {0, 0}, {600, 60});
   Button& close = BackKey(ButtonAt(*p.normalLoading, "NormalLoadingCloseButton", "X", kTopRight,
                                    {-40, kBelowBanner}, {50, 50}, pal::kDanger, 24));
@@ -150,9 +153,9 @@ void BuildLoading(MenuBuild& b) {
   LoadingScreen(*p.loading, "Loading...");
   engine::Slider& bar = SliderAt(*p.loading, "LoadingBar", kCentre, {0, -220}, {700, 24}, 0);
   bar.interactable = false;
-  m.LoadingBar = RefTo(bar);
+  modes.LoadingBar = RefTo(bar);
 
-  m.puzzleLoad = p.puzzleLoad;
+  modes.puzzleLoad = p.puzzleLoad;
   LoadingScreen(*p.puzzleLoad, "Loading the puzzle...");
 }
 

@@ -5,6 +5,7 @@
 #include "content/main_menu/menu_widgets.h"
 #include "engine/ui/event_trigger.h"
 #include "game/menu/controlling_cross_promotion_icon.h"
+#include "game/menu/menu_customization.h"
 #include "game/menu/menu_garage_light.h"
 
 namespace content::menu {
@@ -214,7 +215,7 @@ void BuildGarageHud(MenuBuild& b, GameObject& home) {
                            {-275, kBelowBanner - 64}, {250, 46}, pal::kVideo, 20);
   Bind(coins, m, "RewardAd_For_Coin");
   coins.gameObject().SetActive(false);
-  m.RewardAdShow_Btn = ObjectOf(coins);
+  m.PanelController<game::MenuCustomization>().RewardAdShow_Btn = ObjectOf(coins);
 
   BuildCustomization(b, hud);
 }

@@ -6,6 +6,7 @@
 #include "content/main_menu/menu_parts.h"
 #include "content/main_menu/menu_widgets.h"
 #include "content/stunt/stunt_levels.h"
+#include "game/menu/menu_modes.h"
 #include "game/menu/modes_locks_handler.h"
 #include "game/shell/mode_unlocks.h"
 #include "game/shell/pause_controller.h"
@@ -198,7 +199,8 @@ void FillBike(MenuBuild& b, GameObject& panel) {
 void BuildModes(MenuBuild& b) {
   game::MainMenuManager& m = b.menu;
   MenuPanels& p = b.panels;
-  m.modeSelectionCarer = p.modeSelectionCarer;
+  auto& modes = m.PanelController<game::MenuModes>();
+  modes.modeSelectionCarer = p.modeSelectionCarer;
   m.modeSelection = p.modeSelection;
   FillModeSelection(b, *p.modeSelectionCarer, &m.TotalCoins2);
   // The one a mode's MODES or HOME opens shows the balance too.
@@ -215,16 +217,16 @@ void BuildModes(MenuBuild& b) {
   list(game::MenuList::OpenWorld, p.openWorld);
 
   FillLevelList(b, *p.hurdleLevels, "HURDLE LEVELS", kHurdleLevels, 6, "HurdelLevels",
-                "HurdelLocks", m.HurdelLevels, m.HurdelLocks,
+                "HurdelLocks", modes.HurdelLevels, modes.HurdelLocks,
                 {{"LevelName", engine::Arg("StuntHurdel")},
                  {"CheckColor_For_SelectButton_In_LastPanel", {}}});
   FillLevelList(b, *p.raceLevels, "RACE", kRaceLevels, 5, "RaceLevelBTNs", "RaceLocks",
-                m.RaceLevelBTNs, m.RaceLocks, {{"LoadRacingScene", {}}});
+                modes.RaceLevelBTNs, modes.RaceLocks, {{"LoadRacingScene", {}}});
   FillLevelList(b, *p.derbyLevels, "DERBY", kDerbyLevels, 5, "DerbyLevelBTNs", "DerbyLocks",
-                m.DerbyLevelBTNs, m.DerbyLocks, {{"LoadDerbygScene", {}}});
-  m.currentLevel = icons::kLevelMarker;
-  m.Day_Racing_Levels_Nu = kDayRaceLevels;
-  m.Night_Racing_Levels_Nu = kNightRaceLevels;
+                modes.DerbyLevelBTNs, modes.DerbyLocks, {{"LoadDerbygScene", {}}});
+  modes.currentLevel = icons::kLevelMarker;
+  modes.Day_Racing_Levels_Nu = kDayRaceLevels;
+  modes.Night_Racing_Levels_Nu = kNightRaceLevels;
 
   FillOpenWorld(b, *p.openWorld);
   FillBike(b, *p.bike);

@@ -2,6 +2,7 @@
 
 #include "engine/store/player_prefs.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/menu/menu_customization.h"
 #include "game/menu/menu_drivers.h"
 #include "game/modes/derby_race/derby_mode_igm.h"
 #include "game/modes/derby_race/race_mode_igm.h"
@@ -125,7 +126,7 @@ void admanager::rewardOfRewardedVideo() {
       if (menu) menu->PanelController<MenuDrivers>().UnlockChar();
       break;
     case RewardCode::Customization:
-      if (menu) menu->GetTyrereward();
+      if (menu) menu->PanelController<MenuCustomization>().GetTyrereward();
       break;
     case RewardCode::StuntDoubleReward:
       if (IngameManager::gm) IngameManager::gm->Doubling_Coinsafter_Reward();

@@ -6,6 +6,7 @@
 #include "game/ads/admanager.h"
 #include "game/menu/controlling_car_customization.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/menu/menu_customization.h"
 #include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
 #include "game/shell/memory_tiers.h"
@@ -67,7 +68,8 @@ bool MainMenuManager::CurrentCarOwned() const {
 }
 
 void MainMenuManager::CheckVehicle() {
-  CheckWindowColor();
+  auto& looks = PanelController<MenuCustomization>();
+  looks.CheckWindowColor();
   if (!CurrentCarOwned()) {
     Show(PlayBTN, false);
     Show(CarSelect_button_of_CarSelectPanel, false);
@@ -90,19 +92,7 @@ void MainMenuManager::CheckVehicle() {
   Show(VideoBtn, false);
   Show(CustomizationPanel, true);
   Show(SkinPanel, true);
-  LoadSavedLooks(currentVehicle);
-}
-
-// The car's saved body entry, tyre and neon become the ones previewed.
-void MainMenuManager::LoadSavedLooks(int vehicle) {
-  currentcolor = PlayerPrefs::GetInt(keys::VehicleBodyColor(vehicle));
-  CurrentTyre = PlayerPrefs::GetInt(keys::VehicleTyre(vehicle));
-  if (carCustomization) {
-    carCustomization->CurrentNeon = PlayerPrefs::GetInt(keys::VehicleNeon(vehicle));
-    carCustomization->ApplySavedNeon();
-  }
-  CheckColor();
-  if (vehicle != kOwnPaintVehicle) ChangeColor(currentcolor);
+  looks.LoadSavedLooks(currentVehicle);
 }
 
 // ---- buying -------------------------------------------------------------------------
@@ -153,7 +143,8 @@ void MainMenuManager::BuyCarAfterVideoAd() {
 }
 
 void MainMenuManager::SelectCar() {
-  if (MoveCameraToTyre) LeaveTyrePreview();
+  auto& looks = PanelController<MenuCustomization>();
+  if (looks.MoveCameraToTyre) looks.LeaveTyrePreview();
   PlayerPrefs::SetInt(keys::kSelectedVehicle, currentVehicle);
   CustomAnalytics::eventMessage("selectBtn_click");
 }

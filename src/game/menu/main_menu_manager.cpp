@@ -2,9 +2,11 @@
 
 #include <initializer_list>
 
+#include "game/menu/menu_customization.h"
 #include "game/menu/menu_drivers.h"
 #include "game/menu/menu_garage_light.h"
 #include "game/menu/menu_links.h"
+#include "game/menu/menu_modes.h"
 #include "game/menu/menu_settings.h"
 
 #include "engine/audio/audio_listener.h"
@@ -102,36 +104,6 @@ TR_DEFINE_COMPONENT(MainMenuManager) {
   ops.Add("DeactivatePanel", &M::DeactivatePanel);
   ops.Add("playButtonSound", &M::playButtonSound);
   ops.Add("playButtonBackSound", &M::playButtonBackSound);
-  // Modes and levels.
-  ops.Add("PlayButtonClicked", &M::PlayButtonClicked);
-  ops.Add("EnableMode", &M::EnableMode);
-  ops.Add("PlayBtn_clickOn", &M::PlayBtn_clickOn);
-  ops.Add("Setvalues", &M::Setvalues);
-  ops.Add("LevelName", &M::LevelName);
-  ops.Add("CheckLockLevels", &M::CheckLockLevels);
-  ops.Add("CheckColor_For_SelectButton_In_LastPanel", &M::CheckColor_For_SelectButton_In_LastPanel);
-  ops.Add("CheckColor_For_SelectButton", &M::CheckColor_For_SelectButton);
-  ops.Add("HideNormalLoadingG", &M::HideNormalLoadingG);
-  ops.Add("HideNormalLoading", &M::HideNormalLoading);
-  ops.Add("LoadScene", &M::LoadScene);
-  ops.Add("LoadScene_WithEnviornment", &M::LoadScene_WithEnviornment);
-  ops.Add("HurdelStuntMode", &M::HurdelStuntMode);
-  ops.Add("LoadHurdleScene", &M::LoadHurdleScene);
-  ops.Add("LoadRacingScene", &M::LoadRacingScene);
-  ops.Add("LoadDerbygScene", &M::LoadDerbygScene);
-  ops.Add("OpenWorld_Mode", &M::OpenWorld_Mode);
-  ops.Add("ShowDrift_Mode", &M::ShowDrift_Mode);
-  ops.Add("Showing_Day_Race_Enviornment", &M::Showing_Day_Race_Enviornment);
-  ops.Add("Showing_Night_Race_Enviornment", &M::Showing_Night_Race_Enviornment);
-  ops.Add("Showing_day_Race_Level", &M::Showing_day_Race_Level);
-  ops.Add("Showing_Night_Race_Level", &M::Showing_Night_Race_Level);
-  ops.Add("LoadBikeScene", &M::LoadBikeScene);
-  ops.Add("LoadBikeFreeModeScene", &M::LoadBikeFreeModeScene);
-  ops.Add("YesPlayFromStart", &M::YesPlayFromStart);
-  ops.Add("NoPlayFromStart", &M::NoPlayFromStart);
-  ops.Add("FreeStuntMode", &M::FreeStuntMode);
-  ops.Add("Load_PuzzleScene", &M::Load_PuzzleScene);
-  ops.Add("StartLoadingScene", &M::StartLoadingScene);
   ops.Add("HideLoadingPanel", &M::HideLoadingPanel);
   // Garage.
   ops.Add("NextCar", &M::NextCar);
@@ -155,27 +127,6 @@ TR_DEFINE_COMPONENT(MainMenuManager) {
   ops.Add("Changing_Car_Select_button_And_Back_Button_of_Car_Select_False",
           &M::Changing_Car_Select_button_And_Back_Button_of_Car_Select_False);
   ops.Add("CarPlayNextButtonSound", &M::CarPlayNextButtonSound);
-  // Customization.
-  ops.Add("ChangeColor", &M::ChangeColor);
-  ops.Add("CheckColor", &M::CheckColor);
-  ops.Add("BuyColor", &M::BuyColor);
-  ops.Add("No_BuyColor", &M::No_BuyColor);
-  ops.Add("RewardAD_For_BuyColor", &M::RewardAD_For_BuyColor);
-  ops.Add("checkvehicleBody", &M::checkvehicleBody);
-  ops.Add("WindowChangeColor", &M::WindowChangeColor);
-  ops.Add("CheckWindowColor", &M::CheckWindowColor);
-  ops.Add("BuyWindow", &M::BuyWindow);
-  ops.Add("RewardAD_For_BuyWindowColor", &M::RewardAD_For_BuyWindowColor);
-  ops.Add("ChangeTyreTexture", &M::ChangeTyreTexture);
-  ops.Add("ChangeRim", &M::ChangeRim);
-  ops.Add("CheckCarTyres", &M::CheckCarTyres);
-  ops.Add("BuyTyreTextures", &M::BuyTyreTextures);
-  ops.Add("ShowBuyTyreButtonAgain", &M::ShowBuyTyreButtonAgain);
-  ops.Add("No_BuyTyreTexture", &M::No_BuyTyreTexture);
-  ops.Add("RewardAD_For_BuyTyre", &M::RewardAD_For_BuyTyre);
-  ops.Add("GetTyrereward", &M::GetTyrereward);
-  ops.Add("MovingCameraToColorPosition", &M::MovingCameraToColorPosition);
-  ops.Add("Cross_Button", &M::Cross_Button);
   // Characters and settings.
   ops.Add("ExitBtnClick", &M::ExitBtnClick);
   ops.Add("ExitYesClick", &M::ExitYesClick);
@@ -188,6 +139,55 @@ TR_DEFINE_COMPONENT(MainMenuManager) {
       ops, {"SetButtonControls", "SetSteeringControls", "SettiltControls", "ControlSound",
             "Musicvalue", "SoundValue", "NextQuaity", "PrevQuality", "SetQuailtySettins"});
   Forward<MenuGarageLight>(ops, {"CheckGarageLights", "Controlling_Light"});
+  Forward<MenuModes>(ops, {"PlayButtonClicked",
+                           "EnableMode",
+                           "PlayBtn_clickOn",
+                           "Setvalues",
+                           "LevelName",
+                           "CheckLockLevels",
+                           "CheckColor_For_SelectButton_In_LastPanel",
+                           "CheckColor_For_SelectButton",
+                           "HideNormalLoadingG",
+                           "HideNormalLoading",
+                           "LoadScene",
+                           "LoadScene_WithEnviornment",
+                           "HurdelStuntMode",
+                           "LoadHurdleScene",
+                           "LoadRacingScene",
+                           "LoadDerbygScene",
+                           "OpenWorld_Mode",
+                           "ShowDrift_Mode",
+                           "Showing_Day_Race_Enviornment",
+                           "Showing_Night_Race_Enviornment",
+                           "Showing_day_Race_Level",
+                           "Showing_Night_Race_Level",
+                           "LoadBikeScene",
+                           "LoadBikeFreeModeScene",
+                           "YesPlayFromStart",
+                           "NoPlayFromStart",
+                           "FreeStuntMode",
+                           "Load_PuzzleScene",
+                           "StartLoadingScene"});
+  Forward<MenuCustomization>(ops, {"ChangeColor",
+                                   "CheckColor",
+                                   "BuyColor",
+                                   "No_BuyColor",
+                                   "RewardAD_For_BuyColor",
+                                   "checkvehicleBody",
+                                   "WindowChangeColor",
+                                   "CheckWindowColor",
+                                   "BuyWindow",
+                                   "RewardAD_For_BuyWindowColor",
+                                   "ChangeTyreTexture",
+                                   "ChangeRim",
+                                   "CheckCarTyres",
+                                   "BuyTyreTextures",
+                                   "ShowBuyTyreButtonAgain",
+                                   "No_BuyTyreTexture",
+                                   "RewardAD_For_BuyTyre",
+                                   "GetTyrereward",
+                                   "MovingCameraToColorPosition",
+                                   "Cross_Button"});
   Forward<MenuLinks>(ops, {"RateUs", "FBBTN", "privacypolicylink", "OpenURL", "MoreGames",
                            "Promotion1", "Promotion2", "Promotion3", "APromo"});
 }
@@ -208,10 +208,6 @@ void MainMenuManager::ClearRewardMarkers() {
   WindowColorBuy_RewardAd = false;
   TyreBuy_RewardAd = false;
   NEON_RewardAd = false;
-}
-
-bool MainMenuManager::BodyEntryOwned(int vehicle, int entry) {
-  return PlayerPrefs::GetInt(keys::VehicleBodyColor(vehicle, entry)) != 0;
 }
 
 bool MainMenuManager::InRange(int index, size_t size, const char* what) {
@@ -259,9 +255,10 @@ void MainMenuManager::Start() {
   }
   OpenReturnList();
   UpdatePoints();
-  CheckLockLevels();
+  PanelController<MenuModes>().CheckLockLevels();
+  auto& looks = PanelController<MenuCustomization>();
   if (currentVehicle != kOwnPaintVehicle)
-    ChangeColor(PlayerPrefs::GetInt(keys::VehicleBodyColor(currentVehicle)));
+    looks.ChangeColor(PlayerPrefs::GetInt(keys::VehicleBodyColor(currentVehicle)));
   SpawnDisplayCar();
   if (PlayerPrefs::GetInt(keys::kFirstTimePolicy) == 0) {
     PlayerPrefs::SetInt(keys::kFirstTimePolicy, 1);
@@ -269,7 +266,7 @@ void MainMenuManager::Start() {
   }
   if (auto* device = engine::Device::Current("MainMenuManager")) device->StopActivityIndicator();
   CheckVehicle();
-  if (currentVehicle != kOwnPaintVehicle) checkvehicleBody();
+  if (currentVehicle != kOwnPaintVehicle) looks.checkvehicleBody();
   Show(RewardAd_MainMenu_Btn, engine::SystemInfo::systemMemorySize() > kRewardButtonMemoryMB);
   MenuSettings::ApplyDefaultQuality();
   PanelController<MenuGarageLight>().CheckGarageLights();
@@ -338,33 +335,10 @@ void MainMenuManager::Update() {
     UpdatePoints();
     PlayerPrefs::SetInt(keys::kTotalPointsAdded, 0);
   }
-  PollGrants();
-  HideCoinOfferWithItsPanels();
-  GlideCamera();
-}
-
-// Grants of watched adverts arrive as keys and land on the next frame.
-void MainMenuManager::PollGrants() {
-  if (PlayerPrefs::GetInt(keys::kSkinBuy) == 1) {
-    PlayerPrefs::SetInt(keys::VehicleBodyColor(currentVehicle, currentcolor), 1);
-    PlayerPrefs::SetInt(keys::VehicleBodyColor(currentVehicle), currentcolor);
-    CheckColor();
-    PlayerPrefs::SetInt(keys::kSkinBuy, 0);
-  }
-  if (PlayerPrefs::GetInt(keys::kWindowColorBuy) == 1) {
-    PlayerPrefs::SetInt(
-        keys::VehicleWindowColor(currentVehicle) + std::to_string(currentwindowcolor), 1);
-    PlayerPrefs::SetInt(keys::VehicleWindowColor(currentVehicle), currentwindowcolor);
-    CheckWindowColor();
-    PlayerPrefs::SetInt(keys::kWindowColorBuy, 0);
-  }
-  if (PlayerPrefs::GetInt(keys::kTyreBuy) == 1) {
-    PlayerPrefs::SetInt(keys::VehicleTyre(currentVehicle, CurrentTyre), 1);
-    PlayerPrefs::SetInt(keys::VehicleTyre(currentVehicle), CurrentTyre);
-    ChangeRim();
-    CheckCarTyres();
-    PlayerPrefs::SetInt(keys::kTyreBuy, 0);
-  }
+  auto& looks = PanelController<MenuCustomization>();
+  looks.PollGrants();
+  looks.HideCoinOfferWithItsPanels();
+  looks.GlideCamera();
 }
 
 // ---- banners, analytics and shared buttons ------------------------------------------
@@ -374,10 +348,6 @@ void MainMenuManager::EventMessage(std::string message) {
 }
 
 void MainMenuManager::ShowInterAD() {
-  ShowInterstitialIfAny();
-}
-
-void MainMenuManager::ShowInterstitialIfAny() {
   if (admanager::Instance) admanager::Instance->ShowGenericVideoAd();
 }
 
@@ -398,7 +368,9 @@ void MainMenuManager::HidePotraitbanner() {
 }
 
 void MainMenuManager::HideBoxBannerUnderNoPanel() {
-  if (Active(LoadingPanel) || Active(normalLoading) || Active(settingPanel)) return;
+  if (Active(LoadingPanel) || Active(PanelController<MenuModes>().normalLoading) ||
+      Active(settingPanel))
+    return;
   HideBoxBanner();
 }
 
@@ -408,6 +380,15 @@ void MainMenuManager::ActivatePanel(engine::GameObject* Panel) {
 
 void MainMenuManager::DeactivatePanel(engine::GameObject* Panel) {
   if (Panel) Panel->SetActive(false);
+}
+
+void MainMenuManager::ShowLoadingPanel() {
+  CancelInvoke("HideLoadingPanel");
+  Show(LoadingPanel, true);
+}
+
+void MainMenuManager::HideLoadingPanel() {
+  Show(LoadingPanel, false);
 }
 
 void MainMenuManager::playButtonSound() {

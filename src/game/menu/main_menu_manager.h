@@ -21,13 +21,6 @@ namespace game {
 
 class ControllingCarCustomization;
 
-// One body entry of the paint shop: a plain colour, or a skin (a texture on
-// a white base) when it has a texture.
-struct BodyTexture {
-  engine::Color bodyclor{1, 1, 1, 1};
-  std::shared_ptr<engine::Texture> bodytexture;
-};
-
 // Process-wide flags that the modes' controllers read when their scenes
 // start; the menu sets them just before it launches a scene.
 struct ModeLaunchFlags {
@@ -41,10 +34,10 @@ struct ModeLaunchFlags {
   static bool LoadAdBool;
 };
 
-// The "MainMenu" scene's controller: start-up and first-run defaults, mode
-// and level selection and every launch, the garage and its purchases, the
-// customization of the car on show, characters, settings and links. Its
-// code is split by concern over the main_menu_*.cpp files of this folder.
+// The "MainMenu" scene's controller: start-up and first-run defaults, the
+// garage and its purchases, the car on show and the exit dialogue. The other panels have
+// controllers of their own beside it (see PanelController); their operation names stay the menu's
+// too. Its own code is split by concern over the main_menu_*.cpp files of this folder.
 class MainMenuManager : public engine::Component {
   TR_COMPONENT(MainMenuManager, engine::Component)
  public:
@@ -65,33 +58,15 @@ class MainMenuManager : public engine::Component {
   // No rewarded advert is waiting for an item.
   static void ClearRewardMarkers();
 
-  // ---- mode and level selection --------------------------------------------
+  // ---- home and the panels the life cycle opens --------------------------------
   engine::Ref<engine::GameObject> MainMenuPanel;
   engine::Ref<engine::GameObject> modeSelection;
-  engine::Ref<engine::GameObject> modeSelectionCarer;
-  engine::Ref<engine::GameObject> modepanel;
   engine::Ref<engine::GameObject> mainmenupanel;
-  engine::Ref<engine::GameObject> newModepanel;
+  // The one loading screen of launches and of the garage's view switches.
   engine::Ref<engine::GameObject> LoadingPanel;
-  engine::Ref<engine::GameObject> normalLoading;
-  engine::Ref<engine::GameObject> puzzleLoad;
   engine::Ref<engine::GameObject> settingPanel;
-  engine::Ref<engine::Slider> LoadingBar;
-  float TimetoWait = 0.1f;
-  engine::Ref<engine::GameObject> SelectfromStart;
   // The level lists HOME from a mode opens, by game::MenuList.
   std::vector<engine::Ref<engine::GameObject>> returnLists;
-  // Indexed by level number; entry 0 is not used.
-  std::vector<engine::Ref<engine::Button>> HurdelLevels;
-  std::vector<engine::Ref<engine::Button>> RaceLevelBTNs;
-  std::vector<engine::Ref<engine::Button>> DerbyLevelBTNs;
-  std::vector<engine::Ref<engine::GameObject>> HurdelLocks;
-  std::vector<engine::Ref<engine::GameObject>> RaceLocks;
-  std::vector<engine::Ref<engine::GameObject>> DerbyLocks;
-  std::string currentLevel;  // marker picture of the furthest unlocked derby level
-  int Day_Racing_Levels_Nu = 0;
-  int Night_Racing_Levels_Nu = 0;
-  std::string levelName;
   engine::Ref<engine::GameObject> RewardAd_MainMenu_Btn;
   engine::Ref<engine::AudioSource> ButtonClickSound;
   std::string buttonSound;
@@ -133,31 +108,7 @@ class MainMenuManager : public engine::Component {
   engine::Ref<engine::GameObject> MainMenuEnviornment;
   engine::Ref<engine::GameObject> Garage;
   engine::Ref<engine::AudioSource> carNextButtonClick;
-
-  // ---- customization ---------------------------------------------------------
-  int currentcolor = 0;
-  int currentwindowcolor = 0;
-  int CurrentTyre = 0;
-  std::vector<BodyTexture> vehiclebodyTexture;
-  std::vector<std::shared_ptr<engine::Material>> CarsMAterial;
-  std::vector<std::shared_ptr<engine::Texture>> CarsDefaultTextures;
-  std::vector<std::shared_ptr<engine::Material>> WindowCarsMAterial;
-  std::vector<engine::Color> WindowColors;
-  engine::Ref<engine::GameObject> BuySkinBtn;
-  engine::Ref<engine::GameObject> Reward_BuyColorBtn;
-  engine::Ref<engine::GameObject> CarTyreBuyBtn;
-  engine::Ref<engine::GameObject> Reward_BuyTyreBtn;
-  engine::Ref<engine::Text> CarTyrePrice;
-  engine::Ref<engine::GameObject> WantToBuyColorPanel;
-  engine::Ref<engine::GameObject> TyreCameraTarget;
-  engine::Ref<engine::GameObject> NeonCameraTarget;
-  bool MoveCameraToTyre = false;
-  bool MoveCameraToNeon = false;
-  engine::Ref<engine::GameObject> TyrePanelbackBtn;
-  engine::Ref<engine::GameObject> NeonPanelBackBtn;
   engine::Ref<engine::GameObject> SelectButton;
-  bool CarSelect_btn_Panel_Bool = false;
-  engine::Ref<engine::GameObject> RewardAdShow_Btn;
   engine::Ref<engine::GameObject> RightArrows;
   engine::Ref<engine::GameObject> Leftarrows;
   // The neon underglow component of the garage.
@@ -168,7 +119,8 @@ class MainMenuManager : public engine::Component {
 
   // ---- panel controllers ---------------------------------------------------------
   // Each panel with a controller of its own (drivers: MenuDrivers, settings:
-  // MenuSettings, the garage light: MenuGarageLight, links: MenuLinks) has it beside
+  // MenuSettings, the garage light: MenuGarageLight, links: MenuLinks, modes,
+  // levels and launches: MenuModes, the customization: MenuCustomization) has it beside
   // the menu on the same object, made the first time it is asked for.
   template <typename Panel>
   Panel& PanelController() {
@@ -198,36 +150,9 @@ class MainMenuManager : public engine::Component {
   void playButtonSound();
   void playButtonBackSound();
 
-  // ---- modes and levels (main_menu_modes.cpp) ---------------------------------
-  void PlayButtonClicked(int mode);
-  void EnableMode();
-  void PlayBtn_clickOn();
-  void Setvalues(int LevelNo);
-  void LevelName(std::string LevelName);
-  void CheckLockLevels();
-  void CheckColor_For_SelectButton_In_LastPanel();
-  void CheckColor_For_SelectButton();
-  void HideNormalLoadingG();
-  void HideNormalLoading();
-  void LoadScene();
-  void LoadScene_WithEnviornment(int EnvNu);
-  void HurdelStuntMode(int Levelno);
-  void LoadHurdleScene();
-  void LoadRacingScene();
-  void LoadDerbygScene();
-  void OpenWorld_Mode();
-  void ShowDrift_Mode();
-  void Showing_Day_Race_Enviornment();
-  void Showing_Night_Race_Enviornment();
-  void Showing_day_Race_Level();
-  void Showing_Night_Race_Level();
-  void LoadBikeScene();
-  void LoadBikeFreeModeScene();
-  void YesPlayFromStart();
-  void NoPlayFromStart();
-  void FreeStuntMode();
-  void Load_PuzzleScene();
-  void StartLoadingScene();
+  // ---- loading screen and the colour check of launches --------------------------
+  // A view switch's pending close must not cut a launch's loading screen short.
+  void ShowLoadingPanel();
   void HideLoadingPanel();
 
   // ---- garage (main_menu_garage.cpp) --------------------------------------------
@@ -250,28 +175,10 @@ class MainMenuManager : public engine::Component {
   void Showing_GarageEnviornment_And_LoadingScreen();
   void Changing_Car_Select_button_And_Back_Button_of_Car_Select_False();
   void CarPlayNextButtonSound();
-
-  // ---- customization (main_menu_customization.cpp) -------------------------------
-  void ChangeColor(int colorIndex);
-  void CheckColor();
-  void BuyColor();
-  void No_BuyColor();
-  void RewardAD_For_BuyColor();
-  void checkvehicleBody();
-  void WindowChangeColor(int windowcolorIndex);
-  void CheckWindowColor();
-  void BuyWindow();
-  void RewardAD_For_BuyWindowColor();
-  void ChangeTyreTexture(int TyreTextureIndex);
-  void ChangeRim();
-  void CheckCarTyres();
-  void BuyTyreTextures();
-  void ShowBuyTyreButtonAgain();
-  void No_BuyTyreTexture();
-  void RewardAD_For_BuyTyre();
-  void GetTyrereward();
-  void MovingCameraToColorPosition(engine::GameObject* panel);
-  void Cross_Button(bool showCar_SelectBtn_In_GaragePanel);
+  // The message over the garage after a purchase or a refused one.
+  void ShowPurchaseMessage(const char* text);
+  // The car on show; null while none is.
+  GarageCar* DisplayCar() const;
 
   // ---- exit dialogue (main_menu_settings.cpp) ---------------------------------------
   void ExitBtnClick(engine::GameObject* MainMenu);
@@ -281,55 +188,20 @@ class MainMenuManager : public engine::Component {
  private:
   static void Show(const engine::Ref<engine::GameObject>& object, bool shown);
   static bool Active(const engine::Ref<engine::GameObject>& object);
-  static bool BodyEntryOwned(int vehicle, int entry);
   // Logs and refuses an index outside a list that a saved value or a button chose.
   static bool InRange(int index, size_t size, const char* what);
   bool CurrentCarOwned() const;
-  void LeaveTyrePreview();
 
   // Life cycle.
   void WriteFirstRunDefaults();
   void OpenReturnList();
-  void HideCoinOfferWithItsPanels();
   void StartBanners();
-  void PollGrants();
   void PlayOnce(const engine::Ref<engine::AudioSource>& source);
-
-  // Launches.
-  bool SelectedColorOwned();
-  void ShowLoadingPanel();
-  void HideBoxBannerWhenLoaded(const std::shared_ptr<engine::AsyncOperation>& load);
-  void ShowInterstitialIfAny();
-  void UnlockList(const std::vector<engine::Ref<engine::Button>>& buttons,
-                  const std::vector<engine::Ref<engine::GameObject>>& locks, int unlocked,
-                  const char* list);
-  engine::Routine LoadAfter(float seconds, std::string scene, bool hideBannerOnLoad);
-  engine::Routine StartScene();
-  engine::Routine LoadStunt_Hurdel_Levls();
-  engine::Routine startHurdleScene();
-  engine::Routine StartRacingScene();
-  engine::Routine StartDerbyScene();
-  engine::Routine LoadOpenWorld();
-  engine::Routine BikeScene();
-  engine::Routine StartBikeFreeMode();
-  engine::Routine LoadCarScene();
-  engine::Routine StartPuzzle_Scene();
-  engine::Routine loadingAd();
-  engine::Routine ShowLoadingFor(float seconds);
 
   // Garage.
   void ShowCar(int vehicle);
   void SpawnDisplayCar();
-  void LoadSavedLooks(int vehicle);
-  void ShowPurchaseMessage(const char* text);
   void CloseLoadingAfterViewSwitch();
-  GarageCar* DisplayCar() const;
-
-  // Customization.
-  bool ColorPresets(int vehicle, const char* what) const;
-  void GlideCamera();
-  void ShowTyreButtons(bool shown);
-  size_t TyreVariantCount() const;
 
   // The panel the exit dialogue hid, to show again on No.
   engine::Ref<engine::GameObject> hiddenByExit_;

@@ -1,6 +1,7 @@
 // The neon underglow: a menu, its purchase panel and the neon panel's
 // buttons, on the cars' real neon materials and colours.
 #include "game/menu/controlling_car_customization.h"
+#include "game/menu/menu_customization.h"
 
 #include <gtest/gtest.h>
 
@@ -221,7 +222,7 @@ TEST(NeonInTheMenu, AWatchedAdvertOwnsThePreviewedColourForTheCarOnShow) {
   ASSERT_EQ(s.Int(keys::VehicleNeon(car, 0)), 1);  // the first run owns colour 0 only
   GameObject* panel = game.engine().Scenes().FindAny("NeonPanel");
   ASSERT_NE(panel, nullptr);
-  s.Menu().MovingCameraToColorPosition(panel);
+  s.Menu().PanelController<game::MenuCustomization>().MovingCameraToColorPosition(panel);
   ASSERT_TRUE(game.Call("ControllingCarCustomization.ChangeNeon", 4).ok);
   game.Frames(1);
   ASSERT_TRUE(s.Shown("RewardAd_For_NeonBtn"));

@@ -6,6 +6,7 @@
 #include "engine/graphics/colors.h"
 #include "game/menu/controlling_car_customization.h"
 #include "game/menu/garage_car.h"
+#include "game/menu/menu_customization.h"
 #include "main_menu_test_support.h"
 
 namespace {
@@ -23,7 +24,7 @@ MenuHost& Returning(MenuHost& s, int coins) {
 }
 
 engine::Material& Body(MenuHost& s, int v = 0) {
-  return *s.Menu().CarsMAterial[static_cast<size_t>(v)];
+  return *s.Menu().PanelController<game::MenuCustomization>().CarsMAterial[static_cast<size_t>(v)];
 }
 
 // Which rim variant the display car's first wheel shows; -1 for none.
@@ -51,9 +52,10 @@ TEST(MainMenuCustomization, ASkinShowsOnWhiteAndAPlainColourTintsTheCarsOwnTextu
   s.Press("ColorsTab");
   EXPECT_FALSE(s.Shown("TextureSelectionPanel"));
   s.Press("Color" + std::to_string(kPlain));
-  EXPECT_EQ(Body(s).mainTexture(), s.Menu().CarsDefaultTextures[0]);
+  game::MenuCustomization& looks = s.Menu().PanelController<game::MenuCustomization>();
+  EXPECT_EQ(Body(s).mainTexture(), looks.CarsDefaultTextures[0]);
   EXPECT_EQ(Body(s).color(), entries[kPlain].bodyclor);
-  EXPECT_EQ(s.Menu().currentcolor, kPlain);
+  EXPECT_EQ(looks.currentcolor, kPlain);
 }
 
 TEST(MainMenuCustomization, LeavingALockedPreviewRestoresTheSavedPaint) {
@@ -69,14 +71,15 @@ TEST(MainMenuCustomization, LeavingALockedPreviewRestoresTheSavedPaint) {
   EXPECT_EQ(s.Int("vehicle0bodycolor"), 3);  // a locked preview is not saved
 
   s.Press("PaintClose");
-  EXPECT_EQ(s.Menu().currentcolor, 3);
+  game::MenuCustomization& looks = s.Menu().PanelController<game::MenuCustomization>();
+  EXPECT_EQ(looks.currentcolor, 3);
   EXPECT_EQ(Body(s).color(), entries[3].bodyclor);
   EXPECT_EQ(s.Int("vehicle0bodycolor"), 3);
   EXPECT_FALSE(s.Shown("PaintPanel"));
   EXPECT_TRUE(s.Shown("SkinPanel"));
 
   // An owned preview is saved at once.
-  s.Menu().ChangeColor(0);
+  looks.ChangeColor(0);
   EXPECT_EQ(s.Int("vehicle0bodycolor"), 0);
   EXPECT_FALSE(s.Shown("BuySkinBtn"));
 }
@@ -205,14 +208,16 @@ TEST(MainMenuCustomization, TheWindowTintFallsBackToTheFirstAfterARestart) {
   s.Press("WindowTab");
   s.Press("Window3");
   EXPECT_EQ(s.Int("vehicle0windowcolor"), 3);
-  EXPECT_EQ(s.Menu().WindowCarsMAterial[0]->color(), tints[3]);
+  game::MenuCustomization& looks = s.Menu().PanelController<game::MenuCustomization>();
+  EXPECT_EQ(looks.WindowCarsMAterial[0]->color(), tints[3]);
   s.Press("WindowApply");
   EXPECT_EQ(s.Int("vehicle0windowcolor3"), 1);
   // Showing the car saves the tint the menu holds, 0 after a start, before
   // the saved tint is applied.
   s.Restart();
   EXPECT_EQ(s.Int("vehicle0windowcolor"), 0);
-  EXPECT_EQ(s.Menu().WindowCarsMAterial[0]->color(), tints[0]);
+  EXPECT_EQ(s.Menu().PanelController<game::MenuCustomization>().WindowCarsMAterial[0]->color(),
+            tints[0]);
 }
 
 TEST(MainMenuCustomization, ACarWithoutAnOwnedNeonColourShowsNoGlow) {
@@ -234,10 +239,11 @@ TEST(MainMenuCustomization, TheTyreCloseUpGlidesAndThePaintPanelHandsBackToTheOr
   app::GameHost& game = s.StartMenu();
   game::MainMenuManager& m = s.Menu();
   engine::Transform& camera = m.CameraScript->transform();
-  const engine::Vector3 target = m.TyreCameraTarget->transform.Position();
+  game::MenuCustomization& looks = m.PanelController<game::MenuCustomization>();
+  const engine::Vector3 target = looks.TyreCameraTarget->transform.Position();
   s.Press("TyreTab");
   EXPECT_FALSE(m.CameraScript->enabled());
-  EXPECT_TRUE(m.MoveCameraToTyre);
+  EXPECT_TRUE(looks.MoveCameraToTyre);
   EXPECT_FALSE(s.Shown("RightArrows"));
   EXPECT_FALSE(s.Shown("Leftarrows"));
   EXPECT_TRUE(s.Shown("TyrePanelbackBtn"));
@@ -255,7 +261,7 @@ TEST(MainMenuCustomization, TheTyreCloseUpGlidesAndThePaintPanelHandsBackToTheOr
 
   s.Press("PaintTab");
   EXPECT_TRUE(m.CameraScript->enabled());
-  EXPECT_FALSE(m.MoveCameraToTyre);
+  EXPECT_FALSE(looks.MoveCameraToTyre);
   EXPECT_FALSE(s.Shown("CarTyresPanel"));
   EXPECT_FALSE(s.Shown("TyrePanelbackBtn"));
   EXPECT_TRUE(s.Shown("PaintPanel"));
@@ -272,14 +278,15 @@ TEST(MainMenuCustomization, TheCarThatKeepsItsOwnPaintIsNotRepainted) {
   Returning(s, 0).Saved("car11", 1).Saved("vehicle11bodycolor", kPlain);
   s.StartMenu();
   game::MainMenuManager& m = s.Menu();
-  const auto livery = m.CarsDefaultTextures[11];
+  game::MenuCustomization& looks = m.PanelController<game::MenuCustomization>();
+  const auto livery = looks.CarsDefaultTextures[11];
   for (int i = 0; i < 11; ++i) s.Press("RightArrows");
   ASSERT_EQ(m.currentVehicle, 11);
   EXPECT_EQ(Body(s, 11).mainTexture(), livery);
   EXPECT_EQ(Body(s, 11).color(), engine::kWhite);
-  m.ChangeColor(kSkin);
+  looks.ChangeColor(kSkin);
   EXPECT_EQ(Body(s, 11).mainTexture(), livery);
-  EXPECT_EQ(m.currentcolor, kPlain);
+  EXPECT_EQ(looks.currentcolor, kPlain);
 }
 
 }  // namespace

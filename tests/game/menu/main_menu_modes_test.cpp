@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "engine/device/screen.h"
+#include "game/menu/menu_customization.h"
+#include "game/menu/menu_modes.h"
 #include "game/menu/modes_locks_handler.h"
 #include "game/modes/open_world/game_manager_open_world.h"
 #include "main_menu_test_support.h"
@@ -84,7 +86,7 @@ struct ListState {
   std::vector<bool> open;    // levels 2 and up: interactable
   std::vector<bool> locked;  // levels 2 and up: lock shown
 };
-ListState DerbyList(game::MainMenuManager& m) {
+ListState DerbyList(game::MenuModes& m) {
   ListState st;
   for (size_t level = 2; level < m.DerbyLevelBTNs.size(); ++level) {
     st.open.push_back(m.DerbyLevelBTNs[level]->interactable);
@@ -100,7 +102,7 @@ TEST(MainMenuModes, DerbyLevelsOpenUpToTheUnlockedOneWhichIsMarked) {
   MenuHost one;
   one.Returning().Saved("UnlockedDerbyLevels", 1);
   one.StartMenu();
-  game::MainMenuManager& m1 = one.Menu();
+  game::MenuModes& m1 = one.Menu().PanelController<game::MenuModes>();
   const ListState first = DerbyList(m1);
   for (size_t i = 0; i < first.open.size(); ++i) {
     EXPECT_FALSE(first.open[i]) << "level " << i + 2;
@@ -113,7 +115,7 @@ TEST(MainMenuModes, DerbyLevelsOpenUpToTheUnlockedOneWhichIsMarked) {
   MenuHost five;
   five.Returning().Saved("UnlockedDerbyLevels", 5);
   five.StartMenu();
-  game::MainMenuManager& m5 = five.Menu();
+  game::MenuModes& m5 = five.Menu().PanelController<game::MenuModes>();
   const ListState st = DerbyList(m5);
   for (size_t i = 0; i < st.open.size(); ++i) {
     const bool open = i + 2 <= 5;
@@ -128,7 +130,7 @@ TEST(MainMenuModes, HurdleAndRaceListsOpenWithTheirOwnKeys) {
   MenuHost s;
   s.Returning().Saved("UnlockedHudelLevels", 3).Saved("UnlockedRaceLevels", 2);
   s.StartMenu();
-  game::MainMenuManager& m = s.Menu();
+  game::MenuModes& m = s.Menu().PanelController<game::MenuModes>();
   EXPECT_TRUE(m.HurdelLevels[3]->interactable);
   EXPECT_FALSE(m.HurdelLocks[3]->activeSelf());
   EXPECT_FALSE(m.HurdelLevels[4]->interactable);
@@ -279,9 +281,11 @@ TEST(MainMenuModes, TheColourCheckStopsALaunchWhileALockedPaintIsPreviewed) {
   s.Returning().Saved("vehicle0bodycolor", 2).Saved("vehicle0bodycolor2", 1);
   app::GameHost& game = s.StartMenu();
   game::MainMenuManager& m = s.Menu();
-  m.ChangeColor(15);  // not owned
-  m.LevelName("StuntHurdel");
-  m.CheckColor_For_SelectButton_In_LastPanel();
+  game::MenuModes& modes = m.PanelController<game::MenuModes>();
+  game::MenuCustomization& looks = m.PanelController<game::MenuCustomization>();
+  looks.ChangeColor(15);  // not owned
+  modes.LevelName("StuntHurdel");
+  modes.CheckColor_For_SelectButton_In_LastPanel();
   EXPECT_TRUE(s.Shown("WantToBuyColorPanel"));
   EXPECT_FALSE(s.Shown("modepanel"));
   EXPECT_TRUE(s.Shown("mainmenupanel"));
@@ -290,8 +294,8 @@ TEST(MainMenuModes, TheColourCheckStopsALaunchWhileALockedPaintIsPreviewed) {
 
   s.Press("KeepColorButton");
   EXPECT_FALSE(s.Shown("WantToBuyColorPanel"));
-  EXPECT_EQ(m.currentcolor, 2);
-  m.CheckColor_For_SelectButton_In_LastPanel();
+  EXPECT_EQ(looks.currentcolor, 2);
+  modes.CheckColor_For_SelectButton_In_LastPanel();
   EXPECT_TRUE(s.Shown("modepanel"));
   EXPECT_FALSE(s.Shown("mainmenupanel"));
   game.Wait(4.3f);
@@ -344,7 +348,7 @@ TEST(MainMenuModes, DayAndNightRacesWrapPastTheLastLevelAndReportTheStart) {
     MenuHost s;
     s.Returning().Saved(c.key, c.saved);
     app::GameHost& game = s.StartMenu();
-    ASSERT_EQ(s.Menu().Day_Racing_Levels_Nu, 5);
+    ASSERT_EQ(s.Menu().PanelController<game::MenuModes>().Day_Racing_Levels_Nu, 5);
     // The load is synchronous: called between frames it happens at once.
     s.Call(c.op);
     EXPECT_EQ(s.Int(c.key), c.played);

@@ -3,8 +3,10 @@
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/slider.h"
 #include "game/menu/controlling_car_customization.h"
+#include "game/menu/menu_customization.h"
 #include "game/menu/menu_drivers.h"
 #include "game/menu/menu_garage_light.h"
+#include "game/menu/menu_modes.h"
 #include "game/menu/menu_settings.h"
 #include "main_menu_test_support.h"
 
@@ -67,18 +69,20 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
   game::MenuSettings& settings = m.PanelController<game::MenuSettings>();
   game::MenuDrivers& drivers = m.PanelController<game::MenuDrivers>();
   game::MenuGarageLight& light = m.PanelController<game::MenuGarageLight>();
+  game::MenuModes& modes = m.PanelController<game::MenuModes>();
+  game::MenuCustomization& looks = m.PanelController<game::MenuCustomization>();
   const std::vector<std::pair<std::string, engine::GameObject*>> fields = {
       {"MainMenuPanel", m.MainMenuPanel.Get()},
       {"modeSelection", m.modeSelection.Get()},
-      {"modeSelectionCarer", m.modeSelectionCarer.Get()},
-      {"modepanel", m.modepanel.Get()},
+      {"modeSelectionCarer", modes.modeSelectionCarer.Get()},
+      {"modepanel", modes.modepanel.Get()},
       {"mainmenupanel", m.mainmenupanel.Get()},
-      {"newModepanel", m.newModepanel.Get()},
+      {"newModepanel", modes.newModepanel.Get()},
       {"LoadingPanel", m.LoadingPanel.Get()},
-      {"normalLoading", m.normalLoading.Get()},
-      {"puzzleLoad", m.puzzleLoad.Get()},
+      {"normalLoading", modes.normalLoading.Get()},
+      {"puzzleLoad", modes.puzzleLoad.Get()},
       {"settingPanel", m.settingPanel.Get()},
-      {"SelectfromStart", m.SelectfromStart.Get()},
+      {"SelectfromStart", modes.SelectfromStart.Get()},
       {"RewardAd_MainMenu_Btn", m.RewardAd_MainMenu_Btn.Get()},
       {"Player", m.Player.Get()},
       {"SpawnObject", m.SpawnObject.Get()},
@@ -98,17 +102,17 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
       {"TextureSelectionPanel", m.TextureSelectionPanel.Get()},
       {"MainMenuEnviornment", m.MainMenuEnviornment.Get()},
       {"Garage", m.Garage.Get()},
-      {"BuySkinBtn", m.BuySkinBtn.Get()},
-      {"Reward_BuyColorBtn", m.Reward_BuyColorBtn.Get()},
-      {"CarTyreBuyBtn", m.CarTyreBuyBtn.Get()},
-      {"Reward_BuyTyreBtn", m.Reward_BuyTyreBtn.Get()},
-      {"WantToBuyColorPanel", m.WantToBuyColorPanel.Get()},
-      {"TyreCameraTarget", m.TyreCameraTarget.Get()},
-      {"NeonCameraTarget", m.NeonCameraTarget.Get()},
-      {"TyrePanelbackBtn", m.TyrePanelbackBtn.Get()},
-      {"NeonPanelBackBtn", m.NeonPanelBackBtn.Get()},
+      {"BuySkinBtn", looks.BuySkinBtn.Get()},
+      {"Reward_BuyColorBtn", looks.Reward_BuyColorBtn.Get()},
+      {"CarTyreBuyBtn", looks.CarTyreBuyBtn.Get()},
+      {"Reward_BuyTyreBtn", looks.Reward_BuyTyreBtn.Get()},
+      {"WantToBuyColorPanel", looks.WantToBuyColorPanel.Get()},
+      {"TyreCameraTarget", looks.TyreCameraTarget.Get()},
+      {"NeonCameraTarget", looks.NeonCameraTarget.Get()},
+      {"TyrePanelbackBtn", looks.TyrePanelbackBtn.Get()},
+      {"NeonPanelBackBtn", looks.NeonPanelBackBtn.Get()},
       {"SelectButton", m.SelectButton.Get()},
-      {"RewardAdShow_Btn", m.RewardAdShow_Btn.Get()},
+      {"RewardAdShow_Btn", looks.RewardAdShow_Btn.Get()},
       {"RightArrows", m.RightArrows.Get()},
       {"Leftarrows", m.Leftarrows.Get()},
       {"charPlayBtn", drivers.charPlayBtn.Get()},
@@ -121,14 +125,14 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
       {"CameraScript", m.CameraScript ? &m.CameraScript->gameObject() : nullptr},
       {"directionlight", light.directionlight ? &light.directionlight->gameObject() : nullptr},
       {"TorchLight", light.TorchLight ? &light.TorchLight->gameObject() : nullptr},
-      {"LoadingBar", m.LoadingBar ? &m.LoadingBar->gameObject() : nullptr},
+      {"LoadingBar", modes.LoadingBar ? &modes.LoadingBar->gameObject() : nullptr},
       {"vehiclePrice", m.vehiclePrice ? &m.vehiclePrice->gameObject() : nullptr},
       {"TotalCoins", m.TotalCoins ? &m.TotalCoins->gameObject() : nullptr},
       {"TotalCoins2", m.TotalCoins2 ? &m.TotalCoins2->gameObject() : nullptr},
       {"TotalCoins3", m.TotalCoins3 ? &m.TotalCoins3->gameObject() : nullptr},
       {"VehiclePurchasingInfoText",
        m.VehiclePurchasingInfoText ? &m.VehiclePurchasingInfoText->gameObject() : nullptr},
-      {"CarTyrePrice", m.CarTyrePrice ? &m.CarTyrePrice->gameObject() : nullptr},
+      {"CarTyrePrice", looks.CarTyrePrice ? &looks.CarTyrePrice->gameObject() : nullptr},
       {"ButtonsControlIMG",
        settings.ButtonsControlIMG ? &settings.ButtonsControlIMG->gameObject() : nullptr},
       {"SteeringControlsIMG",
@@ -151,13 +155,13 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
     EXPECT_EQ(object->name, field);
   }
   const std::pair<const char*, const std::vector<engine::Ref<engine::Button>>*> lists[] = {
-      {"HurdelLevels", &m.HurdelLevels},
-      {"RaceLevelBTNs", &m.RaceLevelBTNs},
-      {"DerbyLevelBTNs", &m.DerbyLevelBTNs}};
+      {"HurdelLevels", &modes.HurdelLevels},
+      {"RaceLevelBTNs", &modes.RaceLevelBTNs},
+      {"DerbyLevelBTNs", &modes.DerbyLevelBTNs}};
   for (const auto& [field, list] : lists)
     for (size_t level = 1; level < list->size(); ++level)
       EXPECT_EQ((*list)[level]->gameObject().name, field + std::to_string(level));
-  EXPECT_EQ(m.HurdelLocks[3]->name, "HurdelLocks3");
+  EXPECT_EQ(modes.HurdelLocks[3]->name, "HurdelLocks3");
   EXPECT_EQ(drivers.characters.size(), 4u);
   EXPECT_EQ(m.PlayerVehicles.size(), 12u);
   EXPECT_EQ(m.CarUnlockingPoints.size(), 12u);
@@ -165,7 +169,7 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
   EXPECT_EQ(m.carCustomization->NeonBuyBtn->name, "NeonBuyBtn");
   EXPECT_EQ(m.carCustomization->RewardAd_For_NeonBtn->name, "RewardAd_For_NeonBtn");
   EXPECT_GE(m.carCustomization->colors.size(), 11u);
-  EXPECT_GE(m.vehiclebodyTexture.size(), 33u);
+  EXPECT_GE(looks.vehiclebodyTexture.size(), 33u);
 }
 
 TEST(MainMenuScene, CarPricesRiseFromTheFreeFirstCar) {

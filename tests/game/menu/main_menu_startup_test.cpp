@@ -3,7 +3,9 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/quality_settings.h"
+#include "game/menu/menu_customization.h"
 #include "game/menu/menu_garage_light.h"
+#include "game/menu/menu_modes.h"
 #include "game/menu/menu_settings.h"
 #include "game/menu/rotate_camera.h"
 #include "main_menu_test_support.h"
@@ -225,19 +227,21 @@ TEST(MainMenuStartup, SavedIndicesBeyondTheListsAreLoggedAndSkipped) {
   game::MainMenuManager& m = s.Menu();
   EXPECT_EQ(m.currentVehicle, 0);
   ASSERT_TRUE(m.Player);
-  EXPECT_EQ(m.HurdelLevels.size(), 14u);  // 13 levels after the unused slot 0
-  for (size_t level = 2; level < m.HurdelLevels.size(); ++level)
-    EXPECT_TRUE(m.HurdelLevels[level]->interactable) << level;
-  for (size_t level = 2; level < m.DerbyLevelBTNs.size(); ++level)
-    EXPECT_TRUE(m.DerbyLevelBTNs[level]->interactable) << level;
+  const game::MenuModes& modes = m.PanelController<game::MenuModes>();
+  EXPECT_EQ(modes.HurdelLevels.size(), 14u);  // 13 levels after the unused slot 0
+  for (size_t level = 2; level < modes.HurdelLevels.size(); ++level)
+    EXPECT_TRUE(modes.HurdelLevels[level]->interactable) << level;
+  for (size_t level = 2; level < modes.DerbyLevelBTNs.size(); ++level)
+    EXPECT_TRUE(modes.DerbyLevelBTNs[level]->interactable) << level;
   EXPECT_TRUE(engine::Log::ContainsPrefix("MainMenuManager: selected vehicle 40 does not exist"));
   EXPECT_TRUE(engine::Log::ContainsPrefix("MainMenuManager: body entry 99 does not exist"));
   EXPECT_TRUE(engine::Log::ContainsPrefix("MainMenuManager: derby level button 30 does not exist"));
   // Buttons can be wired to entries that do not exist, too.
-  const engine::Color tint = m.WindowCarsMAterial[0]->color();
-  m.WindowChangeColor(9);
+  game::MenuCustomization& looks = m.PanelController<game::MenuCustomization>();
+  const engine::Color tint = looks.WindowCarsMAterial[0]->color();
+  looks.WindowChangeColor(9);
   EXPECT_TRUE(engine::Log::ContainsPrefix("MainMenuManager: window tint 9 does not exist"));
-  EXPECT_EQ(m.WindowCarsMAterial[0]->color(), tint);
+  EXPECT_EQ(looks.WindowCarsMAterial[0]->color(), tint);
   EXPECT_EQ(s.Int("vehicle0windowcolor"), 0);
   // The menu goes on working.
   m.NextCar();

@@ -1,3 +1,5 @@
+#include "game/menu/menu_modes.h"
+
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -7,6 +9,7 @@
 #include "engine/store/player_prefs.h"
 #include "game/ads/admanager.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/menu/menu_customization.h"
 #include "game/shell/custom_analytics.h"
 #include "game/shell/saved_keys.h"
 #include "game/shell/scene_loading.h"
@@ -32,34 +35,119 @@ engine::SceneManager& Scenes() {
   return engine::Engine::Current().Scenes();
 }
 
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+// Logs and refuses an index outside a list that a saved value chose.
+bool InRange(int index, size_t size, const char* what) {
+  if (index >= 0 && static_cast<size_t>(index) < size) return true;
+  engine::Log::Errorf("MainMenuManager: {} {} does not exist (there are {}); skipped", what, index,
+                      size);
+  return false;
+}
+
+void HideBoxBanner() {
+  if (admanager::Instance) admanager::Instance->hideBoxBanner();
+}
+
+void HideBoxBannerWhenLoaded(const std::shared_ptr<engine::AsyncOperation>& load) {
+  // The menu is gone by then; the facade lives on.
+  if (load) load->completed = [] { HideBoxBanner(); };
+}
+
 }  // namespace
+
+TR_DEFINE_COMPONENT(MenuModes) {
+  using M = MenuModes;
+  ops.Add("PlayButtonClicked", &M::PlayButtonClicked);
+  ops.Add("EnableMode", &M::EnableMode);
+  ops.Add("PlayBtn_clickOn", &M::PlayBtn_clickOn);
+  ops.Add("Setvalues", &M::Setvalues);
+  ops.Add("LevelName", &M::LevelName);
+  ops.Add("CheckLockLevels", &M::CheckLockLevels);
+  ops.Add("CheckColor_For_SelectButton_In_LastPanel", &M::CheckColor_For_SelectButton_In_LastPanel);
+  ops.Add("CheckColor_For_SelectButton", &M::CheckColor_For_SelectButton);
+  ops.Add("HideNormalLoadingG", &M::HideNormalLoadingG);
+  ops.Add("HideNormalLoading", &M::HideNormalLoading);
+  ops.Add("LoadScene", &M::LoadScene);
+  ops.Add("LoadScene_WithEnviornment", &M::LoadScene_WithEnviornment);
+  ops.Add("HurdelStuntMode", &M::HurdelStuntMode);
+  ops.Add("LoadHurdleScene", &M::LoadHurdleScene);
+  ops.Add("LoadRacingScene", &M::LoadRacingScene);
+  ops.Add("LoadDerbygScene", &M::LoadDerbygScene);
+  ops.Add("OpenWorld_Mode", &M::OpenWorld_Mode);
+  ops.Add("ShowDrift_Mode", &M::ShowDrift_Mode);
+  ops.Add("Showing_Day_Race_Enviornment", &M::Showing_Day_Race_Enviornment);
+  ops.Add("Showing_Night_Race_Enviornment", &M::Showing_Night_Race_Enviornment);
+  ops.Add("Showing_day_Race_Level", &M::Showing_day_Race_Level);
+  ops.Add("Showing_Night_Race_Level", &M::Showing_Night_Race_Level);
+  ops.Add("LoadBikeScene", &M::LoadBikeScene);
+  ops.Add("LoadBikeFreeModeScene", &M::LoadBikeFreeModeScene);
+  ops.Add("YesPlayFromStart", &M::YesPlayFromStart);
+  ops.Add("NoPlayFromStart", &M::NoPlayFromStart);
+  ops.Add("FreeStuntMode", &M::FreeStuntMode);
+  ops.Add("Load_PuzzleScene", &M::Load_PuzzleScene);
+  ops.Add("StartLoadingScene", &M::StartLoadingScene);
+}
+
+// The launches run as routines of this controller; like the menu's own, they
+// end with the scene.
+void MenuModes::OnDisable() {
+  StopAllRoutines();
+}
+
+// ---- the menu beside this controller ----------------------------------------------
+
+MainMenuManager* MenuModes::Menu() {
+  auto* menu = gameObject().GetComponent<MainMenuManager>();
+  if (!menu) engine::Log::Error("MenuModes: no MainMenuManager beside the mode panels");
+  return menu;
+}
+
+void MenuModes::ShowLoadingPanel() {
+  if (auto* menu = Menu()) menu->ShowLoadingPanel();
+}
+
+bool MenuModes::SelectedColorOwned() {
+  auto* menu = Menu();
+  return menu && menu->PanelController<MenuCustomization>().SelectedColorOwned();
+}
+
+void MenuModes::PlayButtonSound() {
+  if (auto* menu = Menu()) menu->playButtonSound();
+}
+
+void MenuModes::ShowInterstitialIfAny() {
+  if (admanager::Instance) admanager::Instance->ShowGenericVideoAd();
+}
 
 // ---- mode selection -------------------------------------------------------------
 
-void MainMenuManager::PlayButtonClicked(int /*mode*/) {
+void MenuModes::PlayButtonClicked(int /*mode*/) {
   if (PlayerPrefs::GetInt(keys::kPlaybtnAd) == 0) PlayerPrefs::SetInt(keys::kPlaybtnAd, 1);
   EnableMode();
 }
 
-void MainMenuManager::EnableMode() {
+void MenuModes::EnableMode() {
   Show(modeSelectionCarer, true);
 }
 
-void MainMenuManager::PlayBtn_clickOn() {
+void MenuModes::PlayBtn_clickOn() {
   CustomAnalytics::eventMessage("playBtn_click");
 }
 
-void MainMenuManager::Setvalues(int LevelNo) {
+void MenuModes::Setvalues(int LevelNo) {
   PlayerPrefs::SetInt(keys::kCurrentLevel, LevelNo);
 }
 
-void MainMenuManager::LevelName(std::string LevelName) {
+void MenuModes::LevelName(std::string LevelName) {
   levelName = std::move(LevelName);
 }
 
 // ---- level lists -------------------------------------------------------------------
 
-void MainMenuManager::CheckLockLevels() {
+void MenuModes::CheckLockLevels() {
   UnlockList(HurdelLevels, HurdelLocks, PlayerPrefs::GetInt(keys::kUnlockedHudelLevels), "hurdle");
   UnlockList(RaceLevelBTNs, RaceLocks, PlayerPrefs::GetInt(keys::kUnlockedRaceLevels), "race");
   const int derby = PlayerPrefs::GetInt(keys::kUnlockedDerbyLevels);
@@ -71,9 +159,9 @@ void MainMenuManager::CheckLockLevels() {
 }
 
 // Level 1 is never locked by code; a saved count beyond the list opens what exists.
-void MainMenuManager::UnlockList(const std::vector<engine::Ref<engine::Button>>& buttons,
-                                 const std::vector<engine::Ref<engine::GameObject>>& locks,
-                                 int unlocked, const char* list) {
+void MenuModes::UnlockList(const std::vector<engine::Ref<engine::Button>>& buttons,
+                           const std::vector<engine::Ref<engine::GameObject>>& locks, int unlocked,
+                           const char* list) {
   const int last = std::max(static_cast<int>(buttons.size()), static_cast<int>(locks.size())) - 1;
   if (unlocked > last && unlocked >= 2)
     engine::Log::Errorf("MainMenuManager: {} levels up to {} are unlocked, but the list ends at {}",
@@ -87,13 +175,7 @@ void MainMenuManager::UnlockList(const std::vector<engine::Ref<engine::Button>>&
 
 // ---- launches through the colour check ------------------------------------------
 
-bool MainMenuManager::SelectedColorOwned() {
-  if (BodyEntryOwned(currentVehicle, currentcolor)) return true;
-  Show(WantToBuyColorPanel, true);
-  return false;
-}
-
-void MainMenuManager::CheckColor_For_SelectButton_In_LastPanel() {
+void MenuModes::CheckColor_For_SelectButton_In_LastPanel() {
   if (!SelectedColorOwned()) return;
   if (levelName == kStuntHurdle) {
     StartRoutine(LoadStunt_Hurdel_Levls());
@@ -102,146 +184,127 @@ void MainMenuManager::CheckColor_For_SelectButton_In_LastPanel() {
     StartRoutine(StartScene());
   }
   Show(modepanel, true);
-  Show(mainmenupanel, false);
+  if (auto* menu = Menu()) Show(menu->mainmenupanel, false);
 }
 
-void MainMenuManager::CheckColor_For_SelectButton() {
+void MenuModes::CheckColor_For_SelectButton() {
   if (!SelectedColorOwned()) return;
   StartRoutine(loadingAd());
 }
 
-engine::Routine MainMenuManager::loadingAd() {
+engine::Routine MenuModes::loadingAd() {
   co_await engine::Wait(kAdvertLead);
   Show(normalLoading, true);
   co_await engine::Wait(kAdvertBanner);
-  ShowBoxbanner();
+  if (admanager::Instance) admanager::Instance->showBoxBanner();
   co_await engine::Wait(kAdvertHold);
   HideNormalLoadingG();
 }
 
-void MainMenuManager::HideNormalLoadingG() {
+void MenuModes::HideNormalLoadingG() {
   Show(normalLoading, false);
   Show(newModepanel, true);
-  Show(mainmenupanel, false);
+  if (auto* menu = Menu()) Show(menu->mainmenupanel, false);
   HideBoxBanner();
 }
 
-void MainMenuManager::HideNormalLoading() {
+void MenuModes::HideNormalLoading() {
   Show(normalLoading, false);
   HideBoxBanner();
 }
 
 // ---- scene launches -----------------------------------------------------------------
 
-void MainMenuManager::ShowLoadingPanel() {
-  // A view switch's pending close must not cut a launch's loading screen short.
-  CancelInvoke("HideLoadingPanel");
-  Show(LoadingPanel, true);
-}
-
-void MainMenuManager::HideLoadingPanel() {
-  Show(LoadingPanel, false);
-}
-
-void MainMenuManager::HideBoxBannerWhenLoaded(const std::shared_ptr<engine::AsyncOperation>& load) {
-  // The menu is gone by then; the facade lives on.
-  if (load)
-    load->completed = [] {
-      if (admanager::Instance) admanager::Instance->hideBoxBanner();
-    };
-}
-
-engine::Routine MainMenuManager::LoadAfter(float seconds, std::string scene,
-                                           bool hideBannerOnLoad) {
+engine::Routine MenuModes::LoadAfter(float seconds, std::string scene, bool hideBannerOnLoad) {
   if (seconds > 0) co_await engine::Wait(seconds);
   auto load = Scenes().LoadSceneAsync(scene);
   if (hideBannerOnLoad) HideBoxBannerWhenLoaded(load);
   co_await AdvanceLoadingBar(load, LoadingBar);
 }
 
-void MainMenuManager::LoadScene() {
+void MenuModes::LoadScene() {
   ModeLaunchFlags::StuntMode_New_Bool = false;
   engine::Time::SetTimeScale(1);
   PlayerPrefs::SetInt(keys::kMode, 0);
   StartRoutine(StartScene());
 }
 
-void MainMenuManager::LoadScene_WithEnviornment(int /*EnvNu*/) {
+void MenuModes::LoadScene_WithEnviornment(int /*EnvNu*/) {
   engine::Time::SetTimeScale(1);
   PlayerPrefs::SetInt(keys::kMode, 0);
   StartRoutine(StartScene());
 }
 
-engine::Routine MainMenuManager::StartScene() {
+engine::Routine MenuModes::StartScene() {
   ModeLaunchFlags::StuntMode_New_Bool = false;
   ShowLoadingPanel();
   co_await LoadAfter(kModeLaunchWait, "Game", true);
 }
 
-void MainMenuManager::HurdelStuntMode(int Levelno) {
-  playButtonSound();
+void MenuModes::HurdelStuntMode(int Levelno) {
+  PlayButtonSound();
   PlayerPrefs::SetInt(keys::kCurrentLevel, Levelno);
   StartRoutine(LoadStunt_Hurdel_Levls());
 }
 
-engine::Routine MainMenuManager::LoadStunt_Hurdel_Levls() {
+engine::Routine MenuModes::LoadStunt_Hurdel_Levls() {
   ModeLaunchFlags::StuntMode_New_Bool = true;
   ShowLoadingPanel();
   co_await LoadAfter(kModeLaunchWait, "Game", true);
 }
 
-void MainMenuManager::LoadHurdleScene() {
+void MenuModes::LoadHurdleScene() {
   PlayerPrefs::SetInt(keys::kMode, 1);
   StartRoutine(startHurdleScene());
 }
 
-engine::Routine MainMenuManager::startHurdleScene() {
+engine::Routine MenuModes::startHurdleScene() {
   ShowLoadingPanel();
   co_await LoadAfter(kModeLaunchWait, "HurdelMode", false);
 }
 
-void MainMenuManager::LoadRacingScene() {
-  playButtonSound();
+void MenuModes::LoadRacingScene() {
+  PlayButtonSound();
   ShowInterstitialIfAny();
   StartRoutine(StartRacingScene());
 }
 
-engine::Routine MainMenuManager::StartRacingScene() {
+engine::Routine MenuModes::StartRacingScene() {
   ShowLoadingPanel();
   co_await LoadAfter(kModeLaunchWait, "SecondMode", true);
 }
 
-void MainMenuManager::LoadDerbygScene() {
-  playButtonSound();
+void MenuModes::LoadDerbygScene() {
+  PlayButtonSound();
   ShowInterstitialIfAny();
   StartRoutine(StartDerbyScene());
 }
 
-engine::Routine MainMenuManager::StartDerbyScene() {
+engine::Routine MenuModes::StartDerbyScene() {
   ShowLoadingPanel();
   co_await LoadAfter(kModeLaunchWait, "DerbyMode", true);
 }
 
-void MainMenuManager::OpenWorld_Mode() {
+void MenuModes::OpenWorld_Mode() {
   ShowLoadingPanel();
   StartRoutine(LoadOpenWorld());
 }
 
-engine::Routine MainMenuManager::LoadOpenWorld() {
+engine::Routine MenuModes::LoadOpenWorld() {
   co_await LoadAfter(0, "OpenWorld", true);
 }
 
-void MainMenuManager::ShowDrift_Mode() {
+void MenuModes::ShowDrift_Mode() {
   ShowLoadingPanel();
   ModeLaunchFlags::FromMainMenu = true;
   Scenes().LoadScene("OpenWorld");
 }
 
-void MainMenuManager::Showing_Day_Race_Enviornment() {
+void MenuModes::Showing_Day_Race_Enviornment() {
   Showing_day_Race_Level();
 }
 
-void MainMenuManager::Showing_day_Race_Level() {
+void MenuModes::Showing_day_Race_Level() {
   ShowLoadingPanel();
   if (PlayerPrefs::GetInt(keys::kRaceLevelNu2) >= Day_Racing_Levels_Nu)
     PlayerPrefs::SetInt(keys::kRaceLevelNu2, 0);
@@ -250,11 +313,11 @@ void MainMenuManager::Showing_day_Race_Level() {
   Scenes().LoadScene("Day TimeGreenLand");
 }
 
-void MainMenuManager::Showing_Night_Race_Enviornment() {
+void MenuModes::Showing_Night_Race_Enviornment() {
   Showing_Night_Race_Level();
 }
 
-void MainMenuManager::Showing_Night_Race_Level() {
+void MenuModes::Showing_Night_Race_Level() {
   ShowLoadingPanel();
   if (PlayerPrefs::GetInt(keys::kRaceLevelNu) >= Night_Racing_Levels_Nu)
     PlayerPrefs::SetInt(keys::kRaceLevelNu, 0);
@@ -263,17 +326,17 @@ void MainMenuManager::Showing_Night_Race_Level() {
   Scenes().LoadScene("NightRaceTrack");
 }
 
-void MainMenuManager::LoadBikeScene() {
+void MenuModes::LoadBikeScene() {
   StartRoutine(BikeScene());
 }
 
-engine::Routine MainMenuManager::BikeScene() {
+engine::Routine MenuModes::BikeScene() {
   ShowLoadingPanel();
   co_await engine::Wait(kBikeLaunchWait);
   Scenes().LoadSceneAsync("BikeMode");
 }
 
-void MainMenuManager::LoadBikeFreeModeScene() {
+void MenuModes::LoadBikeFreeModeScene() {
   if (PlayerPrefs::GetInt(keys::kMoveToCity) == 1) {
     Show(SelectfromStart, true);
     return;
@@ -281,41 +344,41 @@ void MainMenuManager::LoadBikeFreeModeScene() {
   StartRoutine(StartBikeFreeMode());
 }
 
-engine::Routine MainMenuManager::StartBikeFreeMode() {
+engine::Routine MenuModes::StartBikeFreeMode() {
   ShowLoadingPanel();
   co_await engine::Wait(kBikeLaunchWait);
   const bool city = PlayerPrefs::GetInt(keys::kMoveToCity) != 0;
   co_await LoadAfter(0, city ? "Scene Day Bike" : "BikeFreeMode", false);
 }
 
-void MainMenuManager::YesPlayFromStart() {
+void MenuModes::YesPlayFromStart() {
   PlayerPrefs::SetInt(keys::kMoveToCity, 0);
   StartRoutine(StartBikeFreeMode());
 }
 
-void MainMenuManager::NoPlayFromStart() {
+void MenuModes::NoPlayFromStart() {
   PlayerPrefs::SetInt(keys::kMoveToCity, 1);
   StartRoutine(StartBikeFreeMode());
 }
 
-void MainMenuManager::FreeStuntMode() {
+void MenuModes::FreeStuntMode() {
   ShowInterstitialIfAny();
-  carFreeStuntMode = true;
+  if (auto* menu = Menu()) menu->carFreeStuntMode = true;
   ShowLoadingPanel();
   StartRoutine(LoadCarScene());
 }
 
-engine::Routine MainMenuManager::LoadCarScene() {
+engine::Routine MenuModes::LoadCarScene() {
   co_await LoadAfter(0, "CarFreeMode", true);
 }
 
-void MainMenuManager::Load_PuzzleScene() {
+void MenuModes::Load_PuzzleScene() {
   ModeLaunchFlags::bannershowbool = true;
   engine::Time::SetTimeScale(1);
   StartRoutine(StartPuzzle_Scene());
 }
 
-engine::Routine MainMenuManager::StartPuzzle_Scene() {
+engine::Routine MenuModes::StartPuzzle_Scene() {
   Show(puzzleLoad, true);
   co_await engine::Wait(kPuzzleLaunchWait);
   engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
@@ -324,14 +387,17 @@ engine::Routine MainMenuManager::StartPuzzle_Scene() {
 
 // ---- loading overlays ------------------------------------------------------------------
 
-void MainMenuManager::StartLoadingScene() {
+void MenuModes::StartLoadingScene() {
   StartRoutine(ShowLoadingFor(TimetoWait));
 }
 
-engine::Routine MainMenuManager::ShowLoadingFor(float seconds) {
-  Show(LoadingPanel, true);
+engine::Routine MenuModes::ShowLoadingFor(float seconds) {
+  auto* menu = Menu();
+  if (!menu) co_return;
+  engine::Ref<engine::GameObject> panel = menu->LoadingPanel;
+  Show(panel, true);
   co_await engine::Wait(seconds);
-  Show(LoadingPanel, false);
+  Show(panel, false);
 }
 
 }  // namespace game
