@@ -1,6 +1,5 @@
 #include "engine/core/transform.h"
 
-#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -10,11 +9,6 @@
 #include "engine/core/game_object.h"
 
 namespace engine {
-
-Transform* Transform::Parent() const {
-  GameObject* p = owner_->Parent();
-  return p ? &p->transform : nullptr;
-}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   owner_->SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
@@ -37,16 +31,10 @@ Transform* Transform::Find(std::string_view path) const {
 namespace {
 std::atomic<uint64_t> nextStamp{1};
 
-template <typename T>
-std::array<uint32_t, sizeof(T) / 4> Bits(const T& v) {
-  std::array<uint32_t, sizeof(T) / 4> bits;
-  std::memcpy(bits.data(), &v, sizeof(T));
-  return bits;
-}
-
+// Compared in place: copying the values out first costs a stall per read.
 template <typename T>
 bool SameBits(const T& a, const T& b) {
-  return Bits(a) == Bits(b);
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 }  // namespace
 
@@ -60,7 +48,7 @@ bool Transform::CacheHolds(const WorldCache& c, const Transform* parent,
 // The same arithmetic, in the same order, as walking the chain on each read,
 // so a cached value is bit for bit the one a fresh walk would give.
 const Transform::WorldCache& Transform::World() const {
-  const Transform* p = Parent();
+  const Transform* p = parent_;
   const WorldCache* pw = p ? &p->World() : nullptr;
   const uint64_t parentStamp = pw ? pw->stamp : 0;
   WorldCache& c = world_;
@@ -86,7 +74,7 @@ const Transform::WorldCache& Transform::World() const {
 }
 
 Vector3 Transform::Position() const {
-  return owner_->Parent() ? World().position : localPosition;
+  return parent_ ? World().position : localPosition;
 }
 
 void Transform::SetPosition(const Vector3& world) {
@@ -95,7 +83,7 @@ void Transform::SetPosition(const Vector3& world) {
 }
 
 Quaternion Transform::Rotation() const {
-  return owner_->Parent() ? World().rotation : localRotation;
+  return parent_ ? World().rotation : localRotation;
 }
 
 void Transform::SetRotation(const Quaternion& world) {
@@ -111,7 +99,7 @@ Vector3 Transform::LocalEulerAngles() const {
 }
 
 Vector3 Transform::LossyScale() const {
-  return owner_->Parent() ? World().scale : localScale;
+  return parent_ ? World().scale : localScale;
 }
 
 Matrix4 Transform::LocalMatrix() const {

@@ -25,7 +25,7 @@ class Transform {
   Vector3 localScale{1, 1, 1};
 
   GameObject& gameObject() const { return *owner_; }
-  Transform* Parent() const;
+  Transform* Parent() const { return parent_; }
   void SetParent(Transform* parent, bool worldPositionStays = true);
   size_t ChildCount() const;
   Transform* GetChild(size_t index) const;
@@ -81,6 +81,10 @@ class Transform {
   const WorldCache& World() const;
   bool CacheHolds(const WorldCache& c, const Transform* parent, uint64_t parentStamp) const;
 
+  friend class GameObject;
+  // The owner's parent's transform, kept here by GameObject so that reading a
+  // world pose touches only transforms, not their objects.
+  Transform* parent_ = nullptr;
   GameObject* owner_;
   mutable WorldCache world_;
 };

@@ -112,9 +112,11 @@ void WheelCollider::OnPhysicsStep(float dt) {
     if (motorTorque == 0) return;
     body->WakeUp();
   }
-  const Quaternion q = body->rotation();
+  Vector3 at;
+  Quaternion q;
+  body->GetPose(at, q);
   const Vector3 up = q * engine::kUp;
-  const Vector3 origin = body->position() + q * mount_;
+  const Vector3 origin = at + q * mount_;
   engine::PhysicsWorld::FastHit ground;
   if (!engine::PhysicsWorld::Current().CastRayFast(
           origin, origin - up * (suspensionDistance + radius), body, layerMask, ground)) {
