@@ -60,17 +60,24 @@ const Transform::WorldCache& Transform::World() const {
   c.parentStamp = parentStamp;
   c.stamp = nextStamp.fetch_add(1, std::memory_order_relaxed);
   if (pw) {
-    c.position = Vector3(pw->matrix * Vector4(localPosition, 1.0f));
+    c.position = Vector3(p->MatrixOf(*pw) * Vector4(localPosition, 1.0f));
     c.rotation = pw->rotation * localRotation;
     c.scale = pw->scale * localScale;
-    c.matrix = pw->matrix * LocalMatrix();
   } else {
     c.position = localPosition;
     c.rotation = localRotation;
     c.scale = localScale;
-    c.matrix = LocalMatrix();
   }
   return c;
+}
+
+const Matrix4& Transform::MatrixOf(const WorldCache& c) const {
+  if (c.matrixStamp != c.stamp) {
+    WorldCache& w = world_;
+    w.matrix = c.parent ? c.parent->MatrixOf(c.parent->world_) * LocalMatrix() : LocalMatrix();
+    w.matrixStamp = c.stamp;
+  }
+  return c.matrix;
 }
 
 Vector3 Transform::Position() const {
@@ -109,13 +116,13 @@ Matrix4 Transform::LocalMatrix() const {
 }
 
 Matrix4 Transform::LocalToWorldMatrix() const {
-  return World().matrix;
+  return MatrixOf(World());
 }
 
 Matrix4 Transform::WorldToLocalMatrix() const {
   const WorldCache& c = World();
   if (c.inverseStamp != c.stamp) {
-    world_.inverse = glm::inverse(c.matrix);
+    world_.inverse = glm::inverse(MatrixOf(c));
     world_.inverseStamp = c.stamp;
   }
   return c.inverse;
