@@ -62,13 +62,16 @@ void NearStaticsBroadphase::Gather(Neighbourhood& near, const btDbvtVolume& room
 
 // Whether the search for this box may run in its neighbourhood, and from
 // where (null: nothing near). The box the proxy is filed under is the given
-// one, grown ahead by the prediction.
+// one grown by Bullet's margin and ahead by the prediction; a centimetre more
+// covers any rounding.
 bool NearStaticsBroadphase::NearRoot(const btDbvtProxy& proxy, const btVector3& aabbMin,
                                      const btVector3& aabbMax, const btDbvtNode*& root) {
   // The still tree is rebalanced for a while after anything joins it.
   if (m_fixedleft != 0 || !m_sets[FIXED_SET].m_root) return false;
+  const btScalar pad = gDbvtMargin + btScalar(0.01);
   const btVector3 lead =
-      ((proxy.m_aabbMax - proxy.m_aabbMin) * btScalar(0.5) * m_prediction).absolute();
+      ((proxy.m_aabbMax - proxy.m_aabbMin) * btScalar(0.5) * m_prediction).absolute() +
+      btVector3(pad, pad, pad);
   const btDbvtVolume box = btDbvtVolume::FromMM(aabbMin - lead, aabbMax + lead);
   for (int i = 0; i < 3; ++i)
     if (!std::isfinite(box.Mins()[i]) || !std::isfinite(box.Maxs()[i])) return false;
