@@ -1,8 +1,9 @@
 #include "engine/core/transform.h"
 
 #include <atomic>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -31,10 +32,17 @@ Transform* Transform::Find(std::string_view path) const {
 namespace {
 std::atomic<uint64_t> nextStamp{1};
 
-// Compared in place: copying the values out first costs a stall per read.
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
+// Compared bit by bit in registers: copying the values out to compare them
+// costs a stall per read.
+uint32_t Bits(float v) {
+  return std::bit_cast<uint32_t>(v);
+}
+bool SameBits(const Vector3& a, const Vector3& b) {
+  return ((Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z))) == 0;
+}
+bool SameBits(const Quaternion& a, const Quaternion& b) {
+  return ((Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z)) |
+          (Bits(a.w) ^ Bits(b.w))) == 0;
 }
 }  // namespace
 
