@@ -1,7 +1,8 @@
 # Fails when a source includes a header of a layer above its own, reaches a
 # header by a relative path that climbs ("../"), which would slip past the
-# layer folders, or names a layer's header in angle brackets, which the
-# check would not read.
+# layer folders, names a layer's header in angle brackets, which the
+# check would not read, or reaches from one game mode's folder into another's
+# (what two modes share lives below them: game/shell, a kit or the engine).
 # cmake -DROOT=<repository> -P CheckLayers.cmake
 set(allowed_engine engine)
 set(allowed_kits kits engine)
@@ -36,6 +37,25 @@ foreach(file ${all_files})
   foreach(line ${angled})
     string(STRIP "${line}" line)
     string(APPEND findings "${rel}: ${line} names a layer in angle brackets; use quotes\n")
+  endforeach()
+endforeach()
+
+# Each folder of src/game/modes/ includes only itself among the modes.
+file(GLOB_RECURSE mode_files ${ROOT}/src/game/modes/*.h ${ROOT}/src/game/modes/*.cpp)
+foreach(file ${mode_files})
+  file(RELATIVE_PATH rel ${ROOT} ${file})
+  if(NOT rel MATCHES "^src/game/modes/([^/]+)/")
+    continue()
+  endif()
+  set(own ${CMAKE_MATCH_1})
+  file(STRINGS ${file} mode_includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"game/modes/[^/\"]+/")
+  foreach(line ${mode_includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"game/modes/([^/\"]+)/.*$" "\\1" other "${line}")
+    if(NOT other STREQUAL own)
+      string(STRIP "${line}" line)
+      string(APPEND findings
+             "${rel} reaches into mode ${other}: ${line}; move what they share down\n")
+    endif()
   endforeach()
 endforeach()
 

@@ -11,9 +11,10 @@ themselves are left as they are.
     python3 scripts/derby_curve.py --check    # fail if a file differs
 """
 
-import json
 import pathlib
 import sys
+
+import level_json
 
 # level: (opponents, hunters at once, Aispeed km/h, health per counted hit, level timer s)
 CURVE = {
@@ -44,7 +45,7 @@ def curved(level, data):
     for i in range(opponents):
         for point in data["chains"].get(f"waypoints{i}", []):
             point["speed"] = speed
-    return json.dumps(data, indent=1)
+    return level_json.dumps(data)
 
 
 def main():
@@ -53,7 +54,7 @@ def main():
     for level in CURVE:
         path = FOLDER / f"derby_{level:02}.json"
         text = path.read_text()
-        new = curved(level, json.loads(text))
+        new = curved(level, level_json.loads(text))
         if new == text:
             continue
         differs.append(path.name)

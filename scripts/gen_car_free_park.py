@@ -5,10 +5,11 @@ No goals, only things to try: ramps of several sizes, a loop, a half-pipe, a
 big-air ramp, a banked bowl and a track round the edge, whose "autopilot"
 chain is the lap the autopilot drives. Change this script, not the file.
 """
-import json
 import math
 import os
 import sys
+
+import level_json
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The folder written: assets/levels/car_free, or the one given.
@@ -154,9 +155,7 @@ def main():
         "poses": {"carSpawnPoint": {"position": [0, 0.6, -40], "rotation": [0, 0, 0]}},
         "chains": {"autopilot": lap()},
     }
-    with open(os.path.join(FOLDER, "park.json"), "w") as f:
-        json.dump(level, f, indent=1)
-        f.write("\n")
+    level_json.write(os.path.join(FOLDER, "park.json"), level)
 
 
 if __name__ == "__main__":

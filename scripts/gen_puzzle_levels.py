@@ -5,8 +5,10 @@ spare and blocked tiles, and the board is scrambled by random slides until the
 fewest slides that finish it with all three stars reach the level's target.
 Run again to remake assets/levels/puzzle/pack_*.json (seeded, so the result
 repeats); a folder given as the argument gets the files instead."""
-import json, os, random, sys
+import os, random, sys
 from collections import deque
+
+import level_json
 
 N, E, S, W = 0, 1, 2, 3
 DR, DC = [-1, 0, 1, 0], [0, 1, 0, -1]
@@ -165,9 +167,8 @@ def main():
             level = make_level(rng, *spec)
             print(name, len(levels) + 1, spec[:2], "slides", level["slides"], flush=True)
             levels.append(level)
-        with open(os.path.join(out, "pack_%d.json" % n), "w") as f:
-            json.dump({"name": name, "starsToUnlock": unlock, "levels": levels}, f, indent=1)
-            f.write("\n")
+        level_json.write(os.path.join(out, "pack_%d.json" % n),
+                         {"name": name, "starsToUnlock": unlock, "levels": levels})
 
 if __name__ == "__main__":
     main()

@@ -15,6 +15,8 @@ import math
 import os
 import sys
 
+import level_json
+
 # A folder given as the argument gets the files instead, to compare them.
 OUT = (sys.argv[1] if len(sys.argv) > 1 else
        os.path.join(os.path.dirname(__file__), "..", "assets", "levels", "stunt"))
@@ -320,9 +322,11 @@ class Track:
         self.loops += 1
 
     def halfpipe(self, length, speed, depth=5.0):
-        """A channel whose walls curve up on both sides."""
+        """A channel whose walls curve up on both sides; driving in cuts to a
+        slow-motion shot of the car in it."""
         self.road(length, speed, kerbs=False)
         self.advance(-length)
+        self.zone("StuntShot", self.at(2, 0, 2.5), (self.width, 5, 3))
         steps = 4
         for side in (-1, 1):
             for k in range(steps):
@@ -542,9 +546,7 @@ class Track:
             "zones": self.zones,
             "props": self.props,
         }
-        with open(os.path.join(OUT, stem + ".json"), "w") as f:
-            json.dump(out, f, indent=1)
-            f.write("\n")
+        level_json.write(os.path.join(OUT, stem + ".json"), out)
 
 
 # ---------------------------------------------------------------- dressing

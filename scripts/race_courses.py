@@ -6,12 +6,12 @@ floor, numbered checkpoints, a finish line on the start line, the player's
 autopilot line and one route per opponent (lanes of the same loop), with
 target speeds from the loop's curvature. Run it again after changing a shape.
 """
-import json
 import math
 import os
 import random
-import re
 import sys
+
+import level_json
 
 # A folder given as the argument gets night_race/ and day_race/ instead.
 ROOT = (sys.argv[1] if len(sys.argv) > 1 else
@@ -259,12 +259,7 @@ def course(name, night, shape, opponents, top, opp_top, seed, tune):
 
 
 def dump(level, path):
-    text = json.dumps(level, indent=1)
-    # Short number lists on one line.
-    text = re.sub(r"\[\s+([-0-9.,\s]+?)\s+\]", lambda m: "[" + ", ".join(m.group(1).split()) .replace(",,", ",") + "]", text)
-    text = re.sub(r"\[([-0-9., ]+)\]", lambda m: "[" + ", ".join(x.strip() for x in m.group(1).split(",") if x.strip()) + "]", text)
-    with open(path, "w") as f:
-        f.write(text + "\n")
+    level_json.write(path, level)
 
 
 NIGHT = [  # radius, stretch, a2, phase2, a3, phase3 / opponents / player top / opponent top

@@ -4,11 +4,12 @@ descriptions: corner points of the road (each rounded with its own radius),
 a theme for the scenery, the field and its pace. Run it again after changing
 a description; the level files are what the game reads."""
 
-import json
 import math
 import os
 import random
 import sys
+
+import level_json
 
 ROAD_WIDTH = 14.0
 STEP = 8.0            # metres between road pieces
@@ -571,9 +572,7 @@ def main():
     for i, spec in enumerate(TRACKS):
         level = build(i, spec)
         # The menu's race buttons are levels 1 to 10.
-        with open(os.path.join(root, f"race{i + 1}.json"), "w") as f:
-            json.dump(level, f, separators=(",", ":"))
-            f.write("\n")
+        level_json.write(os.path.join(root, f"race{i + 1}.json"), level)
         print(f"race{i + 1}.json: {spec[0]}, {level['settings']['length']} m, "
               f"{len(level['pieces'])} pieces")
 

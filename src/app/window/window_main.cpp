@@ -11,6 +11,7 @@
 #include "content/build_list.h"
 #include "content/demo/render_bench_scene.h"
 #include "content/puzzle/puzzle_scenes.h"
+#include "content/replay/replay_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
@@ -91,7 +92,12 @@ int Main(int argc, char** argv) {
   engine.Get<engine::Store>().Open(SaveFile(*options));
   game::ControlBindings::Install(engine);
   engine.Scenes().SetBuildList(content::BuildList());
-  if (!LoadFirstScene(engine, options->scene)) return 2;
+  if (!options->replay.empty()) {
+    // A damaged file is refused (logged) before anything is loaded.
+    if (!content::StartReplayFile(options->replay)) return 3;
+  } else if (!LoadFirstScene(engine, options->scene)) {
+    return 2;
+  }
   return frontend.Run(engine);
 }
 

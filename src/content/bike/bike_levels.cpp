@@ -9,7 +9,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
-#include "game/modes/stunt/path_follow.h"
+#include "game/shell/path_follow.h"
 
 namespace content {
 

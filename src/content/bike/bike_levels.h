@@ -7,7 +7,7 @@
 #include "content/levels/level_file.h"
 #include "content/levels/level_rules.h"
 #include "engine/core/game_object.h"
-#include "game/modes/stunt/level_data_script.h"
+#include "game/shell/level_data_script.h"
 
 namespace content {
 

@@ -17,6 +17,7 @@
 #include "game/modes/open_world/bike_mode_manager.h"
 #include "game/modes/open_world/bike_trick_input.h"
 #include "game/modes/open_world/chase_camera_clearance.h"
+#include "game/shell/touch_buttons.h"
 #include "kits/bike/bike_camera.h"
 
 namespace content {
@@ -87,6 +88,8 @@ void BuildPlayHud(GameObject& canvas, BikeModeManager& m) {
   auto& tricks = m.gameObject().AddComponent<game::BikeTrickInput>();
   tricks.wheelieButton = RefTo(wheelie);
   tricks.stoppieButton = RefTo(stoppie);
+  drive.touch->Add(wheelie.gameObject());
+  drive.touch->Add(stoppie.gameObject());
   m.OptionalItems = {
       Obj(drive.buttons->gameObject()), ObjectOf(pause),   ObjectOf(reset),  ObjectOf(cam),
       Obj(time.gameObject()),           ObjectOf(wheelie), ObjectOf(stoppie)};

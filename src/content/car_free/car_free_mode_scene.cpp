@@ -10,6 +10,7 @@
 #include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
 #include "content/main_menu/pause_panel.h"
+#include "content/replay/replay_scene.h"
 #include "content/sound/scene_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/canvas.h"
@@ -119,6 +120,7 @@ void BuildCarFreeModeScene(engine::Scene& scene) {
   autopilot.isOn = CarFreeAutopilotOn;
   BuildHud(scene, m);
   sound::WireCarFreeSounds(scene, m);
+  PlaceCarFreeReplay(scene);
   e.EndBuild();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/graphics/render_settings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_factory.h"
+#include "game/shell/touch_buttons.h"
 
 namespace content::ride {
 
@@ -64,6 +65,8 @@ DrivingButtons AddDrivingButtons(GameObject& canvas, bool withNitro) {
     out.nitro = &n;
   }
   out.buttons = &vb;
+  out.touch = &game::TouchButtons::For(g);
+  out.touch->AddVehicleButtons(vb);
   menu::PlayHud(g);
   return out;
 }

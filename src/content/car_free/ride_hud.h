@@ -6,6 +6,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "game/shell/touch_buttons.h"
 #include "kits/vehicle/vehicle_buttons.h"
 
 // Pieces the free-drive and bike scenes share: the sun and sky, the driving
@@ -22,6 +23,7 @@ engine::Camera& MainCamera(engine::Scene& scene, const std::string& name, float 
 struct DrivingButtons {
   vehicle::VehicleButtons* buttons = nullptr;
   engine::GameObject* nitro = nullptr;
+  game::TouchButtons* touch = nullptr;  // hides them while keys or a pad drive
 };
 DrivingButtons AddDrivingButtons(engine::GameObject& canvas, bool withNitro);
 

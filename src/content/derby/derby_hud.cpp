@@ -8,6 +8,7 @@
 #include "engine/graphics/colors.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
+#include "game/shell/touch_buttons.h"
 #include "kits/vehicle/vehicle_buttons.h"
 
 namespace content::derby {
@@ -73,6 +74,7 @@ void BuildDriveButtons(GameObject& hud) {
   buttons.gasButton = pad("GasButton", "GAS", kBottomRight, {-95, 85});
   buttons.brakeButton = pad("BrakeButton", "BRAKE", kBottomRight, {-245, 85});
   buttons.nitroButton = pad("NitroButton", "N2O", kBottomRight, {-95, 215});
+  game::TouchButtons::For(hud).AddVehicleButtons(buttons);
 }
 
 engine::Button& BuildPlayHud(GameObject& canvas, game::DerbyModeIGM& igm) {

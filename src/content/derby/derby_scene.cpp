@@ -5,6 +5,7 @@
 #include "content/derby/derby_levels.h"
 #include "content/derby/derby_parts.h"
 #include "content/levels/level_file.h"
+#include "content/replay/replay_scene.h"
 #include "content/sound/scene_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
@@ -91,6 +92,7 @@ void BuildDerbyScene(engine::Scene& scene) {
   igm.ButtonBackSound = Sound(scene, "ButtonBackSound", "click", false);
   derby::BuildHud(scene, igm, std::move(names));
   sound::WireDerbySounds(scene, igm);
+  PlaceDerbyReplay(scene);
   // Repairs are for the player: the opponents drive through them unseen.
   engine::Physics::IgnoreLayerCollision(derby::kPickupLayer, derby::kOpponentLayer);
   e.EndBuild();

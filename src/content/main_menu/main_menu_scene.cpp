@@ -16,6 +16,10 @@
 #include "engine/graphics/graphics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
+#include "game/menu/menu_drivers.h"
+#include "game/menu/menu_garage_light.h"
+#include "game/menu/menu_links.h"
+#include "game/shell/calm_frame_rate.h"
 
 namespace content {
 
@@ -35,6 +39,9 @@ MenuPanels MakePanels(GameObject& canvas) {
   p.characters = &Group(canvas, "CharacterPanel");
   // Opaque: a panel over another must not let the one below show through.
   constexpr engine::Color kFull{0.05f, 0.06f, 0.1f, 1};
+  // Dialogues over the garage dim it, and let the car show through.
+  constexpr engine::Color kOverGarage{0, 0, 0, 0.45f};
+  constexpr engine::Color kOverGarageBox{pal::kDialog.r, pal::kDialog.g, pal::kDialog.b, 0.75f};
   p.modeSelectionCarer = &Screen(canvas, "modeSelectionCarer", kFull);
   p.modeSelection = &Screen(canvas, "modeSelection", kFull);
   p.hurdleLevels = &Screen(canvas, "HurdleLevelsPanel", kFull);
@@ -42,14 +49,14 @@ MenuPanels MakePanels(GameObject& canvas) {
   p.derbyLevels = &Screen(canvas, "DerbyLevelsPanel", kFull);
   p.openWorld = &Screen(canvas, "OpenWorldPanel", kFull);
   p.bike = &Screen(canvas, "BikePanel", kFull);
-  p.newMode = &Screen(canvas, "newModepanel", {0, 0, 0, 0.6f});
+  p.newMode = &Screen(canvas, "newModepanel", kOverGarage);
   p.mode = &Screen(canvas, "modepanel");
-  p.selectFromStart = &Screen(canvas, "SelectfromStart", {0, 0, 0, 0.6f});
+  p.selectFromStart = &Screen(canvas, "SelectfromStart", kOverGarage);
   p.settings = &Screen(canvas, "settingPanel", {0, 0, 0, 0.6f});
-  p.wantToBuyColor = &Screen(canvas, "WantToBuyColorPanel", {0, 0, 0, 0.6f});
+  p.wantToBuyColor = &Screen(canvas, "WantToBuyColorPanel", kOverGarage);
   p.purchaseMessage = &menu::Box(canvas, "insufficeintCoinsPanel", menu::kCentre, {0, 40},
-                                 {600, 120}, pal::kDialog);
-  p.exit = &Screen(canvas, "exitpanel", {0, 0, 0, 0.7f});
+                                 {600, 120}, kOverGarageBox);
+  p.exit = &Screen(canvas, "exitpanel", kOverGarage);
   p.normalLoading = &Screen(canvas, "normalLoading", {0, 0, 0, 0.85f});
   p.loading = &Screen(canvas, "LoadingPanel", {0.05f, 0.06f, 0.1f, 1});
   p.puzzleLoad = &Screen(canvas, "puzzleLoad", {0.05f, 0.06f, 0.1f, 1});
@@ -78,7 +85,7 @@ engine::Ref<engine::AudioSource> Sound(engine::Scene& scene, const char* name, c
 void WireGarage(game::MainMenuManager& m, const GarageRefs& garage) {
   m.SpawnObject = garage.SpawnObject;
   m.CameraScript = garage.CameraScript;
-  m.directionlight = garage.directionlight;
+  m.PanelController<game::MenuGarageLight>().directionlight = garage.directionlight;
   m.TyreCameraTarget = garage.TyreCameraTarget;
   m.NeonCameraTarget = garage.NeonCameraTarget;
   m.Garage = garage.Garage;
@@ -112,12 +119,13 @@ void WireCarData(game::MainMenuManager& m, game::ControllingCarCustomization& ne
 
 void WireLinks(game::MainMenuManager& m) {
   const LinkSettings& links = Links();
-  m.rateUsLink = links.rateUs;
-  m.facebookLink = links.facebook;
-  m.privacyPolicyLink = links.privacyPolicy;
-  m.moreGamesLink = links.moreGames;
-  m.promotionLinks = links.menuPromotions;
-  m.aPromoLinks = links.aPromo;
+  auto& out = m.PanelController<game::MenuLinks>();
+  out.rateUsLink = links.rateUs;
+  out.facebookLink = links.facebook;
+  out.privacyPolicyLink = links.privacyPolicy;
+  out.moreGamesLink = links.moreGames;
+  out.promotionLinks = links.menuPromotions;
+  out.aPromoLinks = links.aPromo;
 }
 
 void WireSounds(engine::Scene& scene, game::MainMenuManager& m) {
@@ -125,7 +133,8 @@ void WireSounds(engine::Scene& scene, game::MainMenuManager& m) {
   m.ButtonClickSound = Sound(scene, "ButtonClickSound", "button_click", false);
   m.ButtonBackSound = Sound(scene, "ButtonBackSound", "button_back_click", false);
   m.carNextButtonClick = Sound(scene, "carNextButtonClick", "car_next_click", false);
-  m.charNextButtonClick = Sound(scene, "charNextButtonClick", "char_next_click", false);
+  m.PanelController<game::MenuDrivers>().charNextButtonClick =
+      Sound(scene, "charNextButtonClick", "char_next_click", false);
 }
 
 }  // namespace
@@ -136,6 +145,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
   menu::RegisterMenuIcons();
   // The menu starts first, so the neon and the garage read what it set up.
   auto& menuManager = scene.CreateObject("MainMenuManager").AddComponent<game::MainMenuManager>();
+  menuManager.gameObject().AddComponent<game::CalmFrameRate>();
   auto& neon = scene.CreateObject("ControllingCarCustomization")
                    .AddComponent<game::ControllingCarCustomization>();
   GarageRefs garage = BuildGarage(scene);

@@ -16,7 +16,8 @@ namespace pal = palette;
 
 namespace {
 
-constexpr float kFirstRow = -95, kRowStep = 56;
+constexpr float kFirstRow = -95, kRowStep = 50;
+constexpr Vector2 kChoiceSize{180, 44};
 constexpr float kLabelX = -165, kControlX = 140, kValueX = 300;
 
 float Row(int i) {
@@ -33,9 +34,9 @@ engine::Ref<engine::Text> Choice(GameObject& box, game::ComfortPanel& panel,
                                  const std::string& name, const std::string& text, int row,
                                  const std::string& op) {
   RowLabel(box, name, text, row);
-  Button& button = ButtonAt(box, name + "Button", "", kTop, {kControlX, Row(row)}, {180, 50});
+  Button& button = ButtonAt(box, name + "Button", "", kTop, {kControlX, Row(row)}, kChoiceSize);
   Bind(button, panel, op);
-  return RefTo(Label(button.gameObject(), name + "State", "", 24, kCentre, {0, 0}, {170, 44}));
+  return RefTo(Label(button.gameObject(), name + "State", "", 24, kCentre, {0, 0}, {170, 40}));
 }
 
 engine::Slider& Range(GameObject& box, game::ComfortPanel& panel, const std::string& name,
@@ -57,7 +58,9 @@ engine::Slider& Range(GameObject& box, game::ComfortPanel& panel, const std::str
 
 void BuildComfort(MenuBuild& b, GameObject& settings, Button& opener) {
   game::MainMenuManager& m = b.menu;
-  GameObject& screen = Screen(settings, "ComfortPanel");
+  // Opaque: the settings' own box and title lie beside this one's on wide screens.
+  constexpr engine::Color kOverSettings{pal::kBackdrop.r, pal::kBackdrop.g, pal::kBackdrop.b, 1};
+  GameObject& screen = Screen(settings, "ComfortPanel", kOverSettings);
   const Vector2 size{720, 660};
   GameObject& box = DialogBox(screen, "ComfortDialog", size, "COMFORT");
   Place(box, kCentre, {0, -25}, size);
@@ -86,6 +89,8 @@ void BuildComfort(MenuBuild& b, GameObject& settings, Button& opener) {
             engine::kMaxRenderScale, "SetRenderScale", panel.RenderScaleValue);
   scale.wholeNumbers = true;
   panel.RenderScaleSlider = RefTo(scale);
+  panel.TouchButtonsState =
+      Choice(box, panel, "TouchButtons", "TOUCH BUTTONS", 9, "NextTouchButtons");
 
   Button& back = BackKey(
       ButtonAt(box, "ComfortBackButton", "BACK", kBottom, {0, 45}, {200, 54}, pal::kGo, 24));

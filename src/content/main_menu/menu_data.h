@@ -22,7 +22,8 @@ inline constexpr int kDayRaceLevels = 5;
 inline constexpr int kNightRaceLevels = 5;
 
 // Seconds the loading panel stays up after a switch between the garage and
-// the menu view: on devices above 2048 MB, and on the others.
+// the menu view: on devices above game::memory::kHeavyEffectsMB, and on the
+// others.
 inline constexpr float kViewSwitchSecondsLarge = 4;
 inline constexpr float kViewSwitchSecondsSmall = 3;
 

@@ -4,6 +4,7 @@
 #include "content/main_menu/menu_parts.h"
 #include "content/main_menu/menu_widgets.h"
 #include "content/settings/links.h"
+#include "engine/ui/image.h"
 #include "game/menu/games_links.h"
 #include "game/menu/hiding_objects_after_activating_true.h"
 
@@ -16,11 +17,22 @@ namespace pal = palette;
 
 namespace {
 
+// The dialogues that open over the garage let the car show through, dimmed,
+// so the garage never looks empty behind them.
+constexpr float kOverGarageAlpha = 0.75f;
+
+GameObject& GarageDialogBox(GameObject& parent, const std::string& name, const Vector2& size,
+                            const std::string& title) {
+  GameObject& box = DialogBox(parent, name, size, title);
+  if (auto* image = box.GetComponent<engine::Image>()) image->SetAlpha(kOverGarageAlpha);
+  return box;
+}
+
 void BuildCarReady(MenuBuild& b) {
   game::MainMenuManager& m = b.menu;
   GameObject& panel = *b.panels.newMode;
   m.newModepanel = &panel;
-  GameObject& box = DialogBox(panel, "Dialog", {640, 300}, "CAR SELECTED");
+  GameObject& box = GarageDialogBox(panel, "Dialog", {640, 300}, "CAR SELECTED");
   Label(box, "Message", "Your car is ready. Pick a mode and hit the road!", 24, kCentre, {0, 20},
         {580, 70});
   Button& play =
@@ -51,7 +63,7 @@ void BuildFreeRideChoice(MenuBuild& b) {
   game::MainMenuManager& m = b.menu;
   GameObject& panel = *b.panels.selectFromStart;
   m.SelectfromStart = &panel;
-  GameObject& box = DialogBox(panel, "Dialog", {700, 320}, "FREE RIDE");
+  GameObject& box = GarageDialogBox(panel, "Dialog", {700, 320}, "FREE RIDE");
   Label(box, "Message", "Start again from the beginning, or carry on riding in the city?", 24,
         kCentre, {0, 25}, {640, 80});
   Button& start = ButtonAt(box, "YesPlayFromStartButton", "FROM THE START", kBottom, {-160, 50},
@@ -69,7 +81,7 @@ void BuildWantToBuyColor(MenuBuild& b) {
   game::MainMenuManager& m = b.menu;
   GameObject& panel = *b.panels.wantToBuyColor;
   m.WantToBuyColorPanel = &panel;
-  GameObject& box = DialogBox(panel, "Dialog", {660, 300}, "NEW PAINT");
+  GameObject& box = GarageDialogBox(panel, "Dialog", {660, 300}, "NEW PAINT");
   Label(box, "Message", "This paint is not yours yet. Buy it, or drive in your own colours.", 24,
         kCentre, {0, 20}, {600, 80});
   Button& buy = ButtonAt(box, "WantToBuyColorButton", BuyItemLabel(), kBottom, {-150, 50},
@@ -95,7 +107,7 @@ void BuildPurchaseMessage(MenuBuild& b) {
 void BuildExit(MenuBuild& b) {
   game::MainMenuManager& m = b.menu;
   GameObject& panel = *b.panels.exit;
-  GameObject& box = DialogBox(panel, "Dialog", {760, 370}, "LEAVE TURBO RAMP?");
+  GameObject& box = GarageDialogBox(panel, "Dialog", {760, 370}, "LEAVE TURBO RAMP?");
   Button& yes =
       ButtonAt(box, "ExitYesButton", "YES", kTop, {-130, -120}, {220, 60}, pal::kDanger, 28);
   Bind(yes, m, "ExitYesClick");

@@ -5,6 +5,7 @@
 #include "content/main_menu/menu_widgets.h"
 #include "engine/ui/event_trigger.h"
 #include "game/menu/controlling_cross_promotion_icon.h"
+#include "game/menu/menu_garage_light.h"
 
 namespace content::menu {
 
@@ -36,7 +37,7 @@ void BuildTopBar(MenuBuild& b, GameObject& home) {
   game::MainMenuManager& m = b.menu;
   // Wider than any screen, so the bar spans ultra-wide ones too.
   Box(home, "TopBar", kTop, {0, kBelowBanner}, {4000, 72}, pal::kStrip);
-  Label(home, "Logo", "TURBO RAMP", 38, kTopLeft, {160, kBelowBanner}, {300, 60}, pal::kAccent);
+  Label(home, "Logo", "TURBO RAMP", 38, kTopLeft, {180, kBelowBanner}, {340, 60}, pal::kAccent);
   GameObject& coins =
       Box(home, "CoinBox", kTopRight, {-255, kBelowBanner}, {200, 50}, {0, 0, 0, 0.5f});
   Picture(coins, "CoinIcon", icons::kCoin, kLeft, {26, 0}, {38, 38});
@@ -97,7 +98,7 @@ void BuildGarageTools(MenuBuild& b, GameObject& hud) {
   // never goes blank when the light is off.
   Picture(light.gameObject(), "LightBulbOff", icons::kBulb, kCentre, {0, 0}, {56, 56},
           {0.35f, 0.35f, 0.4f, 1});
-  m.TorchLight =
+  m.PanelController<game::MenuGarageLight>().TorchLight =
       RefTo(Picture(light.gameObject(), "TorchLight", icons::kBulb, kCentre, {0, 0}, {56, 56}));
   Bind(light, m, "Controlling_Light");
 

@@ -4,6 +4,8 @@
 #include "content/main_menu/menu_icons.h"
 #include "content/main_menu/menu_parts.h"
 #include "content/main_menu/menu_widgets.h"
+#include "game/menu/menu_drivers.h"
+#include "game/menu/menu_settings.h"
 #include "game/shell/controls_panel.h"
 
 namespace content::menu {
@@ -28,13 +30,14 @@ void BuildNotEnoughCash(MenuBuild& b, GameObject& panel) {
       ButtonAt(box, "CashCloseButton", "CLOSE", kBottom, {150, 50}, {200, 56}, pal::kButton, 22));
   BindShow(close, m, cash, false);
   cash.SetActive(false);
-  m.notEnoughcashChar = &cash;
+  m.PanelController<game::MenuDrivers>().notEnoughcashChar = &cash;
 }
 
 }  // namespace
 
 void BuildCharacters(MenuBuild& b) {
   game::MainMenuManager& m = b.menu;
+  auto& drivers = m.PanelController<game::MenuDrivers>();
   GameObject& panel = *b.panels.characters;
   Box(panel, "CharacterTopBar", kTop, {0, kBelowBanner}, {1600, 72}, pal::kStrip);
   Label(panel, "Title", "DRIVERS", 40, kTop, {0, kBelowBanner}, {400, 60}, pal::kAccent);
@@ -66,7 +69,7 @@ void BuildCharacters(MenuBuild& b) {
   Bind(select, m, "SelectChar");
   BindShow(select, m, panel, false);
   BindShow(select, m, *b.panels.home, true);
-  m.charPlayBtn = ObjectOf(select);
+  drivers.charPlayBtn = ObjectOf(select);
   Button& buy =
       ButtonAt(panel, "charBuyBtn", "", kBottomRight, {-150, 58}, {250, 76}, pal::kAccent);
   Label(buy.gameObject(), "BuyLabel", "BUY", 26, kLeft, {50, 0}, {90, 40}, pal::kDarkText);
@@ -75,19 +78,20 @@ void BuildCharacters(MenuBuild& b) {
   Bind(buy, m, "playButtonSound");
   Bind(buy, m, "BuyCharacter");
   buy.gameObject().SetActive(false);
-  m.charBuyBtn = ObjectOf(buy);
+  drivers.charBuyBtn = ObjectOf(buy);
   Button& video = ButtonAt(panel, "charWatchVideobutton", "FREE BY VIDEO", kBottomRight,
                            {-150, 128}, {250, 50}, pal::kVideo, 22);
   Bind(video, m, "WatchVideoChar");
   video.gameObject().SetActive(false);
-  m.charWatchVideobutton = ObjectOf(video);
+  drivers.charWatchVideobutton = ObjectOf(video);
 
   BuildNotEnoughCash(b, panel);
-  m.characters = b.garage.characters;
+  drivers.characters = b.garage.characters;
 }
 
 void BuildSettings(MenuBuild& b) {
   game::MainMenuManager& m = b.menu;
+  auto& settings = m.PanelController<game::MenuSettings>();
   GameObject& panel = *b.panels.settings;
   m.settingPanel = &panel;
   // On the right: the box banner that shows with this panel takes the lower left.
@@ -112,9 +116,10 @@ void BuildSettings(MenuBuild& b) {
       {"TiltControls", "TiltControlsIMG", "tiltTick", "TILT", "SettiltControls",
        icons::kTiltUnselected},
   };
-  engine::Ref<engine::Image>* images[] = {&m.ButtonsControlIMG, &m.SteeringControlsIMG,
-                                          &m.TiltControlsIMG};
-  engine::Ref<GameObject>* ticks[] = {&m.arrowtick, &m.steeringTick, &m.tiltTick};
+  engine::Ref<engine::Image>* images[] = {&settings.ButtonsControlIMG,
+                                          &settings.SteeringControlsIMG, &settings.TiltControlsIMG};
+  engine::Ref<GameObject>* ticks[] = {&settings.arrowtick, &settings.steeringTick,
+                                      &settings.tiltTick};
   for (int i = 0; i < 3; ++i) {
     const Scheme& s = schemes[i];
     Button& button = ButtonAt(box, s.button, "", kTop, {-190.0f + 190.0f * i, -185}, {150, 120});
@@ -129,33 +134,33 @@ void BuildSettings(MenuBuild& b) {
     Bind(button, m, "playButtonSound");
     Bind(button, m, s.op);
   }
-  m.ButtonsSelected = icons::kButtonsSelected;
-  m.ButtonsUnselected = icons::kButtonsUnselected;
-  m.SteeringSelected = icons::kSteeringSelected;
-  m.SteeringUnselected = icons::kSteeringUnselected;
-  m.TiltSelected = icons::kTiltSelected;
-  m.TiltUnselected = icons::kTiltUnselected;
+  settings.ButtonsSelected = icons::kButtonsSelected;
+  settings.ButtonsUnselected = icons::kButtonsUnselected;
+  settings.SteeringSelected = icons::kSteeringSelected;
+  settings.SteeringUnselected = icons::kSteeringUnselected;
+  settings.TiltSelected = icons::kTiltSelected;
+  settings.TiltUnselected = icons::kTiltUnselected;
 
   Button& soundSwitch = ButtonAt(box, "SoundButton", "", kTop, {-240, -335}, {96, 80});
-  m.soundIMG = RefTo(
+  settings.soundIMG = RefTo(
       Picture(soundSwitch.gameObject(), "soundIMG", icons::kSoundOn, kCentre, {0, 0}, {60, 60}));
   Bind(soundSwitch, m, "ControlSound");
-  m.SoundOn = icons::kSoundOn;
-  m.SoundOff = icons::kSoundOff;
+  settings.SoundOn = icons::kSoundOn;
+  settings.SoundOff = icons::kSoundOff;
   Label(box, "MusicLabel", "MUSIC", 22, kTop, {-120, -300}, {120, 30}, pal::kDimText,
         engine::TextAnchor::MiddleLeft);
   engine::Slider& music = SliderAt(box, "music", kTop, {140, -300}, {300, 28}, 1);
   Bind(music, m, "Musicvalue");
-  m.music = RefTo(music);
+  settings.music = RefTo(music);
   Label(box, "VolumeLabel", "VOLUME", 22, kTop, {-120, -370}, {120, 30}, pal::kDimText,
         engine::TextAnchor::MiddleLeft);
   engine::Slider& sound = SliderAt(box, "sound", kTop, {140, -370}, {300, 28}, 1);
   Bind(sound, m, "SoundValue");
-  m.sound = RefTo(sound);
+  settings.sound = RefTo(sound);
 
   Label(box, "QualityLabel", "GRAPHICS", 22, kTop, {-200, -450}, {160, 30}, pal::kDimText);
   Bind(ButtonAt(box, "PrevQualityButton", "<", kTop, {-60, -450}, {60, 50}), m, "PrevQuality");
-  m.quailtyText = RefTo(Label(box, "quailtyText", "HIGH", 28, kTop, {55, -450}, {160, 40}));
+  settings.quailtyText = RefTo(Label(box, "quailtyText", "HIGH", 28, kTop, {55, -450}, {160, 40}));
   Bind(ButtonAt(box, "NextQualityButton", ">", kTop, {170, -450}, {60, 50}), m, "NextQuaity");
 
   BuildComfort(

@@ -33,7 +33,7 @@ inline constexpr float kBelowBanner = -92;
 // The menu's colours.
 namespace palette {
 inline constexpr engine::Color kBackdrop{0.05f, 0.06f, 0.1f, 0.94f};
-inline constexpr engine::Color kDialog{0.1f, 0.12f, 0.18f, 0.97f};
+inline constexpr engine::Color kDialog{0.1f, 0.12f, 0.18f, 1};
 inline constexpr engine::Color kStrip{0.06f, 0.07f, 0.1f, 0.78f};
 inline constexpr engine::Color kButton{0.18f, 0.22f, 0.32f, 1};
 inline constexpr engine::Color kAccent{1, 0.72f, 0.05f, 1};

@@ -12,6 +12,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "game/modes/open_world/city_roads.h"
+#include "game/shell/hiding_objects_for_one_gb.h"
 
 namespace content::open_world {
 
@@ -220,7 +221,8 @@ void BuildStreetLights(GameObject& block, const CityLooks& look) {
     }
 }
 
-void BuildPark(GameObject& block, std::mt19937& rng) {
+void BuildPark(GameObject& block, std::mt19937& rng,
+               std::vector<engine::Ref<GameObject>>& heavyScenery) {
   std::uniform_real_distribution<float> spread(-kBlockSize / 2 + 8, kBlockSize / 2 - 8);
   Box(block, "Lawn", LevelLook("grass"), {0, 0.08f, 0}, {kBlockSize, 0.16f, kBlockSize}, true);
   Box(block, "Path", LevelLook("sand"), {0, 0.17f, 0}, {kBlockSize, 0.02f, 6}, false);
@@ -237,6 +239,9 @@ void BuildPark(GameObject& block, std::mt19937& rng) {
         engine::CreatePrimitive(block, PrimitiveType::Sphere, "TreeCrown", LevelLook("grass"));
     crown.transform.localPosition = at + Vector3{0, 5.5f, 0};
     crown.transform.localScale = {5, 5, 5};
+    // Only drawn: a device short of memory leaves the crowns out and keeps
+    // the trunks the car can hit.
+    heavyScenery.emplace_back(&crown);
   }
 }
 
@@ -298,6 +303,7 @@ CityParts BuildCity(engine::Scene& scene) {
   BuildStreets(city, look);
   std::mt19937 rng(kCitySeed);
   int furniture = 0;
+  auto& hider = city.AddChild("HidingObjectsForOneGB").AddComponent<game::HidingObjectsForOneGB>();
   for (int j = 0; j < kBlocksZ; ++j)
     for (int i = 0; i < kBlocksX; ++i) {
       const char kind = BlockKind(i, j);
@@ -314,7 +320,7 @@ CityParts BuildCity(engine::Scene& scene) {
           BuildBuildings(block, look, rng, centreBias);
           break;
         case 'P':
-          BuildPark(block, rng);
+          BuildPark(block, rng, hider.Objects);
           break;
         case 'S':
           BuildStuntPark(block, stunts);

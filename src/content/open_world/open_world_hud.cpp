@@ -14,6 +14,7 @@
 #include "game/modes/open_world/game_manager_open_world.h"
 #include "game/modes/open_world/mini_map.h"
 #include "game/modes/open_world/mission_goal_panel.h"
+#include "game/shell/touch_buttons.h"
 #include "kits/fx/colour_blind_marker.h"
 #include "kits/vehicle/vehicle_buttons.h"
 
@@ -58,6 +59,7 @@ void BuildDriveButtons(GameObject& canvas, GameManagerOpenWorld& gm) {
   buttons.handbrakeButton = &ButtonAt(group, "HandbrakeButton", "HAND", kBottomRight, {-240, 200},
                                       {130, 80}, pal::kButton, 22);
   gm.ControllerBtns = &group;
+  game::TouchButtons::For(group).AddVehicleButtons(buttons);
   PlayHud(group);
 }
 
@@ -78,6 +80,7 @@ void BuildProfileButtons(GameObject& canvas, GameManagerOpenWorld& gm) {
   trigger.onPointerUp.push_back({&gm, "NOS_Not_Pressed_For_Drift", {}});
   nos.gameObject().SetActive(false);
   gm.NOSButton = ObjectOf(nos);
+  game::TouchButtons::For(canvas).Add(nos.gameObject());
   PlayHud(fun);
   PlayHud(drift);
   PlayHud(nos);

@@ -8,6 +8,7 @@
 #include "content/open_world/mission_courses.h"
 #include "content/open_world/open_world_hud.h"
 #include "content/open_world_race/race_scenes.h"
+#include "content/replay/replay_scene.h"
 #include "content/sound/scene_sounds.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
@@ -129,6 +130,7 @@ void BuildOpenWorldScene(engine::Scene& scene) {
   open_world_race::BuildRaceLaunchers(scene, gm);
   open_world::BuildOpenWorldHud(scene, gm, city);
   sound::WireOpenWorldSounds(scene);
+  PlaceOpenWorldReplay(scene);
 }
 
 void BuildDriftLevelScene(engine::Scene& scene) {

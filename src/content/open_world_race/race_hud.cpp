@@ -8,6 +8,7 @@
 #include "engine/ui/ui_factory.h"
 #include "game/modes/open_world/race_game_manager_in_open_world.h"
 #include "game/modes/open_world/race_level_data_open_world.h"
+#include "game/shell/touch_buttons.h"
 #include "kits/vehicle/stuck_watch.h"
 #include "kits/vehicle/vehicle_buttons.h"
 #include "kits/vehicle/waypoint.h"
@@ -85,6 +86,9 @@ void DriveButtons(GameObject& canvas, RaceGameManager_In_OpenWorld& gm) {
   image.fillMethod = engine::FillMethod::Vertical;
   image.SetFillAmount(1);
   gm.Nosbtn = ObjectOf(nos);
+  auto& touch = game::TouchButtons::For(group);
+  touch.AddVehicleButtons(buttons);
+  touch.Add(nos.gameObject());
   gm.NosImage = &image;
   gm.ControllerBtns = &group;
   PlayHud(group);

@@ -6,6 +6,7 @@
 #include "content/ghost/ghost_car.h"
 #include "content/open_world_race/race_parts.h"
 #include "content/parts/race_readout.h"
+#include "content/replay/replay_scene.h"
 #include "content/sound/scene_sounds.h"
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
@@ -16,6 +17,7 @@
 #include "game/modes/open_world/map_camera_controller.h"
 #include "game/modes/open_world/race_game_manager_in_open_world.h"
 #include "game/modes/open_world/race_level_data_open_world.h"
+#include "game/shell/saved_keys.h"
 #include "kits/vehicle/autopilot.h"
 #include "kits/vehicle/vehicle_camera.h"
 #include "kits/vehicle/waypoints_container.h"
@@ -142,6 +144,19 @@ bool CityRaceAutopilotOn() {
   return pilot && pilot->enabled();
 }
 
+void PlaceCityRaceReplay(engine::Scene& scene, bool night) {
+  ReplaySetup setup;
+  setup.scene = night ? "NightRaceTrack" : "Day TimeGreenLand";
+  setup.panels = {"CongratulationPanel", "YouFailPanel", "PausePanel"};
+  setup.findPlayer = [] {
+    const game::RaceGameManager_In_OpenWorld* gm = LiveRace();
+    return gm ? gm->Player.Get() : nullptr;
+  };
+  setup.settingKeys = {night ? game::keys::kRaceLevelNu : game::keys::kRaceLevelNu2,
+                       game::keys::kSelectedVehicle};
+  PlaceReplay(scene, std::move(setup));
+}
+
 void BuildRaceScene(engine::Scene& scene, bool night) {
   GameObject& sun = Sky(scene, night ? kNight : kDay);
   GameObject& managerObject = scene.CreateObject("RaceGameManager_In_OpenWorld");
@@ -166,6 +181,7 @@ void BuildRaceScene(engine::Scene& scene, bool night) {
   autopilot.set = SetCityRaceAutopilot;
   autopilot.isOn = CityRaceAutopilotOn;
   PlaceOpenWorldRaceGhost(scene, gm, night);
+  PlaceCityRaceReplay(scene, night);
 }
 
 }  // namespace

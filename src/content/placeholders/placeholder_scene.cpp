@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/menu/menu_drivers.h"
 
 namespace content {
 
@@ -46,10 +47,11 @@ void BuildMainMenuPlaceholder(engine::Scene& scene) {
   menu.PlayBTN = Marker(canvas, "PlayBTN", {-300, -200}, true);
   menu.BuyBTN = Marker(canvas, "BuyBTN", {0, -200}, false);
   menu.VideoBtn = Marker(canvas, "VideoBtn", {300, -200}, false);
-  menu.charPlayBtn = Marker(canvas, "charPlayBtn", {-300, -260}, true);
-  menu.charBuyBtn = Marker(canvas, "charBuyBtn", {0, -260}, false);
-  menu.charWatchVideobutton = Marker(canvas, "charWatchVideobutton", {300, -260}, false);
-  menu.notEnoughcashChar = Marker(canvas, "notEnoughcashChar", {0, -320}, false);
+  auto& drivers = menu.PanelController<game::MenuDrivers>();
+  drivers.charPlayBtn = Marker(canvas, "charPlayBtn", {-300, -260}, true);
+  drivers.charBuyBtn = Marker(canvas, "charBuyBtn", {0, -260}, false);
+  drivers.charWatchVideobutton = Marker(canvas, "charWatchVideobutton", {300, -260}, false);
+  drivers.notEnoughcashChar = Marker(canvas, "notEnoughcashChar", {0, -320}, false);
   AddLabelAt(canvas, "Subtitle", "The menu opens here soon", 28, {0, 40}, {900, 50});
   e.EndBuild();
 }

@@ -12,6 +12,7 @@
 #include "game/modes/derby_race/level_data_race_mode_script.h"
 #include "game/modes/derby_race/race_progress.h"
 #include "game/shell/saved_keys.h"
+#include "game/shell/touch_buttons.h"
 #include "kits/vehicle/stuck_watch.h"
 #include "kits/vehicle/vehicle_buttons.h"
 
@@ -98,6 +99,7 @@ void DrivingControls(GameObject& canvas, RaceModeIGM& race) {
   buttons.nitroButton = pad("NitroButton", "NITRO", m::kBottomRight, {-30, 200}, {140, 70},
                             {0.15f, 0.35f, 0.85f, 0.8f});
   race.mobilebuttons = &buttons;
+  game::TouchButtons::For(group).AddVehicleButtons(buttons);
   m::PlayHud(group);
 }
 

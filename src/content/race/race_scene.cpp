@@ -9,6 +9,7 @@
 #include "content/race/race_fly_over.h"
 #include "content/race/race_levels.h"
 #include "content/race/race_parts.h"
+#include "content/replay/replay_scene.h"
 #include "content/sound/scene_sounds.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -217,6 +218,7 @@ void BuildRaceScene(Scene& scene) {
   autopilot.set = SetRaceAutopilot;
   autopilot.isOn = RaceAutopilotOn;
   PlaceRaceGhost(scene);
+  PlaceRaceReplay(scene);
   e.EndBuild();
 }
 

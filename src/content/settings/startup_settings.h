@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/settings/memory_limits.h"
+#include "game/shell/memory_tiers.h"
 
 namespace content {
 
@@ -19,8 +19,8 @@ struct AdServiceSettings {
   // Model-name fragments of phones that get no banners.
   std::vector<std::string> devicesList;
   bool ExcludeDevices = true;
-  int memoryLimit = memory::kAdvertsMB;
-  int rewardedAdMemoryLimit = memory::kRewardedAdvertsMB;
+  int memoryLimit = game::memory::kAdvertsMB;
+  int rewardedAdMemoryLimit = game::memory::kRewardedAdvertsMB;
   bool rewardedAds = true;
   bool rewardedInterAds = true;
   bool appOpen = true;

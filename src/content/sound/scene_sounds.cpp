@@ -12,6 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/menu/menu_drivers.h"
 #include "game/modes/derby_race/derby_mode_igm.h"
 #include "game/modes/derby_race/race_mode_igm.h"
 #include "game/modes/open_world/bike_mode_manager.h"
@@ -106,7 +107,8 @@ void WireMenuSounds(engine::Scene& scene, game::MainMenuManager& menu) {
   menu.buttonSound = clips::kClick;
   Fill(scene, menu.ButtonBackSound, "ButtonBackSound", clips::kBack, Kind::Effect);
   Fill(scene, menu.carNextButtonClick, "carNextButtonClick", clips::kArrow, Kind::Effect);
-  Fill(scene, menu.charNextButtonClick, "charNextButtonClick", clips::kArrow, Kind::Effect);
+  Fill(scene, menu.PanelController<game::MenuDrivers>().charNextButtonClick, "charNextButtonClick",
+       clips::kArrow, Kind::Effect);
   // The arrows play their own sound from the menu's code.
   ClickOnEveryButton(scene, menu.ButtonClickSound, menu.ButtonBackSound, {"next", "prev"});
 }

@@ -1,12 +1,12 @@
 #include "content/startup/splash_scene.h"
 
-#include "content/settings/memory_limits.h"
 #include "content/startup/advertising_object.h"
 #include "content/startup/startup_ui.h"
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_factory.h"
+#include "game/shell/memory_tiers.h"
 #include "game/shell/splash_script.h"
 
 namespace content {
@@ -16,7 +16,7 @@ void BuildSplashScene(engine::Scene& scene) {
   e.BeginBuild();
   AddCamera(scene);
   auto& splash = scene.CreateObject("Splash").AddComponent<game::SplashScript>();
-  splash.lowMemoryMB = memory::kLowResolutionMB;
+  splash.lowMemoryMB = game::memory::kLowResolutionMB;
   engine::GameObject& canvas = engine::MakeCanvas(scene, "Canvas").gameObject();
   engine::Slider* bar = nullptr;
   AddLoadingPanel(canvas, "SplashPanel", bar);

@@ -1,4 +1,5 @@
 #include "content/stunt/game_scene.h"
+#include "content/replay/replay_scene.h"
 #include "content/sound/scene_sounds.h"
 
 #include "content/autopilot/autopilot_switch.h"
@@ -63,6 +64,7 @@ void BuildGameScene(engine::Scene& scene) {
   stunt_scene::BuildPanels(scene, gm);
   sound::WireStuntSounds(scene, gm);
   PlaceStuntGhost(scene);
+  PlaceStuntReplay(scene);
   e.EndBuild();
 }
 

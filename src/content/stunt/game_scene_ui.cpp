@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_factory.h"
 #include "game/modes/stunt/tutorial_handler.h"
+#include "game/shell/touch_buttons.h"
 #include "kits/vehicle/vehicle_buttons.h"
 
 namespace content::stunt_scene {
@@ -56,6 +57,7 @@ void BuildDrivingButtons(GameObject& driving, game::IngameManager& gm) {
   Bind(nos, gm, "NitroButton");
   buttons.nitroButton = &nos;
   gm.NOS = &nos.gameObject();
+  game::TouchButtons::For(driving).AddVehicleButtons(buttons);
   engine::Button& fire = ButtonAt(driving, "FireButton", "FIRE (F)", kBottomRight, {-370, 100},
                                   {130, 120}, palette::kDanger, 30);
   Bind(fire, gm, "spawnBullets");

@@ -1,6 +1,6 @@
 #include "content/stunt/rearm_on_respawn.h"
 
-#include "game/modes/stunt/level_data_script.h"
+#include "game/shell/level_data_script.h"
 
 namespace content {
 

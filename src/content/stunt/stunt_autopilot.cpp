@@ -9,8 +9,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "game/modes/stunt/ingame_manager.h"
-#include "game/modes/stunt/level_data_script.h"
 #include "game/modes/stunt/player_script.h"
+#include "game/shell/level_data_script.h"
 
 namespace content {
 

@@ -12,14 +12,15 @@
 #include "engine/physics/box_collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
-#include "game/modes/derby_race/camera_controller.h"
-#include "game/modes/derby_race/main_camera_controller.h"
-#include "game/modes/derby_race/main_camera_controller_final.h"
+#include "game/modes/stunt/camera_controller.h"
 #include "game/modes/stunt/controlling_cam_for_stunts.h"
 #include "game/modes/stunt/controlling_camera_movement.h"
 #include "game/modes/stunt/ingame_manager.h"
-#include "game/modes/stunt/level_data_script.h"
-#include "game/modes/stunt/path_follow.h"
+#include "game/modes/stunt/main_camera_controller.h"
+#include "game/modes/stunt/main_camera_controller_final.h"
+#include "game/modes/stunt/stunt_camera_controller.h"
+#include "game/shell/level_data_script.h"
+#include "game/shell/path_follow.h"
 #include "kits/fx/breakable_glass.h"
 
 namespace content {
@@ -171,6 +172,21 @@ void AddActionCam(GameObject& zone, const lv::Zone&) {
   camera.farClipPlane = 500;
 }
 
+// A stunt camera above the channel ahead, off until the car drives in and
+// the zone shows it in slow motion.
+void AddStuntShot(GameObject& zone, const lv::Zone&) {
+  GameObject& cam = zone.Parent()->AddChild("StuntCamera");
+  const engine::Transform& t = zone.transform;
+  cam.transform.localPosition =
+      t.Position() - t.Right() * 12.0f + Vector3{0, 9, 0} + t.Forward() * 14.0f;
+  cam.transform.LookAt(t.Position() + t.Forward() * 26.0f);
+  auto& camera = cam.AddComponent<engine::Camera>();
+  camera.depth = 5;
+  camera.farClipPlane = 500;
+  cam.SetActive(false);
+  zone.AddComponent<game::StuntCameraController>().StuntCamera = &cam;
+}
+
 // The follow camera's zones; the name picks the framing.
 void AddFollowCamera(GameObject& zone, const lv::Zone&) {
   auto& c = zone.AddComponent<game::MainCameraController>();
@@ -222,6 +238,7 @@ const lv::LevelBuildKit& StuntKit() {
                {"CameraZone", AddJumpCamera},
                {"CameraController2", PlainZone},
                {"ActionCamTrigger", AddActionCam},
+               {"StuntShot", AddStuntShot},
                {"RollerCoaster", PlainZone},
                {"BoxExplode", DressCrate},
                {"CameraShakeFinalJump", PlainZone},

@@ -35,6 +35,9 @@ bool Time::gameTimeHeld() {
 void Time::HoldGameTime(bool held) {
   Engine::Current().MutableTime().gameTimeHeld = held;
 }
+void Time::SetCalmFrameRate(int framesPerSecond) {
+  Engine::Current().MutableTime().calmFrameRate = framesPerSecond > 0 ? framesPerSecond : 0;
+}
 uint64_t Time::frameCount() {
   return T().frameCount;
 }

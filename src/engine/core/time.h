@@ -18,6 +18,9 @@ struct TimeState {
   // Game time stands still while something covers the whole app (a
   // full-screen advert), whatever the time scale says; real time goes on.
   bool gameTimeHeld = false;
+  // A scene where little moves lets the window draw at most this many frames
+  // a second while the player leaves it alone; 0 leaves it to the display.
+  int calmFrameRate = 0;
   uint64_t frameCount = 0;
 };
 
@@ -34,6 +37,8 @@ class Time {
   static void SetTimeScale(float scale);
   static bool gameTimeHeld();
   static void HoldGameTime(bool held);
+  // 0 or less: the display's rate.
+  static void SetCalmFrameRate(int framesPerSecond);
   static uint64_t frameCount();
 };
 

@@ -196,6 +196,31 @@ void Input::StartFrame() {
 }
 
 bool Input::Apply(const Event& e) {
+  if (!ApplyEdge(e)) return false;
+  NoteDevice(e);
+  return true;
+}
+
+void Input::NoteDevice(const Event& e) {
+  switch (e.kind) {
+    case Event::Kind::PointerDown:
+      lastDevice_ = InputDevice::Pointer;
+      break;
+    case Event::Kind::KeyDown:
+      lastDevice_ = InputDevice::Keyboard;
+      break;
+    case Event::Kind::PadDown:
+      if (padConnected_) lastDevice_ = InputDevice::Gamepad;
+      break;
+    case Event::Kind::PadAxis:
+      if (padConnected_ && std::abs(e.value) > 0.5f) lastDevice_ = InputDevice::Gamepad;
+      break;
+    default:
+      break;
+  }
+}
+
+bool Input::ApplyEdge(const Event& e) {
   switch (e.kind) {
     case Event::Kind::KeyDown:
     case Event::Kind::KeyUp:
@@ -385,6 +410,11 @@ Touch Input::GetTouch(int index) {
 Vector3 Input::acceleration() {
   Input* in = Current("Input.acceleration");
   return in ? in->acceleration_ : Vector3{0, 0, 0};
+}
+
+InputDevice Input::lastDevice() {
+  const Input* in = Current("Input.lastDevice");
+  return in ? in->lastDevice_ : InputDevice::None;
 }
 
 bool Input::GetKey(KeyCode key) {

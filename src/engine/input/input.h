@@ -17,6 +17,9 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
+// What the player last pressed with.
+enum class InputDevice { None, Pointer, Keyboard, Gamepad };
+
 // One finger on the screen as the game reads it in a frame.
 struct Touch {
   int fingerId = 0;
@@ -100,6 +103,9 @@ class Input : public Subsystem {
   static float GetGamepadAxis(GamepadAxis a);
   // The axis as it stood at the end of the previous frame (for edges of analogue bindings).
   static float GetGamepadAxisPrevious(GamepadAxis a);
+  // The device of the last press: a pointer or finger going down, a key, a
+  // pad button, or a stick pushed past half way. None before the first.
+  static InputDevice lastDevice();
   // The game asks for a rumble; the strongest asked since the front end last
   // took one wins. Ignored while no pad is connected.
   static void Rumble(float low, float high, float seconds);
@@ -147,6 +153,8 @@ class Input : public Subsystem {
   // False when the event would give its key or finger a second edge in this
   // frame; it then waits for the next one.
   bool Apply(const Event& e);
+  bool ApplyEdge(const Event& e);
+  void NoteDevice(const Event& e);
   // Keys as negative numbers, fingers as their id.
   static int SourceOf(const Event& e);
   bool ApplyPointer(const Event& e);
@@ -175,6 +183,7 @@ class Input : public Subsystem {
   std::bitset<kGamepadButtonCount> padHeld_, padDown_, padUp_;
   std::array<float, kGamepadAxisCount> padAxes_{}, padAxesPrevious_{};
   std::optional<RumbleRequest> rumble_;
+  InputDevice lastDevice_ = InputDevice::None;
 };
 
 }  // namespace engine

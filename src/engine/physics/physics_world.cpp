@@ -356,6 +356,13 @@ void PhysicsWorld::AddStatic(Collider& c) {
   ++staticGeneration_;
 }
 
+void PhysicsWorld::ForgetContacts(Rigidbody& b) {
+  if (!b.body_ || !b.inWorld_) return;
+  if (btBroadphaseProxy* handle = b.body_->getBroadphaseHandle())
+    broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(handle, dispatcher_.get());
+  world_->updateSingleAabb(b.body_.get());
+}
+
 void PhysicsWorld::RemoveStatic(Collider& c) {
   if (c.object_)
     if (btBroadphaseProxy* handle = c.object_->getBroadphaseHandle()) {

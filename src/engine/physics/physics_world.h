@@ -168,6 +168,8 @@ class PhysicsWorld : public Subsystem {
   void MarkDirty(Collider& c);
   void MarkDirty(Rigidbody& b);
   uint64_t NextId() { return ++lastId_; }
+  // A body put back to a saved state: its old contacts and box go.
+  void ForgetContacts(Rigidbody& b);
 
  private:
   struct StaticEntry {

@@ -509,6 +509,65 @@ void Rigidbody::AddExplosionForce(float force, const Vector3& center, float radi
   AddForce(dir * (force * falloff), mode);
 }
 
+namespace {
+
+std::array<float, 16> SaveTransform(const btTransform& t) {
+  std::array<float, 16> out{};
+  t.getOpenGLMatrix(out.data());
+  return out;
+}
+
+btTransform LoadTransform(const std::array<float, 16>& m) {
+  btTransform t;
+  t.setFromOpenGLMatrix(m.data());
+  return t;
+}
+
+}  // namespace
+
+Rigidbody::State Rigidbody::SaveState() const {
+  State s;
+  if (!Live()) return s;
+  s.transform = SaveTransform(body_->getWorldTransform());
+  s.interpolation = SaveTransform(body_->getInterpolationWorldTransform());
+  s.linear = Gl(body_->getLinearVelocity());
+  s.angular = Gl(body_->getAngularVelocity());
+  s.interpolationLinear = Gl(body_->getInterpolationLinearVelocity());
+  s.interpolationAngular = Gl(body_->getInterpolationAngularVelocity());
+  s.pendingAngularAcceleration = pendingAngularAcceleration_;
+  s.activation = body_->getActivationState();
+  s.deactivationTime = body_->getDeactivationTime();
+  s.drag = drag_;
+  s.angularDrag = angularDrag_;
+  s.constraints = static_cast<uint32_t>(constraints_);
+  s.useGravity = useGravity_;
+  return s;
+}
+
+void Rigidbody::RestoreState(const State& s) {
+  if (!Live()) return;
+  if (drag_ != s.drag) SetDrag(s.drag);
+  if (angularDrag_ != s.angularDrag) SetAngularDrag(s.angularDrag);
+  if (static_cast<uint32_t>(constraints_) != s.constraints)
+    SetConstraints(static_cast<RigidbodyConstraints>(s.constraints));
+  if (useGravity_ != s.useGravity) SetUseGravity(s.useGravity);
+  body_->setWorldTransform(LoadTransform(s.transform));
+  body_->setInterpolationWorldTransform(LoadTransform(s.interpolation));
+  // Bullet turns the inertia with the body only as it steps.
+  body_->updateInertiaTensor();
+  body_->setLinearVelocity(Bt(s.linear));
+  body_->setAngularVelocity(Bt(s.angular));
+  body_->setInterpolationLinearVelocity(Bt(s.interpolationLinear));
+  body_->setInterpolationAngularVelocity(Bt(s.interpolationAngular));
+  body_->clearForces();
+  pendingAngularAcceleration_ = s.pendingAngularAcceleration;
+  body_->forceActivationState(s.activation);
+  body_->setDeactivationTime(s.deactivationTime);
+  if (world_) world_->ForgetContacts(*this);
+  // The transform follows the body, so the next step reads no teleport.
+  WritePose();
+}
+
 void Rigidbody::WakeUp() {
   if (Live()) body_->activate(true);
 }

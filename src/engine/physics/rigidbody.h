@@ -106,6 +106,24 @@ class Rigidbody : public Component {
   void AddExplosionForce(float force, const Vector3& center, float radius,
                          float upwardsModifier = 0, ForceMode mode = ForceMode::Force);
 
+  // Everything a body's next step depends on, to the bit: put back, the body
+  // steps on exactly as it did from there (contacts start afresh).
+  struct State {
+    std::array<float, 16> transform{}, interpolation{};
+    Vector3 linear{0, 0, 0}, angular{0, 0, 0};
+    Vector3 interpolationLinear{0, 0, 0}, interpolationAngular{0, 0, 0};
+    Vector3 pendingAngularAcceleration{0, 0, 0};
+    int activation = 1;
+    float deactivationTime = 0;
+    // What a game changes on the way (a ramp's drag, a frozen roll).
+    float drag = 0, angularDrag = 0.05f;
+    uint32_t constraints = 0;
+    bool useGravity = true;
+    bool operator==(const State&) const = default;
+  };
+  State SaveState() const;
+  void RestoreState(const State& state);
+
   void WakeUp();
   void Sleep();
   bool IsSleeping() const;

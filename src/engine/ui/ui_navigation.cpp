@@ -136,6 +136,7 @@ NavRequest UiNavigation::ReadRequest() {
     nextRepeat_ = now + repeatDelay;
   } else if (held != NavDirection::None && now >= nextRepeat_) {
     r.move = held;
+    r.repeat = true;
     nextRepeat_ = now + repeatInterval;
   }
   held_ = held;
@@ -182,7 +183,8 @@ void UiNavigation::Apply(UiSystem& ui, const Vector2& screenSize, const NavReque
     MoveTo(all, Wrapped(current, request.cycle, static_cast<int>(all.size())));
   } else if (request.move != NavDirection::None) {
     // On a driving HUD's button (reached by Tab) the arrows drive.
-    if (const int at = IndexOf(arrows, focus_.Get()); at >= 0) Move(arrows, at, request.move);
+    if (const int at = IndexOf(arrows, focus_.Get()); at >= 0)
+      Move(arrows, at, request.move, request.repeat);
   }
 }
 
@@ -222,7 +224,7 @@ void UiNavigation::Remember() {
 }
 
 void UiNavigation::Move(const std::vector<FocusTarget>& targets, int current,
-                        NavDirection direction) {
+                        NavDirection direction, bool repeat) {
   if (auto* slider = dynamic_cast<Slider*>(focus_.Get()); slider && Horizontal(direction)) {
     const float span = slider->maxValue - slider->minValue;
     const float step = slider->wholeNumbers ? std::copysign(1.0f, span) : span / 10;
@@ -230,8 +232,10 @@ void UiNavigation::Move(const std::vector<FocusTarget>& targets, int current,
     return;
   }
   int next = NearestToward(targets, current, direction);
-  // Nothing that way: on to the next (or back to the previous) in reading
-  // order, so every widget stays within reach of the arrows.
+  // Nothing that way: a fresh press goes on to the next (or back to the
+  // previous) in reading order, so every widget stays within reach of the
+  // arrows; a held one stops at the edge.
+  if (next < 0 && repeat) return;
   if (next < 0) {
     const bool forward = direction == NavDirection::Right || direction == NavDirection::Down;
     next = Wrapped(current, forward ? 1 : -1, static_cast<int>(targets.size()));

@@ -29,6 +29,9 @@ struct NavRequest {
   // The pad's A: it presses menu widgets only, since on a driving HUD's
   // button it belongs to the bound driving action.
   bool padSubmit = false;
+  // The move is a held direction's repeat: at the last widget that way it
+  // stays, rather than wrap round and come back on the next repeat.
+  bool repeat = false;
   bool Any() const { return move != NavDirection::None || cycle != 0 || submit || padSubmit; }
 };
 
@@ -87,7 +90,8 @@ class UiNavigation {
   void MoveTo(const std::vector<FocusTarget>& targets, int index);
   // Keeps the focused widget for a return to it.
   void Remember();
-  void Move(const std::vector<FocusTarget>& targets, int current, NavDirection direction);
+  void Move(const std::vector<FocusTarget>& targets, int current, NavDirection direction,
+            bool repeat);
 
   Ref<Selectable> focus_;
   // Widgets focused before, latest last: where the focus returns when a

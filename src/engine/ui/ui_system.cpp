@@ -10,6 +10,7 @@
 #include "engine/input/input_actions.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 
@@ -22,6 +23,11 @@ bool IsHandler(const Component& c) {
 
 bool Usable(const Component& c) {
   return !c.destroyed() && c.enabled();
+}
+
+float GroupAlpha(const GameObject& g, float above) {
+  const auto* group = g.GetComponent<CanvasGroup>();
+  return group && group->enabled() ? above * group->alpha : above;
 }
 
 bool IsRaycastTarget(const GameObject& g) {
@@ -103,23 +109,25 @@ std::vector<UiElement> UiSystem::DrawList(const Vector2& screenSize) const {
   for (Canvas* canvas : RootCanvases()) {
     const UiFrame root = UiFrame::OfCanvas(*canvas, screenSize);
     GameObject& g = canvas->gameObject();
+    const float alpha = GroupAlpha(g, 1);
     if (auto* rt = g.GetComponent<RectTransform>())
-      out.push_back({&g, rt, canvas, root.ScreenRect(), 0});
-    for (const auto& child : g.Children()) Visit(*child, root, *canvas, 1, out);
+      out.push_back({&g, rt, canvas, root.ScreenRect(), 0, alpha});
+    for (const auto& child : g.Children()) Visit(*child, root, *canvas, 1, alpha, out);
   }
   return out;
 }
 
 void UiSystem::Visit(GameObject& object, const UiFrame& parent, Canvas& canvas, int depth,
-                     std::vector<UiElement>& out) const {
+                     float alpha, std::vector<UiElement>& out) const {
   if (!object.activeSelf() || object.destroyPending()) return;
   if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->enabled()) return;
+  alpha = GroupAlpha(object, alpha);
   UiFrame frame = parent;
   if (auto* rt = object.GetComponent<RectTransform>()) {
     frame = parent.Child(*rt);
-    out.push_back({&object, rt, &canvas, frame.ScreenRect(), depth});
+    out.push_back({&object, rt, &canvas, frame.ScreenRect(), depth, alpha});
   }
-  for (const auto& child : object.Children()) Visit(*child, frame, canvas, depth + 1, out);
+  for (const auto& child : object.Children()) Visit(*child, frame, canvas, depth + 1, alpha, out);
 }
 
 // ---- hit tests --------------------------------------------------------------------

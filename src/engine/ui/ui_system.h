@@ -32,7 +32,8 @@ struct UiElement {
   RectTransform* rect = nullptr;
   Canvas* canvas = nullptr;  // its root canvas
   Rect screenRect;
-  int depth = 0;  // 0 for the canvas's own object
+  int depth = 0;    // 0 for the canvas's own object
+  float alpha = 1;  // the CanvasGroup alphas at and above it, multiplied
 };
 
 // The UI's event system and the order it is drawn in.
@@ -113,7 +114,7 @@ class UiSystem : public Subsystem {
   void TapPauseKeyButton(const Vector2& screenSize);
   static GameObject* RaycastTop(const Vector2& point, const std::vector<UiElement>& drawn);
   static Component* HandlerAt(const Vector2& point, const std::vector<UiElement>& drawn);
-  void Visit(GameObject& object, const UiFrame& parent, Canvas& canvas, int depth,
+  void Visit(GameObject& object, const UiFrame& parent, Canvas& canvas, int depth, float alpha,
              std::vector<UiElement>& out) const;
   void Handle(const PointerEvent& e, const Vector2& screenSize);
   void Down(const PointerEvent& e, const Vector2& screenSize);

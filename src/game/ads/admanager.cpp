@@ -2,6 +2,7 @@
 
 #include "engine/store/player_prefs.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/menu/menu_drivers.h"
 #include "game/modes/derby_race/derby_mode_igm.h"
 #include "game/modes/derby_race/race_mode_igm.h"
 #include "game/modes/puzzle/level_loader.h"
@@ -115,13 +116,13 @@ void admanager::rewardOfRewardedVideo() {
   MainMenuManager* menu = MainMenuManager::mainmenu.Get();
   switch (static_cast<RewardCode>(engine::PlayerPrefs::GetInt(keys::kRewardKey, 0))) {
     case RewardCode::CharacterCoinOffer:
-      if (menu) menu->GetCoinsNew();
+      if (menu) menu->PanelController<MenuDrivers>().GetCoinsNew();
       break;
     case RewardCode::CoinOffer:
       if (menu) menu->GetCoins();
       break;
     case RewardCode::UnlockCharacter:
-      if (menu) menu->UnlockChar();
+      if (menu) menu->PanelController<MenuDrivers>().UnlockChar();
       break;
     case RewardCode::Customization:
       if (menu) menu->GetTyrereward();

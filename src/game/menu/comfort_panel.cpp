@@ -7,6 +7,7 @@
 #include "engine/graphics/comfort_settings.h"
 #include "engine/graphics/graphics_quality.h"
 #include "game/shell/comfort_prefs.h"
+#include "game/shell/touch_buttons.h"
 
 namespace game {
 
@@ -34,6 +35,7 @@ TR_DEFINE_COMPONENT(ComfortPanel) {
   ops.Add("SetCameraDistance", &ComfortPanel::SetCameraDistance);
   ops.Add("NextGraphicsQuality", &ComfortPanel::NextGraphicsQuality);
   ops.Add("SetRenderScale", &ComfortPanel::SetRenderScale);
+  ops.Add("NextTouchButtons", &ComfortPanel::NextTouchButtons);
   ops.Add("Refresh", &ComfortPanel::Refresh);
 }
 
@@ -96,6 +98,11 @@ void ComfortPanel::SetRenderScale(float percent) {
   Changed();
 }
 
+void ComfortPanel::NextTouchButtons() {
+  SaveTouchButtonsMode(NextTouchButtonsMode(SavedTouchButtonsMode()));
+  Refresh();
+}
+
 void ComfortPanel::Changed() {
   SaveComfortPrefs();
   Refresh();
@@ -119,6 +126,7 @@ void ComfortPanel::Refresh() {
   const int scale = engine::GraphicsChoice::RenderScale();
   Say(RenderScaleValue, fmt::format("{} %", scale));
   if (RenderScaleSlider) RenderScaleSlider->SetValueWithoutNotify(static_cast<float>(scale));
+  Say(TouchButtonsState, std::string(TouchButtonsModeName(SavedTouchButtonsMode())));
 }
 
 }  // namespace game

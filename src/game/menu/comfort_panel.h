@@ -8,8 +8,8 @@ namespace game {
 
 // The menu's comfort panel: switches for camera shake, radial blur, reduced
 // flashes and colour-blind markers, sliders for the field of view and the
-// camera distance, the text size, the graphics quality and the render scale. Each change applies at
-// once and is saved.
+// camera distance, the text size, the graphics quality, the render scale and
+// when the touch driving buttons show. Each change applies at once and is saved.
 class ComfortPanel : public engine::Component {
   TR_COMPONENT(ComfortPanel, engine::Component)
  public:
@@ -25,6 +25,7 @@ class ComfortPanel : public engine::Component {
   engine::Ref<engine::Text> GraphicsQualityState;
   engine::Ref<engine::Text> RenderScaleValue;
   engine::Ref<engine::Slider> RenderScaleSlider;
+  engine::Ref<engine::Text> TouchButtonsState;
 
   void Awake() override;
 
@@ -38,6 +39,8 @@ class ComfortPanel : public engine::Component {
   // LOW, MEDIUM, HIGH, LOW...: how the window draws, never how the game plays.
   void NextGraphicsQuality();
   void SetRenderScale(float percent);
+  // AUTO, ON, OFF, AUTO...: AUTO shows them while the pointer or a finger drives.
+  void NextTouchButtons();
   // Shows the settings as they stand.
   void Refresh();
 

@@ -8,6 +8,7 @@
 #include "game/menu/main_menu_manager.h"
 #include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/memory_tiers.h"
 #include "game/shell/saved_keys.h"
 
 namespace game {
@@ -17,15 +18,7 @@ using engine::PlayerPrefs;
 namespace {
 
 constexpr float kBuyButtonsBackAfter = 1.5f;
-constexpr int kLargeDeviceMB = 2048;
-
-// The light switch's three states: off, then these two intensities.
-constexpr float kDimIntensity = 0.3f;
-constexpr float kBrightIntensity = 0.6f;
-
-bool Near(float a, float b) {
-  return std::fabs(a - b) < 1e-4f;
-}
+constexpr int kLargeDeviceMB = memory::kHeavyEffectsMB;
 
 }  // namespace
 
@@ -185,45 +178,7 @@ void MainMenuManager::GetCoins() {
   UpdatePoints();
 }
 
-// ---- light, rev and camera ------------------------------------------------------------
-
-void MainMenuManager::SetLightLevel(float level) {
-  if (TorchLight) TorchLight->SetAlpha(level);
-  PlayerPrefs::SetFloat(keys::kTorchLight, level);
-}
-
-void MainMenuManager::CheckGarageLights() {
-  if (!directionlight) return;
-  const float level = PlayerPrefs::GetFloat(keys::kTorchLight);
-  if (level == 0.0f) {
-    directionlight->SetEnabled(false);
-  } else if (level == 0.5f) {
-    directionlight->SetEnabled(true);
-    directionlight->intensity = kDimIntensity;
-  } else if (level == 1.0f) {
-    directionlight->SetEnabled(true);
-    directionlight->intensity = kBrightIntensity;
-  } else {
-    return;  // not one of the switch's levels: the scene's light stays
-  }
-  if (TorchLight) TorchLight->SetAlpha(level);
-}
-
-void MainMenuManager::Controlling_Light() {
-  if (!directionlight) return;
-  engine::Light& light = *directionlight;
-  if (!light.enabled()) {
-    light.SetEnabled(true);
-    SetLightLevel(0.5f);
-  } else if (Near(light.intensity, kDimIntensity)) {
-    light.intensity = kBrightIntensity;
-    SetLightLevel(1.0f);
-  } else if (Near(light.intensity, kBrightIntensity)) {
-    light.SetEnabled(false);
-    light.intensity = kDimIntensity;
-    SetLightLevel(0.0f);
-  }
-}
+// ---- rev and camera ------------------------------------------------------------
 
 void MainMenuManager::PerformRev() {
   if (GarageCar* car = DisplayCar()) car->Performrev();

@@ -1,5 +1,12 @@
 #include "game/menu/main_menu_manager.h"
 
+#include <initializer_list>
+
+#include "game/menu/menu_drivers.h"
+#include "game/menu/menu_garage_light.h"
+#include "game/menu/menu_links.h"
+#include "game/menu/menu_settings.h"
+
 #include "engine/audio/audio_listener.h"
 #include "engine/device/screen.h"
 #include "engine/device/system_info.h"
@@ -9,6 +16,7 @@
 #include "game/menu/controlling_car_customization.h"
 #include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/memory_tiers.h"
 #include "game/shell/pause_controller.h"
 #include "game/shell/saved_keys.h"
 #include "game/shell/volume_settings.h"
@@ -49,13 +57,8 @@ constexpr float kBannerCheckDelay = 0.01f;
 constexpr float kBannerCheckEvery = 2;
 constexpr float kBoxBannerHideAgain = 1;
 constexpr float kPortraitBannerHideAgain = 2;
-constexpr int kRewardButtonMemoryMB = 3072;
+constexpr int kRewardButtonMemoryMB = memory::kFullDetailMB;
 constexpr char kBannerCheck[] = "HideBoxBannerUnderNoPanel";
-constexpr int kHighQualityMemoryMB = 4000;
-constexpr int kLowQualityMemoryMB = 2048;
-constexpr int kHighQualityLevel = 4;
-constexpr int kMediumQualityLevel = 1;
-constexpr int kLowQualityLevel = 0;
 
 // The default body entry of cars 0 to 10 on the first run.
 constexpr int kFirstRunBodyColor[] = {30, 8, 31, 32, 29, 0, 1, 2, 0, 1, 2};
@@ -64,6 +67,25 @@ constexpr int kFirstRunOwnedDefaults = 5;
 constexpr int kFreeBodyEntries = 7;  // entries 0 to 6
 
 }  // namespace
+
+// A panel's controller lives beside the menu, and the menu keeps its
+// operation names, so buttons, qa scripts and tests that name the menu
+// ("MainMenuManager.RateUs") reach the controller.
+template <typename Panel>
+void Forward(engine::OpList<MainMenuManager>& ops, std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    const engine::Operation* op = Panel::StaticType().FindOperation(name);
+    if (!op) {
+      engine::Log::Errorf("MainMenuManager: {} has no operation '{}' to forward",
+                          Panel::StaticType().Name(), name);
+      continue;
+    }
+    ops.AddCustom(name, op->arg,
+                  [op = std::string(name)](MainMenuManager& m, const engine::Arg& a) {
+                    m.PanelController<Panel>().Call(op, a);
+                  });
+  }
+}
 
 TR_DEFINE_COMPONENT(MainMenuManager) {
   using M = MainMenuManager;
@@ -123,8 +145,6 @@ TR_DEFINE_COMPONENT(MainMenuManager) {
   ops.Add("UpdatePoints", &M::UpdatePoints);
   ops.Add("RewardAd_For_Coin", &M::RewardAd_For_Coin);
   ops.Add("GetCoins", &M::GetCoins);
-  ops.Add("CheckGarageLights", &M::CheckGarageLights);
-  ops.Add("Controlling_Light", &M::Controlling_Light);
   ops.Add("PerformRev", &M::PerformRev);
   ops.Add("StopRev", &M::StopRev);
   ops.Add("EnableCameraScript", &M::EnableCameraScript);
@@ -157,39 +177,19 @@ TR_DEFINE_COMPONENT(MainMenuManager) {
   ops.Add("MovingCameraToColorPosition", &M::MovingCameraToColorPosition);
   ops.Add("Cross_Button", &M::Cross_Button);
   // Characters and settings.
-  ops.Add("CheckCharacters", &M::CheckCharacters);
-  ops.Add("NextCharacter", &M::NextCharacter);
-  ops.Add("PreviousCharacter", &M::PreviousCharacter);
-  ops.Add("SetChar", &M::SetChar);
-  ops.Add("SelectChar", &M::SelectChar);
-  ops.Add("BuyCharacter", &M::BuyCharacter);
-  ops.Add("UnlockChar", &M::UnlockChar);
-  ops.Add("WatchVideoChar", &M::WatchVideoChar);
-  ops.Add("RewardAd_For_CoinNew", &M::RewardAd_For_CoinNew);
-  ops.Add("GetCoinsNew", &M::GetCoinsNew);
-  ops.Add("CharacterPlayNextSound", &M::CharacterPlayNextSound);
-  ops.Add("SetButtonControls", &M::SetButtonControls);
-  ops.Add("SetSteeringControls", &M::SetSteeringControls);
-  ops.Add("SettiltControls", &M::SettiltControls);
-  ops.Add("ControlSound", &M::ControlSound);
-  ops.Add("Musicvalue", &M::Musicvalue);
-  ops.Add("SoundValue", &M::SoundValue);
-  ops.Add("NextQuaity", &M::NextQuaity);
-  ops.Add("PrevQuality", &M::PrevQuality);
-  ops.Add("SetQuailtySettins", &M::SetQuailtySettins);
   ops.Add("ExitBtnClick", &M::ExitBtnClick);
   ops.Add("ExitYesClick", &M::ExitYesClick);
   ops.Add("ExitNoClick", &M::ExitNoClick);
-  // Links.
-  ops.Add("RateUs", &M::RateUs);
-  ops.Add("FBBTN", &M::FBBTN);
-  ops.Add("privacypolicylink", &M::privacypolicylink);
-  ops.Add("OpenURL", &M::OpenURL);
-  ops.Add("MoreGames", &M::MoreGames);
-  ops.Add("Promotion1", &M::Promotion1);
-  ops.Add("Promotion2", &M::Promotion2);
-  ops.Add("Promotion3", &M::Promotion3);
-  ops.Add("APromo", &M::APromo);
+  // The panels' own controllers.
+  Forward<MenuDrivers>(ops, {"CheckCharacters", "NextCharacter", "PreviousCharacter", "SetChar",
+                             "SelectChar", "BuyCharacter", "UnlockChar", "WatchVideoChar",
+                             "RewardAd_For_CoinNew", "GetCoinsNew", "CharacterPlayNextSound"});
+  Forward<MenuSettings>(
+      ops, {"SetButtonControls", "SetSteeringControls", "SettiltControls", "ControlSound",
+            "Musicvalue", "SoundValue", "NextQuaity", "PrevQuality", "SetQuailtySettins"});
+  Forward<MenuGarageLight>(ops, {"CheckGarageLights", "Controlling_Light"});
+  Forward<MenuLinks>(ops, {"RateUs", "FBBTN", "privacypolicylink", "OpenURL", "MoreGames",
+                           "Promotion1", "Promotion2", "Promotion3", "APromo"});
 }
 
 // ---- shared helpers -----------------------------------------------------------
@@ -271,19 +271,19 @@ void MainMenuManager::Start() {
   CheckVehicle();
   if (currentVehicle != kOwnPaintVehicle) checkvehicleBody();
   Show(RewardAd_MainMenu_Btn, engine::SystemInfo::systemMemorySize() > kRewardButtonMemoryMB);
-  ApplyDefaultQuality();
-  CheckGarageLights();
-  ApplySavedVolume();
+  MenuSettings::ApplyDefaultQuality();
+  PanelController<MenuGarageLight>().CheckGarageLights();
+  PanelController<MenuSettings>().ApplySavedVolume();
   StartBanners();
 }
 
 void MainMenuManager::SetValues() {
   if (PlayerPrefs::GetInt(keys::kFirstTime) == 0) WriteFirstRunDefaults();
-  ApplyControlIcons();
+  PanelController<MenuSettings>().ApplyControlIcons();
   currentVehicle = PlayerPrefs::GetInt(keys::kSelectedVehicle);
   // A car that is not in the list is not shown; the first one is.
   if (!InRange(currentVehicle, PlayerVehicles.size(), "selected vehicle")) currentVehicle = 0;
-  ApplySoundSwitch();
+  PanelController<MenuSettings>().ApplySoundSwitch();
 }
 
 // HOME from a mode comes back to where the player chose it: the mode
@@ -321,26 +321,7 @@ void MainMenuManager::WriteFirstRunDefaults() {
     engine::Log::Error("MainMenuManager: no neon component; no car owns a neon colour yet");
   for (int v = 0; v < neonCars; ++v) PlayerPrefs::SetInt(keys::VehicleNeon(v, 0), 1);
   PlayerPrefs::SetFloat(keys::kTorchLight, 0.5f);
-  for (size_t m = 0; m < characters.size(); ++m)
-    PlayerPrefs::SetInt(keys::Char(static_cast<int>(m)), 0);
-  PlayerPrefs::SetInt(keys::Char(0), 1);
-}
-
-// The choice in the settings is not kept: every start takes the device's.
-void MainMenuManager::ApplyDefaultQuality() {
-  const int memory = engine::SystemInfo::systemMemorySize();
-  const int level = memory > kHighQualityMemoryMB   ? kHighQualityLevel
-                    : memory <= kLowQualityMemoryMB ? kLowQualityLevel
-                                                    : kMediumQualityLevel;
-  engine::QualitySettings::SetQualityLevel(level);
-}
-
-void MainMenuManager::ApplySavedVolume() {
-  if (!PlayerPrefs::HasKey(keys::kSoundValue)) PlayerPrefs::SetFloat(keys::kSoundValue, 1.0f);
-  const float saved = PlayerPrefs::GetFloat(keys::kSoundValue);
-  // Moving a slider runs its handler, so a saved 0 pauses the audio again.
-  if (sound) sound->SetValue(saved);
-  if (music) music->SetValue(SavedMusicVolume());
+  PanelController<MenuDrivers>().WriteFirstRunDefaults();
 }
 
 void MainMenuManager::StartBanners() {

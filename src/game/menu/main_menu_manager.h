@@ -53,7 +53,6 @@ class MainMenuManager : public engine::Component {
 
   // The car that keeps its own paint: the menu skips its colour steps.
   static constexpr int kOwnPaintVehicle = 11;
-  static constexpr int kCharacterPrice = 1000;
   static constexpr int kRewardCoins = 1000;
   static constexpr int kFirstRunCoins = 700;
 
@@ -63,6 +62,8 @@ class MainMenuManager : public engine::Component {
   static bool WindowColorBuy_RewardAd;
   static bool TyreBuy_RewardAd;
   static bool NEON_RewardAd;
+  // No rewarded advert is waiting for an item.
+  static void ClearRewardMarkers();
 
   // ---- mode and level selection --------------------------------------------
   engine::Ref<engine::GameObject> MainMenuPanel;
@@ -129,8 +130,6 @@ class MainMenuManager : public engine::Component {
   engine::Ref<engine::GameObject> TextureSelectionPanel;
   bool carFreeStuntMode = false;
   engine::Ref<RotateCamera> CameraScript;
-  engine::Ref<engine::Light> directionlight;
-  engine::Ref<engine::Image> TorchLight;
   engine::Ref<engine::GameObject> MainMenuEnviornment;
   engine::Ref<engine::GameObject> Garage;
   engine::Ref<engine::AudioSource> carNextButtonClick;
@@ -164,39 +163,18 @@ class MainMenuManager : public engine::Component {
   // The neon underglow component of the garage.
   engine::Ref<ControllingCarCustomization> carCustomization;
 
-  // ---- characters, settings and controls -------------------------------------
-  std::vector<engine::Ref<engine::GameObject>> characters;
-  int charIndex = 0;
-  engine::Ref<engine::GameObject> charPlayBtn;
-  engine::Ref<engine::GameObject> charBuyBtn;
-  engine::Ref<engine::GameObject> charWatchVideobutton;
-  engine::Ref<engine::GameObject> notEnoughcashChar;
-  engine::Ref<engine::AudioSource> charNextButtonClick;
-  engine::Ref<engine::Image> ButtonsControlIMG;
-  engine::Ref<engine::Image> SteeringControlsIMG;
-  engine::Ref<engine::Image> TiltControlsIMG;
-  std::string ButtonsSelected, ButtonsUnselected;
-  std::string SteeringSelected, SteeringUnselected;
-  std::string TiltSelected, TiltUnselected;
-  engine::Ref<engine::GameObject> arrowtick;
-  engine::Ref<engine::GameObject> steeringTick;
-  engine::Ref<engine::GameObject> tiltTick;
-  engine::Ref<engine::Image> soundIMG;
-  std::string SoundOn, SoundOff;
-  bool CheckSound = false;
+  // ---- shared sounds ----------------------------------------------------------
   engine::Ref<engine::AudioSource> BackGroundMusic;
-  engine::Ref<engine::Slider> sound;
-  engine::Ref<engine::Slider> music;
-  engine::Ref<engine::Text> quailtyText;
-  int qualityIndex = 0;
 
-  // ---- links -----------------------------------------------------------------
-  std::string rateUsLink;
-  std::string facebookLink;
-  std::string privacyPolicyLink;
-  std::string moreGamesLink;
-  std::array<std::string, 3> promotionLinks;
-  std::array<std::string, 3> aPromoLinks;  // APromo(1) and APromo(2); entry 0 unused
+  // ---- panel controllers ---------------------------------------------------------
+  // Each panel with a controller of its own (drivers: MenuDrivers, settings:
+  // MenuSettings, the garage light: MenuGarageLight, links: MenuLinks) has it beside
+  // the menu on the same object, made the first time it is asked for.
+  template <typename Panel>
+  Panel& PanelController() {
+    if (auto* panel = gameObject().GetComponent<Panel>()) return *panel;
+    return gameObject().AddComponent<Panel>();
+  }
 
   // ---- life cycle (main_menu_manager.cpp) --------------------------------------
   void Awake() override;
@@ -264,8 +242,6 @@ class MainMenuManager : public engine::Component {
   void UpdatePoints();
   void RewardAd_For_Coin();
   void GetCoins();
-  void CheckGarageLights();
-  void Controlling_Light();
   void PerformRev();
   void StopRev();
   void EnableCameraScript();
@@ -297,46 +273,14 @@ class MainMenuManager : public engine::Component {
   void MovingCameraToColorPosition(engine::GameObject* panel);
   void Cross_Button(bool showCar_SelectBtn_In_GaragePanel);
 
-  // ---- characters and settings (main_menu_settings.cpp) ---------------------------
-  void CheckCharacters();
-  void NextCharacter();
-  void PreviousCharacter();
-  void SetChar(int charNum);
-  void SelectChar();
-  void BuyCharacter();
-  void UnlockChar();
-  void WatchVideoChar();
-  void RewardAd_For_CoinNew();
-  void GetCoinsNew();
-  void CharacterPlayNextSound();
-  void SetButtonControls();
-  void SetSteeringControls();
-  void SettiltControls();
-  void ControlSound();
-  void Musicvalue(float value);
-  void SoundValue(float value);
-  void NextQuaity();
-  void PrevQuality();
-  void SetQuailtySettins(int i);
+  // ---- exit dialogue (main_menu_settings.cpp) ---------------------------------------
   void ExitBtnClick(engine::GameObject* MainMenu);
   void ExitYesClick();
   void ExitNoClick(engine::GameObject* MainMenu);
 
-  // ---- links (main_menu_links.cpp) -------------------------------------------------
-  void RateUs();
-  void FBBTN();
-  void privacypolicylink();
-  void OpenURL();
-  void MoreGames();
-  void Promotion1();
-  void Promotion2();
-  void Promotion3();
-  void APromo(int i);
-
  private:
   static void Show(const engine::Ref<engine::GameObject>& object, bool shown);
   static bool Active(const engine::Ref<engine::GameObject>& object);
-  static void ClearRewardMarkers();
   static bool BodyEntryOwned(int vehicle, int entry);
   // Logs and refuses an index outside a list that a saved value or a button chose.
   static bool InRange(int index, size_t size, const char* what);
@@ -347,10 +291,6 @@ class MainMenuManager : public engine::Component {
   void WriteFirstRunDefaults();
   void OpenReturnList();
   void HideCoinOfferWithItsPanels();
-  void ApplyControlIcons();
-  void ApplySoundSwitch();
-  void ApplyDefaultQuality();
-  void ApplySavedVolume();
   void StartBanners();
   void PollGrants();
   void PlayOnce(const engine::Ref<engine::AudioSource>& source);
@@ -382,7 +322,6 @@ class MainMenuManager : public engine::Component {
   void SpawnDisplayCar();
   void LoadSavedLooks(int vehicle);
   void ShowPurchaseMessage(const char* text);
-  void SetLightLevel(float level);
   void CloseLoadingAfterViewSwitch();
   GarageCar* DisplayCar() const;
 
@@ -391,14 +330,6 @@ class MainMenuManager : public engine::Component {
   void GlideCamera();
   void ShowTyreButtons(bool shown);
   size_t TyreVariantCount() const;
-
-  // Characters and settings.
-  void ShowCharacter(int index);
-  void SetSoundVolumes(float musicVolume, float buttonVolume);
-  void ShowControlTick(int scheme);
-
-  // Links.
-  void OpenLink(const std::string& link, const char* what);
 
   // The panel the exit dialogue hid, to show again on No.
   engine::Ref<engine::GameObject> hiddenByExit_;

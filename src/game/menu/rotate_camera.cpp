@@ -8,6 +8,7 @@
 #include "engine/device/system_info.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
+#include "game/shell/calm_frame_rate.h"
 
 namespace game {
 
@@ -114,6 +115,8 @@ void RotateCamera::ClearDragOnMultiTouch() {
 
 void RotateCamera::Turn() {
   if (!isDrag) {
+    // A menu left alone rests still, so the window need not draw it.
+    if (CalmFrameRate::Resting()) return;
     x += rotationSpeed * engine::Time::deltaTime() * xSpeed * kMouseFactor;
     return;
   }

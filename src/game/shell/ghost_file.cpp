@@ -24,6 +24,8 @@ constexpr size_t kPoseBytes = size_t{7} * 4;
 constexpr uint32_t kMostSteps = 1'800'000;
 constexpr uintmax_t kMostBytes = 64u << 20;
 
+}  // namespace
+
 uint32_t Crc32(std::string_view bytes) {
   static const std::array<uint32_t, 256> table = [] {
     std::array<uint32_t, 256> t{};
@@ -38,6 +40,8 @@ uint32_t Crc32(std::string_view bytes) {
   for (const char ch : bytes) crc = table[(crc ^ static_cast<uint8_t>(ch)) & 0xFF] ^ (crc >> 8);
   return crc ^ 0xFFFFFFFFu;
 }
+
+namespace {
 
 class Writer {
  public:

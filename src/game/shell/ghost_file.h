@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -20,6 +21,9 @@ struct GhostRun {
 // The ghost file: "TRGH", a version, the run's figures, its steps and poses,
 // and a CRC-32 of everything before it. Little-endian throughout.
 inline constexpr int kGhostVersion = 1;
+
+// The checksum ghost and replay files end with.
+uint32_t Crc32(std::string_view bytes);
 
 std::string EncodeGhost(const GhostRun& run);
 // The run, or nothing with the reason in `error` (damaged, cut short, from

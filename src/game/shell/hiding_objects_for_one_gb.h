@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "game/shell/memory_tiers.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ namespace game {
 class HidingObjectsForOneGB : public engine::Component {
   TR_COMPONENT(HidingObjectsForOneGB, engine::Component)
  public:
-  static constexpr int kMemoryLimitMB = 2800;
+  static constexpr int kMemoryLimitMB = memory::kHeavySceneryMB;
 
   // Empty entries are allowed.
   std::vector<engine::Ref<engine::GameObject>> Objects;

@@ -57,6 +57,7 @@ inline constexpr char kComfortCameraDistance[] = "ComfortCameraDistance";
 inline constexpr char kComfortTextSize[] = "ComfortTextSize";
 inline constexpr char kComfortGraphicsQuality[] = "ComfortGraphicsQuality";
 inline constexpr char kComfortRenderScale[] = "ComfortRenderScale";
+inline constexpr char kComfortTouchButtons[] = "ComfortTouchButtons";
 inline constexpr char kTorchLight[] = "TorchLight";
 inline constexpr char kFloorNu[] = "FloorNu";
 

@@ -109,6 +109,7 @@ class CarController : public engine::Component {
   void PrepareDraw() override;
 
  private:
+  friend struct VehicleSnapshotAccess;  // a replay puts the car back exactly
   bool EnsureSetup();
   void FindWheels();
   void UpdateGearing();

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "kits/vehicle/car_controller.h"
+#include "kits/vehicle/replay_recorder.h"
 
 namespace vehicle {
 
@@ -10,9 +11,11 @@ TR_DEFINE_COMPONENT(ControlsRecorder) {}
 
 ControlsRecorder& ControlsRecorder::RecordCar(CarController& car) {
   auto* recorder = car.GetComponent<ControlsRecorder>();
-  if (!recorder) recorder = &car.gameObject().AddComponent<ControlsRecorder>();
+  const bool fresh = !recorder;
+  if (fresh) recorder = &car.gameObject().AddComponent<ControlsRecorder>();
   recorder->Restart();
-  car.controlsTap = TapFor(*recorder);
+  // Beside whatever else watches the car (a replay's recorder).
+  if (fresh) ChainTap(car.controlsTap, TapFor(*recorder));
   return *recorder;
 }
 

@@ -66,6 +66,7 @@ class WheelCollider : public engine::Component, public engine::PhysicsStepListen
   void OnPhysicsStep(float dt) override;
 
  private:
+  friend struct VehicleSnapshotAccess;  // a replay puts the car back exactly
   // The wheel's directions on the ground and where its tyre forces act.
   struct TyreFrame {
     engine::Vector3 forward, side, forceAt;

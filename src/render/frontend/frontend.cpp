@@ -554,7 +554,12 @@ int Frontend::PlayLoop(engine::Engine& engine) {
   // player does something, or a few times a second for what counts down.
   const FramePacer idlePacer(std::max(pacer.period(), 1.0 / 30));
   constexpr double kIdleRedraw = 0.25;
+  // A calm scene (the menu's turning car) keeps the display's rate while the
+  // player is at it, and drops to its own once left alone this long.
+  constexpr double kCalmAfter = 1.0;
   uint64_t drawnAtEvent = ~uint64_t{0};
+  uint64_t eventsAt = 0;
+  double lastEvent = 0;
   double lastDraw = 0;
   std::vector<bool> pressed(options_.keys.size(), false);
   const double started = Seconds();
@@ -585,8 +590,19 @@ int Frontend::PlayLoop(engine::Engine& engine) {
       drawnAtEvent = eventsSeen_;
       lastDraw = now;
     }
-    if (const int ms = (idle ? idlePacer : pacer).DelayMs(now, Seconds()); ms > 0)
+    if (eventsSeen_ != eventsAt) {
+      eventsAt = eventsSeen_;
+      lastEvent = now;
+    }
+    const bool calm = time.calmFrameRate > 0 && now - lastEvent > kCalmAfter;
+    const FramePacer calmPacer(calm ? std::max(pacer.period(), 1.0 / time.calmFrameRate) : 0);
+    const FramePacer& paced = idle ? idlePacer : (calm ? calmPacer : pacer);
+    // A slow frame rate waits for input rather than sleeping through it, so
+    // the first key or click is answered at once.
+    if (const int ms = paced.DelayMs(now, Seconds()); ms > 0 && &paced == &pacer)
       SDL_Delay(static_cast<Uint32>(ms));
+    else if (ms > 0)
+      SDL_WaitEventTimeout(nullptr, ms);
   }
   ShowSubmitted();
   engine.Quit();

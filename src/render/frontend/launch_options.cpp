@@ -43,6 +43,8 @@ const char* LaunchUsage() {
          "  --data-dir DIR        keep saved progress in DIR/saves.db\n"
          "  --scene NAME          start in that scene instead of the first\n"
          "                        (RenderBench: 2,000 boxes and 9 cars, for --bench-frames)\n"
+         "  --replay FILE         play a saved replay (replays/LastRun.replay in the data\n"
+         "                        folder), then open the menu\n"
          "  --mute                no sound\n"
          "  --no-vsync            do not wait for the display\n"
          "  --screenshot PATH     write a PNG of the frame and exit (with --after)\n"
@@ -93,6 +95,9 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string_vi
     } else if (a == "--scene") {
       if (!value(v)) return std::nullopt;
       o.scene = std::string(v);
+    } else if (a == "--replay") {
+      if (!value(v)) return std::nullopt;
+      o.replay = std::string(v);
     } else if (a == "--screenshot") {
       if (!value(v)) return std::nullopt;
       o.screenshot = std::string(v);

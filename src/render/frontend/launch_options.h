@@ -26,6 +26,7 @@ struct LaunchOptions {
   bool vsync = true;
   std::string dataDir;     // empty: the default data folder
   std::string scene;       // empty: build index 0
+  std::string replay;      // a saved replay to play instead of the first scene
   std::string screenshot;  // PNG path: draw, save after `after` seconds, exit
   float after = 0;
   std::vector<TimedKey> keys;  // --key NAME@SECONDS, for screenshots of keyboard states

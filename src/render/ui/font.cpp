@@ -45,7 +45,7 @@ uint32_t NextCodepoint(std::string_view s, size_t& i) {
   return cp;
 }
 
-bool Font::Load(const std::filesystem::path& ttf, float bakePixels) {
+bool Font::Load(const std::filesystem::path& ttf, float bakePixels, Atlas atlas) {
   std::ifstream in(ttf, std::ios::binary);
   std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)),
                                   std::istreambuf_iterator<char>());
@@ -85,6 +85,7 @@ bool Font::Load(const std::filesystem::path& ttf, float bakePixels) {
   };
   keep(a, ascii_);
   keep(l, latin1_);
+  if (atlas == Atlas::MetricsOnly) return true;
 
   // White with coverage in alpha, so text tints like any other quad.
   std::vector<uint8_t> rgba(alpha.size() * 4, 255);

@@ -19,8 +19,10 @@ struct GlyphQuad {
 // Latin-1) with stb_truetype and drawn at any size by scaling.
 class Font {
  public:
-  // False (logged) when the file cannot be read or is not a font.
-  bool Load(const std::filesystem::path& ttf, float bakePixels = 56);
+  enum class Atlas { Upload, MetricsOnly };
+  // False (logged) when the file cannot be read or is not a font. MetricsOnly
+  // keeps the glyph sizes without a GL texture, for measuring without a window.
+  bool Load(const std::filesystem::path& ttf, float bakePixels = 56, Atlas atlas = Atlas::Upload);
   bool Loaded() const { return static_cast<bool>(atlas_); }
   GLuint Texture() const { return atlas_.id(); }
 

@@ -75,6 +75,28 @@ void WrapText(const Font& font, std::string_view text, float size, float width,
   }
 }
 
+bool TextFits(const Font& font, const std::vector<std::string>& lines, float size, float width,
+              float height) {
+  constexpr float kSlack = 0.5f;  // pixels of rounding
+  const float tall =
+      lines.size() <= 1 ? size : font.LineHeight(size) * static_cast<float>(lines.size());
+  if (tall > height + kSlack) return false;
+  return std::all_of(lines.begin(), lines.end(), [&](const std::string& line) {
+    return font.Measure(line, size) <= width + kSlack;
+  });
+}
+
+float FitText(const Font& font, std::string_view text, float size, float smallest, float width,
+              float height, std::vector<std::string>& lines) {
+  constexpr float kStep = 0.94f;
+  for (float s = size; s > smallest; s *= kStep) {
+    WrapText(font, text, s, width, lines);
+    if (TextFits(font, lines, s, width, height)) return s;
+  }
+  WrapText(font, text, smallest, width, lines);
+  return smallest;
+}
+
 UiRenderer::UiRenderer(TextureCache& textures, std::filesystem::path fontsDir)
     : textures_(textures), fontsDir_(std::move(fontsDir)), defaultFont_(std::make_unique<Font>()) {}
 
@@ -107,6 +129,8 @@ void UiRenderer::Draw(QuadBatch& batch, const Vector2& screen) {
   const std::vector<engine::UiElement> drawn = ui->DrawList(screen);
   for (const engine::UiElement& e : drawn) {
     const engine::GameObject& g = *e.object;
+    if (e.alpha <= 0) continue;  // faded out: still there for taps, not drawn
+    alpha_ = e.alpha;
     if (focused && &g == &focused->gameObject()) focus = &e;
     if (const auto* image = g.GetComponent<engine::Image>(); image && image->enabled()) {
       DrawImage(batch, *image, e, screen.y);
@@ -142,7 +166,7 @@ void UiRenderer::DrawFocus(QuadBatch& batch, const engine::UiElement& e, const V
 void UiRenderer::DrawImage(QuadBatch& batch, const engine::Image& image, const engine::UiElement& e,
                            float screenHeight) {
   const Box b = Flip(e.screenRect, screenHeight);
-  const Color c = TintOf(image.gameObject(), image.color);
+  const Color c = Faded(TintOf(image.gameObject(), image.color));
   GLuint texture = 0;
   if (!image.picture.empty()) {
     texture = textures_.Named(image.picture);
@@ -202,7 +226,7 @@ void UiRenderer::DrawImage(QuadBatch& batch, const engine::Image& image, const e
 void UiRenderer::DrawSlider(QuadBatch& batch, const engine::Slider& slider,
                             const engine::UiElement& e, float screenHeight) {
   const Box b = Flip(e.screenRect, screenHeight);
-  const Color tint = slider.CurrentTint();
+  const Color tint = Faded(slider.CurrentTint());
   const float t = slider.normalizedValue();
   const float inset = b.h * 0.18f;
   batch.Rect(b.x + inset, b.y + inset, (b.w - 2 * inset) * t, b.h - 2 * inset,
@@ -219,9 +243,10 @@ void UiRenderer::DrawText(QuadBatch& batch, const engine::Text& text, const engi
   if (text.text.empty()) return;
   const Font& font = FontNamed(text.font);
   const float scale = e.canvas ? e.canvas->ScaleFactorFor(screen) : 1.0f;
-  const float size = text.ShownFontSize() * scale;
+  const float shown = text.ShownFontSize();
+  const float normal = std::min(shown, static_cast<float>(text.fontSize));
   const Box b = Flip(e.screenRect, screen.y);
-  WrapText(font, text.text, size, b.w, lines_);
+  const float size = FitText(font, text.text, shown * scale, normal * scale, b.w, b.h, lines_);
   const float lineHeight = font.LineHeight(size);
   const float blockHeight = lineHeight * static_cast<float>(lines_.size());
   const int anchor = static_cast<int>(text.alignment);
@@ -232,7 +257,7 @@ void UiRenderer::DrawText(QuadBatch& batch, const engine::Text& text, const engi
   float top = b.y;
   if (row == 1) top = b.y + (b.h - blockHeight) * 0.5f;
   if (row == 2) top = b.y + b.h - blockHeight;
-  const Color c = TintOf(text.gameObject(), text.color);
+  const Color c = Faded(TintOf(text.gameObject(), text.color));
   for (const std::string& line : lines_) {
     batch.Text(font, line, size, b.x, top, b.w, lineHeight, align, c);
     top += lineHeight;

@@ -45,6 +45,10 @@ class UiRenderer {
   // The ring around the widget the keys' focus is on.
   void DrawFocus(QuadBatch& batch, const engine::UiElement& e, const engine::Vector2& screen);
   const Font& FontNamed(const std::string& name);
+  engine::Color Faded(engine::Color c) const {
+    c.a *= alpha_;
+    return c;
+  }
 
   TextureCache& textures_;
   std::filesystem::path fontsDir_;
@@ -53,11 +57,24 @@ class UiRenderer {
   std::set<std::string, std::less<>> missingPictures_;
   std::vector<std::string> lines_;
   int drawn_ = 0;
+  float alpha_ = 1;  // of the element being drawn
 };
 
 // Breaks text into lines that fit `width` at `size`, at spaces where it can,
 // keeping the text's own line breaks.
 void WrapText(const Font& font, std::string_view text, float size, float width,
               std::vector<std::string>& lines);
+
+// Whether wrapped lines at `size` fit a box: none wider than it, and the lines
+// no taller (one line needs only its letters' height, `size`).
+bool TextFits(const Font& font, const std::vector<std::string>& lines, float size, float width,
+              float height);
+
+// The size a label is drawn at: `size` when its text fits its box there, else
+// the largest that fits, but never below `smallest` (the label's size at the
+// normal text setting), so a larger text setting grows each label as far as
+// its box allows. `lines` gets the wrap at the size returned.
+float FitText(const Font& font, std::string_view text, float size, float smallest, float width,
+              float height, std::vector<std::string>& lines);
 
 }  // namespace render

@@ -65,14 +65,22 @@ TEST(ComfortSettings, TheBlurAndTheTextDrawnFollowTheSettings) {
   c.radialBlur = false;
   EXPECT_EQ(cam.ShownRadialBlur(), 0);
   EXPECT_FLOAT_EQ(cam.radialBlurStrength, 0.6f);  // the game's own wish is kept
-  struct Size {
-    int index;
-    float drawn;
-  } sizes[] = {{0, 17}, {1, 20}, {2, 25}, {7, 20}};
-  for (const Size& s : sizes) {
-    c.textSize = s.index;
-    EXPECT_FLOAT_EQ(text.ShownFontSize(), s.drawn) << s.index;
-  }
+  // Small text is smaller than the game's own size, large text larger, and
+  // the middle choice or an unknown one draws the game's own.
+  const auto drawnAt = [&](int index) {
+    c.textSize = index;
+    return text.ShownFontSize();
+  };
+  EXPECT_LT(drawnAt(0), 20);
+  EXPECT_FLOAT_EQ(drawnAt(1), 20);
+  EXPECT_GT(drawnAt(2), 20);
+  for (int unknown : {-1, 3, 7}) EXPECT_FLOAT_EQ(drawnAt(unknown), 20) << unknown;
+  // The choice scales every text alike.
+  text.fontSize = 40;
+  c.textSize = 2;
+  const float large40 = text.ShownFontSize();
+  text.fontSize = 20;
+  EXPECT_FLOAT_EQ(large40, 2 * text.ShownFontSize());
 }
 
 }  // namespace

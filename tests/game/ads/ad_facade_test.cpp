@@ -3,9 +3,6 @@
 #include "ads_test_support.h"
 #include "content/settings/startup_settings.h"
 #include "game/ads/adds.h"
-#include "game/ads/hide_small_banner.h"
-#include "game/ads/show_banner.h"
-#include "game/ads/showbaneer.h"
 
 using adnet::AdKind;
 
@@ -15,7 +12,7 @@ const content::AdServiceSettings& Ids() {
   return content::Startup().ads;
 }
 
-// Puts a UI object carrying one of the banner switches into the running scene.
+// Puts a UI object carrying a banner switch into the running scene.
 template <typename Switch>
 engine::GameObject& AddSwitch(app::GameHost& game, const char* name, bool active = true) {
   engine::Engine& e = game.engine();
@@ -184,41 +181,37 @@ TEST(AdFacade, FocusWithoutAnAppOpenAdvertLoadsOne) {
   EXPECT_EQ(s.Shows(AdKind::AppOpen), 0);
 }
 
-TEST(AdFacade, TheBoxBannerSwitchesHoldBackAppOpenAdvertsWhileUp) {
+TEST(AdFacade, TheBoxBannerHoldsBackAppOpenAdvertsWhileUp) {
   AdsHost s;
   app::GameHost& game = s.BootToMenu(AdsHost::kEverythingLoaded);
-  AddSwitch<game::ShowBanner>(game, "BoxBannerPanel");
+  ASSERT_TRUE(game.Call("admanager.showBoxBanner").ok);
   EXPECT_TRUE(s.BannerVisible(Ids().mediumRectangleBannerID));
   EXPECT_FALSE(s.Service().canShowAppOpen);
   game.Blur();
   game.Focus();
   EXPECT_EQ(s.Shows(AdKind::AppOpen), 0);
-  engine::GameObject& closer = AddSwitch<game::Showbaneer>(game, "GameplayPanel");
+  ASSERT_TRUE(game.Call("admanager.hideBoxBanner").ok);
   EXPECT_FALSE(s.BannerVisible(Ids().mediumRectangleBannerID));
   EXPECT_TRUE(s.Service().canShowAppOpen);
   game.Blur();
   game.Focus();
   EXPECT_EQ(s.Shows(AdKind::AppOpen), 1);
-  ASSERT_TRUE(game.Call("Showbaneer.delay").ok);
-  EXPECT_TRUE(s.BannerVisible(Ids().topCenterBannerID));
-  (void)closer;
 }
 
-TEST(AdFacade, HideSmallBannerHidesThePortraitBannerAtOnceAndASecondLater) {
+TEST(AdFacade, HidingThePortraitBannerWhileItLoadsHoldsWhenTheLoadCompletes) {
   AdsHost s;
   s.Ads([](adnet::AdNetworkSettings& a) { a.loadLatency = 2; });
   app::GameHost& game = s.BootToMenu();
   game.Call("admanager.ShowbannerTopPotrait");
-  AddSwitch<game::HideSmallBanner>(game, "PortraitScreen");
+  ASSERT_TRUE(game.Call("admanager.HideBannerTopPotrait").ok);
   game.Frames(1);
-  // Still loading: the hide holds when the load completes.
   EXPECT_FALSE(s.Service().iAmShowingSmallBannerPotrait);
   game.Wait(2.1f);
   EXPECT_TRUE(s.Service().smallBannerLoadedPotrait);
   EXPECT_FALSE(s.BannerVisible(Ids().topCenterBannerIDPotrait));
   game.Call("admanager.ShowbannerTopPotrait");
   EXPECT_TRUE(s.BannerVisible(Ids().topCenterBannerIDPotrait));
-  AddSwitch<game::HideSmallBanner>(game, "PortraitScreen2");
+  ASSERT_TRUE(game.Call("admanager.HideBannerTopPotrait").ok);
   game.Frames(1);
   EXPECT_FALSE(s.BannerVisible(Ids().topCenterBannerIDPotrait));
   EXPECT_FALSE(s.Service().iAmShowingSmallBannerPotrait);

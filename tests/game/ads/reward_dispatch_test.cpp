@@ -3,6 +3,7 @@
 #include "ads_test_support.h"
 #include "engine/ui/text.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/menu/menu_drivers.h"
 #include "game/modes/derby_race/race_mode_igm.h"
 #include "game/modes/stunt/ingame_manager.h"
 
@@ -33,7 +34,7 @@ TEST(RewardDispatch, EachMenuCodeGrantsThroughTheMenu) {
   app::GameHost& game = s.BootToMenu(AdsHost::kEverythingLoaded);
   ASSERT_TRUE(game::MainMenuManager::mainmenu);
   s.Menu().currentVehicle = 3;
-  s.Menu().charIndex = 2;
+  s.Menu().PanelController<game::MenuDrivers>().charIndex = 2;
 
   s.Object("notEnoughcashChar")->SetActive(true);
   s.Request(0);

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/graphics/comfort_settings.h"
+#include "game/shell/touch_buttons.h"
 #include "main_menu_test_support.h"
 
 namespace {
@@ -153,3 +154,27 @@ TEST(ComfortPanel, BadSavedValuesFallBackToTheDefaultsWithALogLine) {
 }
 
 }  // namespace
+
+// The touch buttons' row steps AUTO, ON, OFF and back, saving each; every
+// driving scene reads the saved value as it starts.
+TEST(ComfortPanel, TheTouchButtonsRowStepsItsThreeModesAndSavesEach) {
+  MenuHost s;
+  s.Returning();
+  s.StartMenu();
+  s.Press("SettingsButton");
+  s.Press("ComfortButton");
+  ASSERT_TRUE(s.Active("ComfortPanel"));
+  EXPECT_EQ(s.Label("TouchButtonsState"), "AUTO");
+  const std::pair<game::TouchButtonsMode, const char*> steps[] = {
+      {game::TouchButtonsMode::On, "ON"},
+      {game::TouchButtonsMode::Off, "OFF"},
+      {game::TouchButtonsMode::Auto, "AUTO"}};
+  for (const auto& [mode, shown] : steps) {
+    s.Press("TouchButtonsButton");
+    EXPECT_EQ(s.Label("TouchButtonsState"), shown);
+    EXPECT_EQ(s.Int("ComfortTouchButtons"), static_cast<int>(mode));
+  }
+  // A value no build wrote reads as AUTO.
+  s.Store().SetInt("ComfortTouchButtons", 7);
+  EXPECT_EQ(game::SavedTouchButtonsMode(), game::TouchButtonsMode::Auto);
+}

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "game/menu/garage_car.h"
+#include "game/menu/menu_garage_light.h"
 #include "game/menu/rotate_camera.h"
 #include "main_menu_test_support.h"
 
@@ -141,7 +142,7 @@ TEST(MainMenuGarage, TheLightSwitchStepsOffDimBrightAndOffAgain) {
   MenuHost s;
   Garage(s, 0).SavedFloat("TorchLight", 0);
   s.StartMenu();
-  game::MainMenuManager& m = s.Menu();
+  game::MenuGarageLight& m = s.Menu().PanelController<game::MenuGarageLight>();
   ASSERT_FALSE(m.directionlight->enabled());
   struct Step {
     bool on;
@@ -157,7 +158,7 @@ TEST(MainMenuGarage, TheLightSwitchStepsOffDimBrightAndOffAgain) {
     EXPECT_TRUE(BulbVisible(s));
   }
   s.Restart();
-  EXPECT_FLOAT_EQ(s.Menu().TorchLight->color.a, 0);
+  EXPECT_FLOAT_EQ(s.Menu().PanelController<game::MenuGarageLight>().TorchLight->color.a, 0);
   EXPECT_TRUE(BulbVisible(s));
 }
 
@@ -165,7 +166,7 @@ TEST(MainMenuGarage, TheSwitchIgnoresAnIntensityItDidNotSet) {
   MenuHost s;
   Garage(s, 0).SavedFloat("TorchLight", 0.5f);
   s.StartMenu();
-  game::MainMenuManager& m = s.Menu();
+  game::MenuGarageLight& m = s.Menu().PanelController<game::MenuGarageLight>();
   m.directionlight->intensity = 0.45f;
   s.Press("LightButton");
   EXPECT_TRUE(m.directionlight->enabled());

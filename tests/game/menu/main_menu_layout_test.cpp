@@ -1,10 +1,18 @@
 // The menu's panels at the screen shapes players have: every button that
 // shows lies wholly on screen, is the one a tap on it reaches, and keeps out
-// of the banners that show with it.
+// of the banners that show with it; every label's words fit its rectangle in
+// the shipped font, as the renderer fits them; no two titles show in one place.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "render/ui/font.h"
+#include "render/ui/ui_renderer.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -50,6 +58,65 @@ std::vector<engine::Rect> BannerRects(MenuHost& s, const Size& size) {
   return out;
 }
 
+// The shipped fonts, measured as the renderer measures them.
+const render::Font& FontOf(const engine::Text& text) {
+  static std::map<std::string, std::unique_ptr<render::Font>> fonts;
+  const std::string name = text.font.empty() ? "DejaVuSans-Bold" : text.font;
+  auto& font = fonts[name];
+  if (!font) {
+    font = std::make_unique<render::Font>();
+    EXPECT_TRUE(font->Load(std::string(TURBO_SOURCE_DIR) + "/assets/fonts/" + name + ".ttf", 56,
+                           render::Font::Atlas::MetricsOnly))
+        << name;
+  }
+  return *font;
+}
+
+// The words fit the label's rectangle at the size the renderer draws them.
+void CheckTextFits(const engine::UiElement& e, const engine::Text& text,
+                   const engine::Vector2& screen, const std::string& name) {
+  const float scale = e.canvas ? e.canvas->ScaleFactorFor(screen) : 1.0f;
+  const float shown = text.ShownFontSize();
+  const float normal = std::min(shown, static_cast<float>(text.fontSize));
+  const render::Font& font = FontOf(text);
+  std::vector<std::string> lines;
+  const float size = render::FitText(font, text.text, shown * scale, normal * scale,
+                                     e.screenRect.width, e.screenRect.height, lines);
+  EXPECT_TRUE(render::TextFits(font, lines, size, e.screenRect.width, e.screenRect.height))
+      << name << ": \"" << text.text << "\" needs " << lines.size() << " line(s) at " << size
+      << " px";
+}
+
+// A drawn thing that hides what lies wholly under it.
+bool Covers(const engine::UiElement& over, const engine::Rect& r) {
+  const auto* image = over.object->GetComponent<engine::Image>();
+  if (!image || !image->enabled() || image->color.a * over.alpha < 0.99f) return false;
+  const engine::Rect& o = over.screenRect;
+  return o.x <= r.x && o.y <= r.y && o.xMax() >= r.xMax() && o.yMax() >= r.yMax();
+}
+
+// Titles the player can see (no opaque panel drawn over them) never share a place.
+void CheckTitles(const std::vector<engine::UiElement>& drawn) {
+  std::vector<size_t> seen;
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    const auto* text = drawn[i].object->GetComponent<engine::Text>();
+    if (!text || text->text.empty() || drawn[i].object->name != "Title") continue;
+    bool covered = false;
+    for (size_t j = i + 1; j < drawn.size() && !covered; ++j)
+      covered = Covers(drawn[j], drawn[i].screenRect);
+    if (!covered) seen.push_back(i);
+  }
+  for (size_t a = 0; a < seen.size(); ++a)
+    for (size_t b = a + 1; b < seen.size(); ++b) {
+      const engine::UiElement& x = drawn[seen[a]];
+      const engine::UiElement& y = drawn[seen[b]];
+      EXPECT_FALSE(Overlap(x.screenRect, y.screenRect))
+          << "\"" << x.object->GetComponent<engine::Text>()->text << "\" and \""
+          << y.object->GetComponent<engine::Text>()->text << "\" share the place "
+          << Describe(x.screenRect);
+    }
+}
+
 void CheckButtons(MenuHost& s, const Size& size, const std::string& panel) {
   const engine::Vector2 screen{static_cast<float>(size.width), static_cast<float>(size.height)};
   const auto& ui = s.host->engine().Get<engine::UiSystem>();
@@ -82,7 +149,9 @@ void CheckButtons(MenuHost& s, const Size& size, const std::string& panel) {
         << name << " runs off the screen";
     for (const engine::Rect& banner : banners)
       EXPECT_FALSE(Overlap(r, banner)) << name << " lies under the banner at " << Describe(banner);
+    CheckTextFits(e, *text, screen, name);
   }
+  CheckTitles(ui.DrawList(screen));
 }
 
 TEST(MainMenuLayout, EveryPanelFitsWideNarrowUltraWideAndPortraitScreens) {
@@ -95,6 +164,10 @@ TEST(MainMenuLayout, EveryPanelFitsWideNarrowUltraWideAndPortraitScreens) {
       {"drivers", {"DriversButton"}, "CharacterPanel"},
       {"mode selection", {"PlayBTN"}, "modeSelectionCarer"},
       {"race levels", {"PlayBTN", "RaceButton"}, "RaceLevelsPanel"},
+      {"derby levels", {"PlayBTN", "DerbyButton"}, "DerbyLevelsPanel"},
+      {"hurdle levels", {"PlayBTN", "HurdleLevelsButton"}, "HurdleLevelsPanel"},
+      {"open world", {"PlayBTN", "OpenWorldButton"}, "OpenWorldPanel"},
+      {"bike", {"PlayBTN", "BikeButton"}, "BikePanel"},
       {"paint", {"PaintTab"}, "MainMenuPanel"},
       {"rims close-up", {"TyreTab"}, "MainMenuPanel"},
       {"exit dialogue", {"ExitButton"}, "exitpanel"},

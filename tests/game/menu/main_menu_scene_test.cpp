@@ -3,6 +3,9 @@
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/slider.h"
 #include "game/menu/controlling_car_customization.h"
+#include "game/menu/menu_drivers.h"
+#include "game/menu/menu_garage_light.h"
+#include "game/menu/menu_settings.h"
 #include "main_menu_test_support.h"
 
 namespace {
@@ -61,6 +64,9 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
   MenuHost s;
   s.StartMenu();
   game::MainMenuManager& m = s.Menu();
+  game::MenuSettings& settings = m.PanelController<game::MenuSettings>();
+  game::MenuDrivers& drivers = m.PanelController<game::MenuDrivers>();
+  game::MenuGarageLight& light = m.PanelController<game::MenuGarageLight>();
   const std::vector<std::pair<std::string, engine::GameObject*>> fields = {
       {"MainMenuPanel", m.MainMenuPanel.Get()},
       {"modeSelection", m.modeSelection.Get()},
@@ -105,16 +111,16 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
       {"RewardAdShow_Btn", m.RewardAdShow_Btn.Get()},
       {"RightArrows", m.RightArrows.Get()},
       {"Leftarrows", m.Leftarrows.Get()},
-      {"charPlayBtn", m.charPlayBtn.Get()},
-      {"charBuyBtn", m.charBuyBtn.Get()},
-      {"charWatchVideobutton", m.charWatchVideobutton.Get()},
-      {"notEnoughcashChar", m.notEnoughcashChar.Get()},
-      {"arrowtick", m.arrowtick.Get()},
-      {"steeringTick", m.steeringTick.Get()},
-      {"tiltTick", m.tiltTick.Get()},
+      {"charPlayBtn", drivers.charPlayBtn.Get()},
+      {"charBuyBtn", drivers.charBuyBtn.Get()},
+      {"charWatchVideobutton", drivers.charWatchVideobutton.Get()},
+      {"notEnoughcashChar", drivers.notEnoughcashChar.Get()},
+      {"arrowtick", settings.arrowtick.Get()},
+      {"steeringTick", settings.steeringTick.Get()},
+      {"tiltTick", settings.tiltTick.Get()},
       {"CameraScript", m.CameraScript ? &m.CameraScript->gameObject() : nullptr},
-      {"directionlight", m.directionlight ? &m.directionlight->gameObject() : nullptr},
-      {"TorchLight", m.TorchLight ? &m.TorchLight->gameObject() : nullptr},
+      {"directionlight", light.directionlight ? &light.directionlight->gameObject() : nullptr},
+      {"TorchLight", light.TorchLight ? &light.TorchLight->gameObject() : nullptr},
       {"LoadingBar", m.LoadingBar ? &m.LoadingBar->gameObject() : nullptr},
       {"vehiclePrice", m.vehiclePrice ? &m.vehiclePrice->gameObject() : nullptr},
       {"TotalCoins", m.TotalCoins ? &m.TotalCoins->gameObject() : nullptr},
@@ -123,20 +129,22 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
       {"VehiclePurchasingInfoText",
        m.VehiclePurchasingInfoText ? &m.VehiclePurchasingInfoText->gameObject() : nullptr},
       {"CarTyrePrice", m.CarTyrePrice ? &m.CarTyrePrice->gameObject() : nullptr},
-      {"ButtonsControlIMG", m.ButtonsControlIMG ? &m.ButtonsControlIMG->gameObject() : nullptr},
+      {"ButtonsControlIMG",
+       settings.ButtonsControlIMG ? &settings.ButtonsControlIMG->gameObject() : nullptr},
       {"SteeringControlsIMG",
-       m.SteeringControlsIMG ? &m.SteeringControlsIMG->gameObject() : nullptr},
-      {"TiltControlsIMG", m.TiltControlsIMG ? &m.TiltControlsIMG->gameObject() : nullptr},
-      {"soundIMG", m.soundIMG ? &m.soundIMG->gameObject() : nullptr},
+       settings.SteeringControlsIMG ? &settings.SteeringControlsIMG->gameObject() : nullptr},
+      {"TiltControlsIMG",
+       settings.TiltControlsIMG ? &settings.TiltControlsIMG->gameObject() : nullptr},
+      {"soundIMG", settings.soundIMG ? &settings.soundIMG->gameObject() : nullptr},
       {"BackGroundMusic", m.BackGroundMusic ? &m.BackGroundMusic->gameObject() : nullptr},
       {"ButtonClickSound", m.ButtonClickSound ? &m.ButtonClickSound->gameObject() : nullptr},
       {"ButtonBackSound", m.ButtonBackSound ? &m.ButtonBackSound->gameObject() : nullptr},
       {"carNextButtonClick", m.carNextButtonClick ? &m.carNextButtonClick->gameObject() : nullptr},
       {"charNextButtonClick",
-       m.charNextButtonClick ? &m.charNextButtonClick->gameObject() : nullptr},
-      {"sound", m.sound ? &m.sound->gameObject() : nullptr},
-      {"music", m.music ? &m.music->gameObject() : nullptr},
-      {"quailtyText", m.quailtyText ? &m.quailtyText->gameObject() : nullptr},
+       drivers.charNextButtonClick ? &drivers.charNextButtonClick->gameObject() : nullptr},
+      {"sound", settings.sound ? &settings.sound->gameObject() : nullptr},
+      {"music", settings.music ? &settings.music->gameObject() : nullptr},
+      {"quailtyText", settings.quailtyText ? &settings.quailtyText->gameObject() : nullptr},
   };
   for (const auto& [field, object] : fields) {
     ASSERT_NE(object, nullptr) << field << " is not wired";
@@ -150,7 +158,7 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
     for (size_t level = 1; level < list->size(); ++level)
       EXPECT_EQ((*list)[level]->gameObject().name, field + std::to_string(level));
   EXPECT_EQ(m.HurdelLocks[3]->name, "HurdelLocks3");
-  EXPECT_EQ(m.characters.size(), 4u);
+  EXPECT_EQ(drivers.characters.size(), 4u);
   EXPECT_EQ(m.PlayerVehicles.size(), 12u);
   EXPECT_EQ(m.CarUnlockingPoints.size(), 12u);
   ASSERT_TRUE(m.carCustomization);

@@ -2,11 +2,13 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/graphics/quality_settings.h"
+#include "game/menu/menu_drivers.h"
+#include "game/menu/menu_settings.h"
 #include "main_menu_test_support.h"
 
 namespace {
 
-int ShownCharacter(game::MainMenuManager& m) {
+int ShownCharacter(game::MenuDrivers& m) {
   int shown = -1, count = 0;
   for (size_t i = 0; i < m.characters.size(); ++i)
     if (m.characters[i]->activeSelf()) {
@@ -20,7 +22,7 @@ TEST(MainMenuSettings, CharacterBrowsingWrapsAndSavesTheCharacterOnShow) {
   MenuHost s;
   s.Returning().Saved("Char0", 1);
   s.StartMenu();
-  game::MainMenuManager& m = s.Menu();
+  game::MenuDrivers& m = s.Menu().PanelController<game::MenuDrivers>();
   s.Press("DriversButton");
   EXPECT_TRUE(s.Shown("CharacterPanel"));
   EXPECT_TRUE(s.Shown("charPlayBtn"));
@@ -76,13 +78,16 @@ TEST(MainMenuSettings, TheSchemeTicksAndIconsFollowTheSavedScheme) {
   s.Returning().Saved("Controls", 2);
   s.StartMenu();
   game::MainMenuManager& m = s.Menu();
+  game::MenuSettings& settings = m.PanelController<game::MenuSettings>();
   auto expectShown = [&](int scheme) {
     const char* const ticks[] = {"arrowtick", "steeringTick", "tiltTick"};
     for (int i = 0; i < 3; ++i) EXPECT_EQ(s.Shown(ticks[i]), i == scheme) << ticks[i];
-    EXPECT_EQ(m.ButtonsControlIMG->picture, scheme == 0 ? m.ButtonsSelected : m.ButtonsUnselected);
-    EXPECT_EQ(m.SteeringControlsIMG->picture,
-              scheme == 1 ? m.SteeringSelected : m.SteeringUnselected);
-    EXPECT_EQ(m.TiltControlsIMG->picture, scheme == 2 ? m.TiltSelected : m.TiltUnselected);
+    EXPECT_EQ(settings.ButtonsControlIMG->picture,
+              scheme == 0 ? settings.ButtonsSelected : settings.ButtonsUnselected);
+    EXPECT_EQ(settings.SteeringControlsIMG->picture,
+              scheme == 1 ? settings.SteeringSelected : settings.SteeringUnselected);
+    EXPECT_EQ(settings.TiltControlsIMG->picture,
+              scheme == 2 ? settings.TiltSelected : settings.TiltUnselected);
   };
   s.Press("SettingsButton");
   {

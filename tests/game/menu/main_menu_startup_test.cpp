@@ -3,6 +3,8 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/quality_settings.h"
+#include "game/menu/menu_garage_light.h"
+#include "game/menu/menu_settings.h"
 #include "game/menu/rotate_camera.h"
 #include "main_menu_test_support.h"
 
@@ -131,8 +133,8 @@ TEST(MainMenuStartup, TheSavedVolumesSetTheirSlidersAndNothingPausesTheAudio) {
     if (c.music >= 0) s.SavedFloat("MusicValue", c.music);
     app::GameHost& game = s.StartMenu();
     EXPECT_FLOAT_EQ(s.Store().GetFloat("SoundValue"), c.value);
-    EXPECT_FLOAT_EQ(s.Menu().sound->value(), c.value);
-    EXPECT_FLOAT_EQ(s.Menu().music->value(), c.heardMusic);
+    EXPECT_FLOAT_EQ(s.Menu().PanelController<game::MenuSettings>().sound->value(), c.value);
+    EXPECT_FLOAT_EQ(s.Menu().PanelController<game::MenuSettings>().music->value(), c.heardMusic);
     EXPECT_FALSE(engine::AudioListener::pause());
     EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1);
     EXPECT_FLOAT_EQ(engine::AudioListener::soundVolume(), c.value);
@@ -146,17 +148,18 @@ TEST(MainMenuStartup, TheSoundSwitchOffMutesMusicAndButtonsButNotTheListener) {
   s.Returning().Saved("SoundControl", 0);
   s.StartMenu();
   game::MainMenuManager& m = s.Menu();
-  EXPECT_FALSE(m.CheckSound);
-  EXPECT_EQ(m.soundIMG->picture, m.SoundOff);
+  game::MenuSettings& settings = m.PanelController<game::MenuSettings>();
+  EXPECT_FALSE(settings.CheckSound);
+  EXPECT_EQ(settings.soundIMG->picture, settings.SoundOff);
   EXPECT_EQ(m.BackGroundMusic->volume, 0);
   EXPECT_EQ(m.ButtonClickSound->volume, 0);
   EXPECT_EQ(m.ButtonBackSound->volume, 0);
   EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1.0f);
 
-  m.ControlSound();
-  EXPECT_TRUE(m.CheckSound);
+  settings.ControlSound();
+  EXPECT_TRUE(settings.CheckSound);
   EXPECT_EQ(s.Int("SoundControl"), 1);
-  EXPECT_EQ(m.soundIMG->picture, m.SoundOn);
+  EXPECT_EQ(settings.soundIMG->picture, settings.SoundOn);
   EXPECT_FLOAT_EQ(m.BackGroundMusic->volume, 0.8f);
   EXPECT_FLOAT_EQ(m.ButtonClickSound->volume, 1.0f);
 }
@@ -172,11 +175,13 @@ TEST(MainMenuStartup, TheSavedControlSchemeSelectsItsIconAndAnyOtherValueTheButt
     s.Returning().Saved("Controls", c.controls);
     s.StartMenu();
     game::MainMenuManager& m = s.Menu();
-    EXPECT_EQ(m.ButtonsControlIMG->picture,
-              c.selected == 0 ? m.ButtonsSelected : m.ButtonsUnselected);
-    EXPECT_EQ(m.SteeringControlsIMG->picture,
-              c.selected == 1 ? m.SteeringSelected : m.SteeringUnselected);
-    EXPECT_EQ(m.TiltControlsIMG->picture, c.selected == 2 ? m.TiltSelected : m.TiltUnselected);
+    game::MenuSettings& settings = m.PanelController<game::MenuSettings>();
+    EXPECT_EQ(settings.ButtonsControlIMG->picture,
+              c.selected == 0 ? settings.ButtonsSelected : settings.ButtonsUnselected);
+    EXPECT_EQ(settings.SteeringControlsIMG->picture,
+              c.selected == 1 ? settings.SteeringSelected : settings.SteeringUnselected);
+    EXPECT_EQ(settings.TiltControlsIMG->picture,
+              c.selected == 2 ? settings.TiltSelected : settings.TiltUnselected);
   }
 }
 
@@ -195,9 +200,10 @@ TEST(MainMenuStartup, TheSavedLightLevelSetsTheGarageLightAndOtherValuesLeaveIt)
     s.Returning().SavedFloat("TorchLight", c.level);
     s.StartMenu();
     game::MainMenuManager& m = s.Menu();
-    EXPECT_EQ(m.directionlight->enabled(), c.on);
-    EXPECT_FLOAT_EQ(m.directionlight->intensity, c.intensity);
-    EXPECT_FLOAT_EQ(m.TorchLight->color.a, c.alpha);
+    const auto& light = m.PanelController<game::MenuGarageLight>();
+    EXPECT_EQ(light.directionlight->enabled(), c.on);
+    EXPECT_FLOAT_EQ(light.directionlight->intensity, c.intensity);
+    EXPECT_FLOAT_EQ(light.TorchLight->color.a, c.alpha);
     EXPECT_FLOAT_EQ(s.Store().GetFloat("TorchLight"), c.level);
   }
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/modes/derby_race/level_data_derby_mode_script.h"
+#include "game/shell/memory_tiers.h"
 
 namespace vehicle {
 class VehicleCamera;
@@ -37,8 +38,8 @@ class DerbyModeIGM : public engine::Component {
 
   static constexpr int kLevelCoins = 100;
   static constexpr float kExtraTime = 60;
-  static constexpr int kExtraTimeMemoryMB = 950;
-  static constexpr int kRestartFlagMemoryMB = 3072;
+  static constexpr int kExtraTimeMemoryMB = memory::kExtraTimeAdvertMB;
+  static constexpr int kRestartFlagMemoryMB = memory::kFullDetailMB;
 
   // ---- scene references ---------------------------------------------------
   std::vector<engine::Ref<LevelDataDerbyModeScript>> LevlesScript;

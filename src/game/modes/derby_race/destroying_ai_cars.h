@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "game/shell/memory_tiers.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ namespace game {
 class DestroyingAiCars : public engine::Component {
   TR_COMPONENT(DestroyingAiCars, engine::Component)
  public:
-  static constexpr int kEffectMemoryMB = 2048;
+  static constexpr int kEffectMemoryMB = memory::kHeavyEffectsMB;
   static constexpr float kFling = 2000;  // m/s^2 along its forward axis
   static constexpr float kSpin = 8000;   // rad/s^2 about its right axis
 

@@ -15,6 +15,7 @@
 #include "game/modes/derby_race/level_data_race_mode_script.h"
 #include "game/modes/derby_race/race_progress.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/memory_tiers.h"
 #include "game/shell/saved_keys.h"
 #include "game/shell/volume_settings.h"
 #include "kits/vehicle/ai_driver.h"
@@ -46,7 +47,8 @@ constexpr float kMenuAdAfter = 1;
 constexpr int kBehaviorPreset = 4;
 constexpr int kCloseCameraLevels[] = {4, 5};
 constexpr float kCloseCameraDistance = 1.9f;
-constexpr int kLevelCompleteAdMemory = 1500, kMenuAdMemory = 2048;
+constexpr int kLevelCompleteAdMemory = memory::kRewardedAdvertsMB;
+constexpr int kMenuAdMemory = memory::kHeavyEffectsMB;
 
 int MemoryMB() {
   const engine::Device* d = engine::Device::Current("RaceModeIGM");

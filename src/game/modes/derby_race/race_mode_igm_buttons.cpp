@@ -7,6 +7,7 @@
 #include "game/ads/admanager.h"
 #include "game/modes/derby_race/race_mode_igm.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/memory_tiers.h"
 #include "game/shell/pause_controller.h"
 #include "game/shell/saved_keys.h"
 #include "game/shell/scene_loading.h"
@@ -19,7 +20,7 @@ using engine::GameObject;
 using engine::PlayerPrefs;
 
 namespace {
-constexpr int kFastDeviceMemory = 2048;
+constexpr int kFastDeviceMemory = memory::kHeavyEffectsMB;
 constexpr float kRestartWaitFast = 2.5f, kRestartWaitSlow = 0.1f;
 constexpr float kNextWaitFast = 2.5f, kNextWaitSlow = 0.01f;
 constexpr float kHomeWait = 3;

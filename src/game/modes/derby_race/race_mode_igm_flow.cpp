@@ -15,6 +15,7 @@
 #include "game/modes/derby_race/race_mode_igm.h"
 #include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/memory_tiers.h"
 #include "game/shell/pause_controller.h"
 #include "game/shell/saved_keys.h"
 #include "kits/vehicle/car_controller.h"
@@ -36,7 +37,7 @@ constexpr int kWideCar = 9;
 constexpr float kNitroSpeedStep = 50, kNitroSpeedTop = 3000, kNitroSpeedFallback = 2400;
 constexpr float kNitroTorque = 7000, kNormalSpeed = 220, kNormalTorque = 5000;
 constexpr float kNitroButtonInput = 2.5f;
-constexpr int kBlurMemory = 3072;
+constexpr int kBlurMemory = memory::kFullDetailMB;
 constexpr float kBlurStrength = 0.6f;
 constexpr float kSlowMotion = 0.3f;
 constexpr float kCongratulationAfter = 1, kLostAdvertAfter = 1, kLevelCompleteAfterFinish = 3;

@@ -10,6 +10,7 @@
 #include "engine/store/player_prefs.h"
 #include "game/modes/open_world/bike_collider_controller.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/memory_tiers.h"
 #include "game/shell/pause_controller.h"
 #include "game/shell/saved_keys.h"
 #include "kits/bike/bike_controller.h"
@@ -91,8 +92,11 @@ void BikeModeManager::Start() {
   engine::Time::SetTimeScale(1);
   IsAlreadyPaused = false;
   engine::Screen::SetSleepTimeout(engine::Device::kNeverSleep);
-  const int memory = engine::SystemInfo::systemMemorySize();
-  if (cameraObject) cameraObject->farClipPlane = memory > 3072 ? 250 : memory > 1024 ? 200 : 150;
+  const int mb = engine::SystemInfo::systemMemorySize();
+  if (cameraObject)
+    cameraObject->farClipPlane = mb > memory::kFullDetailMB ? 250
+                                 : mb > memory::kAdvertsMB  ? 200
+                                                            : 150;
   engine::AudioListener::SetVolume(1);
   setEnviornment();
   SpawnPlayerVehicle();

@@ -8,7 +8,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/modes/stunt/level_data_script.h"
+#include "game/shell/level_data_script.h"
 #include "kits/bike/bike_camera.h"
 
 namespace game {

@@ -8,6 +8,7 @@
 #include "game/menu/main_menu_manager.h"
 #include "game/modes/open_world/bike_mode_manager.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/memory_tiers.h"
 #include "game/shell/pause_controller.h"
 #include "game/shell/rate_prompt.h"
 #include "game/shell/saved_keys.h"
@@ -20,7 +21,7 @@ using engine::PlayerPrefs;
 
 namespace {
 constexpr float kNoticeShown = 2;
-constexpr int kNoticeMemoryMB = 1024;
+constexpr int kNoticeMemoryMB = memory::kAdvertsMB;
 
 engine::SceneManager& Scenes() {
   return engine::Engine::Current().Scenes();

@@ -1,4 +1,5 @@
 #include "game/modes/open_world/car_free_mode_manager.h"
+#include "game/shell/memory_tiers.h"
 #include "game/shell/pause_controller.h"
 
 #include "engine/audio/audio_listener.h"
@@ -19,7 +20,7 @@ using engine::PlayerPrefs;
 
 namespace {
 // The blur and boost numbers of the free drive.
-constexpr int kBlurMemoryMB = 3072;
+constexpr int kBlurMemoryMB = memory::kFullDetailMB;
 constexpr float kBlurStrength = 0.35f;
 constexpr float kNitroInput = 5;
 constexpr float kBoostSpeed = 250;

@@ -12,6 +12,7 @@
 #include "game/modes/open_world/level_data_parking_script.h"
 #include "game/modes/open_world/player_script_for_open_world.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/memory_tiers.h"
 #include "game/shell/pause_controller.h"
 #include "game/shell/saved_keys.h"
 #include "kits/vehicle/car_controller.h"
@@ -144,8 +145,10 @@ void GameManagerOpenWorld::TuneForDeviceMemory() {
   const int mb = engine::SystemInfo::systemMemorySize();
   if (blurradial)
     if (auto* camera = blurradial->GetComponent<engine::Camera>())
-      camera->farClipPlane = mb <= 3072 ? 250.0f : mb <= 4096 ? 300.0f : 500.0f;
-  vehicle::VehicleSettings::Current().dontUseAnyParticleEffects = mb <= 3072;
+      camera->farClipPlane = mb <= memory::kFullDetailMB     ? 250.0f
+                             : mb <= memory::kFarthestViewMB ? 300.0f
+                                                             : 500.0f;
+  vehicle::VehicleSettings::Current().dontUseAnyParticleEffects = mb <= memory::kFullDetailMB;
 }
 
 void GameManagerOpenWorld::SpawnPlayerVehicle() {

@@ -12,6 +12,7 @@
 #include "game/modes/open_world/race_level_data_holder.h"
 #include "game/modes/open_world/race_level_data_open_world.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/memory_tiers.h"
 #include "game/shell/saved_keys.h"
 #include "kits/vehicle/ai_driver.h"
 #include "kits/vehicle/car_controller.h"
@@ -29,7 +30,6 @@ using engine::Time;
 
 constexpr float kChaseDistance = 10;
 constexpr float kChaseHeight = 2.5f;
-constexpr int kHeadlightMemory = 4097;  // MB from which the cars' lamps burn at night
 // Above every target speed of the catch-up rule.
 constexpr float kUncappedDriver = 1000;
 
@@ -43,8 +43,8 @@ const T* At(const std::vector<T>& list, int i) {
 }
 
 float FarClipFor(int memoryMB) {
-  if (memoryMB <= 3072) return 250;
-  if (memoryMB <= 4096) return 300;
+  if (memoryMB <= memory::kFullDetailMB) return 250;
+  if (memoryMB <= memory::kFarthestViewMB) return 300;
   return 600;
 }
 
@@ -183,7 +183,7 @@ void RaceGameManager_In_OpenWorld::SpawnPlayerVehicle() {
     vehicleCamera->Snap();
   }
   if (mapcamera_Controller) mapcamera_Controller->PlayerCar = &made;
-  const bool lamps = IsNight() && engine::SystemInfo::systemMemorySize() >= kHeadlightMemory;
+  const bool lamps = IsNight() && engine::SystemInfo::systemMemorySize() > memory::kFarthestViewMB;
   if (auto* script = made.GetComponent<PlayerScriptForOpenWorld>())
     for (auto& lamp : script->Headlights) Show(lamp, lamps);
 }

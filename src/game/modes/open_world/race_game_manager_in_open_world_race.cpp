@@ -6,6 +6,7 @@
 #include "game/modes/open_world/ai_car_controller_for_open_world.h"
 #include "game/modes/open_world/player_script_for_open_world.h"
 #include "game/modes/open_world/race_game_manager_in_open_world.h"
+#include "game/shell/memory_tiers.h"
 #include "kits/vehicle/car_controller.h"
 #include "kits/vehicle/vehicle_camera.h"
 #include "kits/vehicle/vehicle_settings.h"
@@ -17,7 +18,7 @@ namespace {
 
 using engine::Time;
 
-constexpr int kBlurMemory = 3072;  // MB above which the day boost blurs the view
+constexpr int kBlurMemory = memory::kFullDetailMB;  // the day boost blurs the view above
 constexpr float kBlurStrength = 0.6f;
 
 void Show(const engine::Ref<engine::GameObject>& g, bool on) {

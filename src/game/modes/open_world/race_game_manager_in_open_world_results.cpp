@@ -6,6 +6,7 @@
 #include "game/modes/open_world/race_level_data_holder.h"
 #include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/memory_tiers.h"
 #include "game/shell/pause_controller.h"
 #include "kits/vehicle/car_controller.h"
 
@@ -20,7 +21,8 @@ constexpr float kWinSlowMotion = 0.3f;
 constexpr float kWinPanelDelay = 0.7f;
 constexpr float kFailFreezeDelay = 1;
 constexpr float kCongratulationDelay = 5;
-constexpr int kPauseFreezeMemory = 1500;  // MB; smaller devices pause without stopping time
+// Smaller devices pause without stopping time.
+constexpr int kPauseFreezeMemory = memory::kRewardedAdvertsMB;
 
 void Show(const engine::Ref<engine::GameObject>& g, bool on) {
   if (g) g->SetActive(on);

@@ -7,19 +7,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/modes/stunt/ingame_manager.h"
+#include "game/modes/stunt/player_contact.h"
 #include "game/modes/stunt/stunt_air_control.h"
 #include "kits/vehicle/car_controller.h"
 #include "kits/vehicle/vehicle_camera.h"
 
 namespace game {
-
-namespace {
-// The car's colliders sit on parts of it; the tag is on its body's object.
-bool IsCar(engine::Collider& c) {
-  engine::Rigidbody* body = c.attachedRigidbody();
-  return (body ? body->gameObject() : c.gameObject()).CompareTag("Player");
-}
-}  // namespace
 
 namespace {
 constexpr float kInAirDrag = 0.1f;
@@ -51,7 +44,7 @@ void AIStuntControl::TakeCar() {
 }
 
 void AIStuntControl::OnTriggerEnter(engine::Collider& other) {
-  if (!IsCar(other)) return;
+  if (!IsPlayerCollider(other)) return;
   TakeCar();
   const std::string& name = gameObject().name;
   if (name == "CubeYRotation180") InRotation_Controll_Bool = true;
@@ -81,7 +74,7 @@ void AIStuntControl::OnTriggerEnter(engine::Collider& other) {
 }
 
 void AIStuntControl::OnTriggerExit(engine::Collider& other) {
-  if (!IsCar(other)) return;
+  if (!IsPlayerCollider(other)) return;
   TakeCar();
   const std::string& name = gameObject().name;
   if (name != "RotateCar" && AIBoatRig) {

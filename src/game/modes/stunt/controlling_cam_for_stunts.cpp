@@ -1,8 +1,9 @@
 #include "game/modes/stunt/controlling_cam_for_stunts.h"
 
 #include "engine/physics/collider.h"
-#include "game/modes/derby_race/main_camera_controller.h"
 #include "game/modes/stunt/ingame_manager.h"
+#include "game/modes/stunt/main_camera_controller.h"
+#include "game/modes/stunt/player_contact.h"
 #include "kits/vehicle/vehicle_camera.h"
 
 namespace game {
@@ -18,7 +19,7 @@ void ControllingCam_For_Stunts::Start() {
 }
 
 void ControllingCam_For_Stunts::OnTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().CompareTag("Player")) return;
+  if (!IsPlayerCollider(other)) return;
   MainCameraController::StopZone(MoveCamUpward_Script);
   startThisProcess = true;
 }

@@ -3,17 +3,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/modes/stunt/ingame_manager.h"
+#include "game/modes/stunt/player_contact.h"
 #include "game/modes/stunt/stunt_air_control.h"
 
 namespace game {
-
-namespace {
-// The car's colliders sit on parts of it; the tag is on its body's object.
-bool IsCar(engine::Collider& c) {
-  engine::Rigidbody* body = c.attachedRigidbody();
-  return (body ? body->gameObject() : c.gameObject()).CompareTag("Player");
-}
-}  // namespace
 
 TR_DEFINE_COMPONENT(Controlling_Car_Stunts) {
   ops.Add("TakeCar", &Controlling_Car_Stunts::TakeCar);
@@ -42,7 +35,7 @@ void Controlling_Car_Stunts::Update() {
 }
 
 void Controlling_Car_Stunts::OnTriggerExit(engine::Collider& other) {
-  if (!IsCar(other) || !Player_rigid_body) return;
+  if (!IsPlayerCollider(other) || !Player_rigid_body) return;
   InAirBool = true;
   StuntAirControl::HoldCar(AiBoatObj.Get(), rollHold);
 }

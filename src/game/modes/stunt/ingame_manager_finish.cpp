@@ -5,8 +5,9 @@
 #include "game/ads/admanager.h"
 #include "game/modes/stunt/ingame_manager.h"
 #include "game/modes/stunt/ingame_manager_parts.h"
-#include "game/modes/stunt/level_data_script.h"
 #include "game/shell/custom_analytics.h"
+#include "game/shell/level_data_script.h"
+#include "game/shell/memory_tiers.h"
 #include "game/shell/pause_controller.h"
 #include "game/shell/saved_keys.h"
 #include "game/shell/scene_loading.h"
@@ -67,7 +68,7 @@ void IngameManager::LoadFinishAnimation() {
 }
 
 float IngameManager::LoadingWait() {
-  return MemoryAbove(2048) ? 2.5f : 0.1f;
+  return MemoryAbove(memory::kHeavyEffectsMB) ? 2.5f : 0.1f;
 }
 
 void IngameManager::NextLevel() {

@@ -6,7 +6,7 @@
 #include "game/ads/admanager.h"
 #include "game/modes/stunt/ingame_manager.h"
 #include "game/modes/stunt/ingame_manager_parts.h"
-#include "game/modes/stunt/level_data_script.h"
+#include "game/shell/level_data_script.h"
 #include "game/shell/saved_keys.h"
 #include "kits/vehicle/car_controller.h"
 #include "kits/vehicle/vehicle_camera.h"

@@ -3,8 +3,9 @@
 #include "engine/ui/image.h"
 #include "game/modes/stunt/ingame_manager.h"
 #include "game/modes/stunt/ingame_manager_parts.h"
-#include "game/modes/stunt/level_data_script.h"
 #include "game/modes/stunt/player_script.h"
+#include "game/shell/level_data_script.h"
+#include "game/shell/memory_tiers.h"
 #include "game/shell/pause_controller.h"
 #include "kits/fx/particle_emitter.h"
 #include "kits/fx/radial_blur.h"
@@ -17,9 +18,9 @@ using stunt_detail::MemoryAbove;
 using stunt_detail::Show;
 
 namespace {
-constexpr int kBlurMemoryMB = 3072;
-constexpr int kNitroObjectMemoryMB = 1500;
-constexpr int kFuelFullMemoryMB = 1024;
+constexpr int kBlurMemoryMB = memory::kFullDetailMB;
+constexpr int kNitroObjectMemoryMB = memory::kRewardedAdvertsMB;
+constexpr int kFuelFullMemoryMB = memory::kAdvertsMB;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "game/shell/memory_tiers.h"
 
 namespace engine {
 class Material;
@@ -22,7 +23,7 @@ class MovingHelicopters : public engine::Component {
  public:
   // Shared by every instance; kept across scene loads until a hit clears it.
   static bool Moveheli;
-  static constexpr int kExplosionMemoryMB = 2048;
+  static constexpr int kExplosionMemoryMB = memory::kHeavyEffectsMB;
 
   float speed = 10;
   int direction = 1;

@@ -4,7 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/modes/stunt/ingame_manager.h"
-#include "game/modes/stunt/level_data_script.h"
+#include "game/shell/level_data_script.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "game/modes/stunt/player_contact.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ void StuntCameraController::Start() {
 }
 
 void StuntCameraController::OnTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().CompareTag("Player")) return;
+  if (!IsPlayerCollider(other)) return;
   if (StuntCamera) StuntCamera->SetActive(true);
   if (vehicleCameraObject) vehicleCameraObject->SetActive(true);
   engine::Time::SetTimeScale(0.1f);

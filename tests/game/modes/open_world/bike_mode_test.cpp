@@ -9,7 +9,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "game/modes/stunt/path_follow.h"
+#include "game/shell/path_follow.h"
 #include "kits/vehicle/vehicle_buttons.h"
 #include "kits/vehicle/vehicle_settings.h"
 

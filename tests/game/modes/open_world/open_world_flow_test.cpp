@@ -52,6 +52,30 @@ TEST(OpenWorldFlow, FreeRoamingSpawnsTheSelectedCarWithTheNormalProfile) {
   EXPECT_EQ(gm.vehicleCamera->target.Get(), &s.Car());
 }
 
+// The city's heavy scenery, the parks' tree crowns, is left out on a device
+// of 2800 MB or less; the trunks the car can hit stay.
+TEST(OpenWorldFlow, ASmallDeviceLeavesTheTreeCrownsOutAndKeepsTheTrunks) {
+  for (const int memory : {2800, 2801}) {
+    SCOPED_TRACE(memory);
+    OpenWorldHost s;
+    s.Memory(memory).StartCity();
+    int crowns = 0, shownCrowns = 0, trunks = 0, shownTrunks = 0;
+    for (const auto& block : s.Object("City")->Children())
+      for (const auto& part : block->Children()) {
+        if (part->name == "TreeCrown") {
+          ++crowns;
+          shownCrowns += part->activeSelf() ? 1 : 0;
+        } else if (part->name == "TreeTrunk") {
+          ++trunks;
+          shownTrunks += part->activeSelf() ? 1 : 0;
+        }
+      }
+    ASSERT_GT(crowns, 0);
+    EXPECT_EQ(shownCrowns, memory > 2800 ? crowns : 0);
+    EXPECT_EQ(shownTrunks, trunks);
+  }
+}
+
 TEST(OpenWorldFlow, TheDriftButtonOpensTheDriftMissionOnceAndTheNextVisitRoams) {
   OpenWorldHost s;
   s.StartCity(true);

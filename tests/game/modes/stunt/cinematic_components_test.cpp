@@ -1,18 +1,14 @@
 // The intro and cinematic components on small scenes of their own.
 #include <gtest/gtest.h>
 
-#include "engine/animation/timeline_player.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/store/player_prefs.h"
 #include "engine/ui/text.h"
-#include "game/modes/stunt/controlling_animation_from_start.h"
 #include "game/modes/stunt/controlling_camera_movement.h"
 #include "game/modes/stunt/controlling_finishing_car_animation.h"
-#include "game/modes/stunt/level_data_script.h"
-#include "game/modes/stunt/path_follow.h"
 #include "game/modes/stunt/stunt_camera_controller.h"
 
 using namespace engine;
@@ -93,62 +89,6 @@ TEST(StuntShot, TwoEntriesEachScheduleTheirEndAndTheFirstEndRestoresTime) {
   EXPECT_TRUE(vehicleCam.activeSelf());
 }
 
-TEST(PreviewPath, FollowsItsActivePointsAndEndsNearTheRestartingPoint) {
-  Engine engine;
-  Scene& scene = engine.Scenes().CreateScene("Other");
-  engine.BeginBuild();
-  GameObject& group = scene.CreateObject("preview");
-  for (int k = 0; k < 4; ++k) {
-    GameObject& p = group.AddChild("preview" + std::to_string(k));
-    p.transform.localPosition = {0, 0, 10.0f * k};
-    if (k == 2) p.SetActive(false);  // inactive points are no part of the path
-  }
-  GameObject& cam = scene.CreateObject("CameraPosition");
-  auto& follow = cam.AddComponent<game::pathFollow>();
-  follow.PathGroup = &group;
-  follow.movingSpeed = 20;
-  follow.RestartingPoint = 1;
-  engine.EndBuild();
-  engine.Step();
-  ASSERT_EQ(follow.path.size(), 3u);
-  engine.Advance(3);
-  EXPECT_TRUE(follow.LastPoint);
-  EXPECT_FALSE(cam.activeSelf());  // off once back near point 1
-}
-
-TEST(PreviewPath, AllPointsInactiveLeaveTheFollowerWhereItIs) {
-  Engine engine;
-  Scene& scene = engine.Scenes().CreateScene("Other");
-  engine.BeginBuild();
-  GameObject& group = scene.CreateObject("preview");
-  group.AddChild("preview0").SetActive(false);
-  GameObject& cam = scene.CreateObject("CameraPosition");
-  cam.transform.localPosition = {1, 2, 3};
-  cam.AddComponent<game::pathFollow>().PathGroup = &group;
-  engine.EndBuild();
-  engine.Advance(1);
-  EXPECT_TRUE(cam.GetComponent<game::pathFollow>()->path.empty());
-  EXPECT_EQ(cam.transform.Position(), (Vector3{1, 2, 3}));
-  EXPECT_TRUE(cam.activeSelf());
-}
-
-TEST(LevelData, TheGameScenesCharacterSpawnpointReplacesTheLevelsOwnThereOnly) {
-  for (const char* sceneName : {"Game", "BikeMode"}) {
-    SCOPED_TRACE(sceneName);
-    Engine engine;
-    Scene& scene = engine.Scenes().CreateScene(sceneName);
-    engine.BeginBuild();
-    GameObject& own = scene.CreateObject("LevelsOwnSpot");
-    GameObject& named = scene.CreateObject("CharacterSpawnpoint");
-    auto& data = scene.CreateObject("Level").AddComponent<game::LevelDataScript>();
-    data.CharacterSpawnPoint = &own;
-    engine.EndBuild();
-    engine.Step();
-    EXPECT_EQ(game::LevelDataScript::levelscript.Get(), &data);
-    EXPECT_EQ(data.CharacterSpawnPoint.Get(), std::string(sceneName) == "Game" ? &named : &own);
-  }
-}
-
 TEST(FinishingScene, OnlyThePlayersCarIsShownAndAnUnknownOneShowsNone) {
   for (int selected : {1, 7}) {
     SCOPED_TRACE(selected);
@@ -166,40 +106,6 @@ TEST(FinishingScene, OnlyThePlayersCarIsShownAndAnUnknownOneShowsNone) {
     engine.Step();
     for (int v = 0; v < 3; ++v) EXPECT_EQ(show.Cars[v]->activeSelf(), v == selected);
   }
-}
-
-TEST(SlowedCutScene, ShowsItsPlayerAndSlowsItNineteenSecondsIn) {
-  Engine engine;
-  Scene& scene = engine.Scenes().CreateScene("Game");
-  engine.BeginBuild();
-  GameObject& actor = scene.CreateObject("Actor");
-  auto& director = scene.CreateObject("Director").AddComponent<TimelinePlayer>();
-  director.tracks.push_back({Ref<GameObject>(actor), {{0, {0, 0, 0}}, {60, {60, 0, 0}}}});
-  director.gameObject().SetActive(false);
-  auto& slow = scene.CreateObject("Slow").AddComponent<game::ControllingAnimationFromStart>();
-  slow.pd = Ref<TimelinePlayer>(director);
-  engine.EndBuild();
-  for (int f = 0; f < 60 * 18; ++f) engine.Step();
-  EXPECT_FALSE(director.gameObject().activeSelf());
-  EXPECT_FLOAT_EQ(slow.newSpeed, 1);
-  EXPECT_FLOAT_EQ(director.time(), 0);
-  for (int f = 0; f < 60 * 2; ++f) engine.Step();
-  EXPECT_TRUE(director.gameObject().activeSelf());
-  EXPECT_FLOAT_EQ(slow.newSpeed, 0.3f);
-  EXPECT_FLOAT_EQ(director.speed(), 0.3f);
-  const float before = director.time();
-  for (int f = 0; f < 60 * 10; ++f) engine.Step();
-  EXPECT_NEAR(director.time() - before, 3, 0.1f);
-  EXPECT_NEAR(actor.transform.localPosition.x, director.time(), 0.01f);
-}
-
-TEST(SlowedCutScene, WithoutAPlayerItSaysSoAndNothingBreaks) {
-  Engine engine;
-  Scene& scene = engine.Scenes().CreateScene("Game");
-  Log::Clear();
-  scene.CreateObject("Slow").AddComponent<game::ControllingAnimationFromStart>();
-  for (int f = 0; f < 60 * 20; ++f) engine.Step();
-  EXPECT_TRUE(Log::Contains("ControllingAnimationFromStart: no timeline player to slow down"));
 }
 
 }  // namespace

@@ -21,10 +21,10 @@
 #include "engine/store/player_prefs.h"
 #include "engine/ui/text.h"
 #include "game/modes/stunt/ingame_manager.h"
-#include "game/modes/stunt/level_data_script.h"
-#include "game/modes/stunt/path_follow.h"
 #include "game/modes/stunt/player_script.h"
 #include "game/shell/event_delivery.h"
+#include "game/shell/level_data_script.h"
+#include "game/shell/path_follow.h"
 #include "kits/adnet/ad_network.h"
 
 // The real "Game" scene, headless, started on a chosen level of a family.

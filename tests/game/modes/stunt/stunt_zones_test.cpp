@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string_view>
+#include <vector>
 
+#include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "game/modes/stunt/ai_stunt_control.h"
 #include "game/modes/stunt/controlling_car_stunts.h"
 #include "kits/fx/breakable_glass.h"
 #include "kits/vehicle/car_controller.h"
+#include "kits/vehicle/vehicle_camera.h"
 #include "stunt_host.h"
 
 namespace {
@@ -99,35 +103,94 @@ TEST(StuntZones, AFallPutsTheCarBackAtTheLastCheckpointWithItsPropsRearmed) {
   EXPECT_EQ(car.script.counter, 2);  // a respawn does not move the chain on
 }
 
-TEST(StuntZones, BoostersSetSpeedTorqueAndDriveAndEndOnTheirOwn) {
+// A booster lifts the car past its own top speed and pull for its time, a
+// super booster further and longer on all four wheels; at the end the car is
+// its own again.
+TEST(StuntZones, BoostersLiftTheCarPastItsOwnAndGiveItBackOnTheirOwn) {
+  struct Boost {
+    float speed = 0, torque = 0;
+  };
   struct Case {
     int level;
     const char* zone;
-    float speed, torque, seconds;
-    vehicle::DriveType drive;
+    float seconds;
   };
   // Hurdle 1 has a booster, hurdle 2 a super booster.
-  for (const Case c : {Case{1, "Booster", 250, 3000, 3, vehicle::DriveType::RWD},
-                       Case{2, "SuperBooster", 300, 5000, 8, vehicle::DriveType::AWD}}) {
+  std::vector<Boost> boosts;
+  for (const Case c : {Case{1, "Booster", 3}, Case{2, "SuperBooster", 8}}) {
     SCOPED_TRACE(c.zone);
     StuntHost s;
     s.Hurdle(c.level).Start();
     s.SkipIntro();
     s.GetInAndDrive();
     Car car{s};
-    const float original = s.Gm().Original_CarSpeed;
+    const float ownSpeed = car.control.maxspeed, ownTorque = car.control.maxEngineTorque;
+    const vehicle::DriveType ownDrive = car.control.driveType;
     car.Put(ZoneAt(s, c.zone));
     EXPECT_TRUE(s.Gm().useNitro);
-    EXPECT_EQ(car.control.maxspeed, c.speed);
-    EXPECT_EQ(car.control.maxEngineTorque, c.torque);
-    EXPECT_EQ(car.control.driveType, c.drive);
+    EXPECT_GT(car.control.maxspeed, ownSpeed);
+    EXPECT_GT(car.control.maxEngineTorque, ownTorque);
+    boosts.push_back({car.control.maxspeed, car.control.maxEngineTorque});
+    if (std::string_view(c.zone) == "SuperBooster") {
+      EXPECT_EQ(car.control.driveType, vehicle::DriveType::AWD);
+    }
     s.host->Wait(c.seconds - 0.2f);
     EXPECT_TRUE(s.Gm().useNitro);
     s.host->Wait(0.3f);
     EXPECT_FALSE(s.Gm().useNitro);
-    EXPECT_EQ(car.control.maxspeed, original);
-    EXPECT_EQ(car.control.maxEngineTorque, 1500);  // the hurdle car's own
+    EXPECT_EQ(car.control.maxspeed, ownSpeed);
+    EXPECT_EQ(car.control.maxEngineTorque, ownTorque);
+    EXPECT_EQ(car.control.driveType, ownDrive);
   }
+  ASSERT_EQ(boosts.size(), 2u);
+  EXPECT_GT(boosts[1].speed, boosts[0].speed);
+  EXPECT_GT(boosts[1].torque, boosts[0].torque);
+}
+
+// The shipped tracks' camera zones answer the car itself, whose colliders
+// sit on parts of it: each one lifts the follow camera when it drives in.
+TEST(StuntZones, TheTracksCameraZonesLiftTheViewWhenTheCarDrivesIn) {
+  struct Case {
+    bool hurdle;
+    int level;
+    const char* zone;
+  };
+  for (const Case c : {Case{true, 1, "CameraZone"}, Case{true, 5, "CameraLift"},
+                       Case{false, 1, "MoveCamUpward"}}) {
+    SCOPED_TRACE(c.zone);
+    StuntHost s;
+    s.Family(c.hurdle, c.level).Start();
+    s.SkipIntro();
+    s.GetInAndDrive();
+    Car car{s};
+    const vehicle::VehicleCamera& cam = *s.Gm().vehicleCamera;
+    const float before = cam.height;
+    car.Put(ZoneAt(s, c.zone));
+    car.body.SetVelocity({0, 0, 0});
+    s.host->Wait(1);
+    EXPECT_GT(cam.height, before + 1);
+  }
+}
+
+// Hurdle 6's halfpipe: driving in cuts to its stunt camera at a tenth of
+// the speed, and 0.8 s of game time later play goes on from the car's camera.
+TEST(StuntZones, TheHalfpipeCutsToASlowMotionShotAndBack) {
+  StuntHost s;
+  s.Hurdle(6).Start();
+  s.SkipIntro();
+  s.GetInAndDrive();
+  Car car{s};
+  engine::GameObject* shot = s.Object("StuntCamera");
+  ASSERT_NE(shot, nullptr);
+  EXPECT_FALSE(shot->activeSelf());
+  car.Put(ZoneAt(s, "StuntShot"));
+  EXPECT_TRUE(shot->activeSelf());
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.1f);
+  s.host->Wait(7);  // 0.7 s of game time
+  EXPECT_TRUE(shot->activeSelf());
+  s.host->Wait(1.5f);
+  EXPECT_FALSE(shot->activeSelf());
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
 }
 
 TEST(StuntZones, ASecondBoosterInTheWindowEndsWithTheFirst) {

@@ -1,0 +1,2 @@
+#pragma once
+#include "game/shell/shared_piece.h"
