@@ -167,6 +167,7 @@ void Engine::RunPendingStarts() {
 void Engine::Register(Component& c) {
   c.registryIndex_ = components_.size();
   components_.push_back(&c);
+  ++registryVersion_;
   for (int h = 0; h < kFrameHookCount; ++h) {
     if (!(c.frameHooks_ & (1u << h))) continue;
     c.hookIndex_[h] = hooked_[h].size();
@@ -311,6 +312,7 @@ void Engine::DestroyComponentNow(Component& c) {
 void Engine::Unregister(Component& c) {
   if (c.registryIndex_ < components_.size() && components_[c.registryIndex_] == &c) {
     components_[c.registryIndex_] = nullptr;
+    ++registryVersion_;
     ++deadComponents_;
   }
   for (int h = 0; h < kFrameHookCount; ++h) {
@@ -330,6 +332,7 @@ void Engine::Compact() {
     components_[w++] = c;
   }
   components_.resize(w);
+  ++registryVersion_;
   for (int h = 0; h < kFrameHookCount; ++h) {
     std::vector<Component*>& list = hooked_[h];
     size_t k = 0;

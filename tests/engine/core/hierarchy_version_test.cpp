@@ -60,3 +60,40 @@ TEST(HierarchyVersion, MovesForEveryChangeASearchCouldSeeAndNotForPoses) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Other : Component {
+  TR_COMPONENT(Other, Component)
+};
+TR_DEFINE_COMPONENT(Other) {}
+
+// A search by type is kept between registry changes: what joins, leaves or is
+// switched off since is seen by the next search, in the registry's order.
+TEST(FindObjectsOfType, KeptListsFollowEveryChangeOfTheRegistry) {
+  Engine engine;
+  Scene& scene = engine.Scenes().CreateScene("Test");
+  GameObject& a = scene.CreateObject("A");
+  Marker& first = a.AddComponent<Marker>();
+  a.AddComponent<Other>();
+  EXPECT_EQ(engine.FindObjectsOfType<Marker>(), std::vector<Marker*>{&first});
+  GameObject& b = scene.CreateObject("B");
+  Marker& second = b.AddComponent<Marker>();
+  EXPECT_EQ(engine.FindObjectsOfType<Marker>(), (std::vector<Marker*>{&first, &second}));
+  EXPECT_EQ(engine.FindObjectsOfType<Other>().size(), 1u);
+  a.SetActive(false);
+  EXPECT_EQ(engine.FindObjectsOfType<Marker>(), std::vector<Marker*>{&second});
+  EXPECT_EQ(engine.FindObjectsOfType<Marker>(true).size(), 2u);
+  second.SetEnabled(false);
+  EXPECT_EQ(engine.FindObjectOfType<Marker>(), nullptr);
+  second.SetEnabled(true);
+  Destroy(&b);
+  engine.Step();
+  EXPECT_TRUE(engine.FindObjectsOfType<Marker>().empty());
+  a.SetActive(true);
+  EXPECT_EQ(engine.FindObjectOfType<Marker>(), &first);
+  Engine another;
+  EXPECT_TRUE(another.FindObjectsOfType<Marker>().empty());
+}
+
+}  // namespace
