@@ -144,20 +144,22 @@ void Engine::FixedSteps() {
 
 void Engine::RunPendingStarts() {
   if (pendingStart_.empty()) return;
-  std::vector<Ref<Component>> waiting;
-  // Start may add components, which queue behind us.
+  // Start may add components, which queue behind us. The ones still waiting
+  // to be enabled close up at the front, in place: a scene keeps a few
+  // switched-off ones waiting for the whole game, looked at twice a frame.
+  size_t kept = 0;
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
-    Ref<Component> ref = pendingStart_[i];
-    Component* c = ref.Get();
+    Component* c = pendingStart_[i].Get();
     if (!c || c->started_) continue;
     if (!c->enableCalled_) {
-      waiting.push_back(ref);
+      if (kept != i) pendingStart_[kept] = std::move(pendingStart_[i]);
+      ++kept;
       continue;
     }
     c->started_ = true;
     c->Start();
   }
-  pendingStart_ = std::move(waiting);
+  pendingStart_.resize(kept);
 }
 
 // ---- lifecycle -------------------------------------------------------------
@@ -165,6 +167,7 @@ void Engine::RunPendingStarts() {
 void Engine::Register(Component& c) {
   c.registryIndex_ = components_.size();
   components_.push_back(&c);
+  ++registryVersion_;
   for (int h = 0; h < kFrameHookCount; ++h) {
     if (!(c.frameHooks_ & (1u << h))) continue;
     c.hookIndex_[h] = hooked_[h].size();
@@ -278,6 +281,7 @@ void Engine::DestroyNow(GameObject& o) {
     for (auto& k : g.children_) kill(*k);
   };
   kill(o);
+  GameObject::HierarchyChanged();
   if (GameObject* p = o.parent_) {
     auto& sib = p->children_;
     sib.erase(std::remove_if(sib.begin(), sib.end(), [&](auto& c) { return c.get() == &o; }),
@@ -298,6 +302,7 @@ void Engine::DestroyComponentNow(Component& c) {
   scheduler_.Cancel(c);
   StopAllRoutines(c);
   c.life_->alive = false;
+  GameObject::HierarchyChanged();
   Unregister(c);
   auto& list = c.gameObject_->components_;
   list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; }),
@@ -307,6 +312,7 @@ void Engine::DestroyComponentNow(Component& c) {
 void Engine::Unregister(Component& c) {
   if (c.registryIndex_ < components_.size() && components_[c.registryIndex_] == &c) {
     components_[c.registryIndex_] = nullptr;
+    ++registryVersion_;
     ++deadComponents_;
   }
   for (int h = 0; h < kFrameHookCount; ++h) {
@@ -326,6 +332,7 @@ void Engine::Compact() {
     components_[w++] = c;
   }
   components_.resize(w);
+  ++registryVersion_;
   for (int h = 0; h < kFrameHookCount; ++h) {
     std::vector<Component*>& list = hooked_[h];
     size_t k = 0;

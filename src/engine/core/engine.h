@@ -5,6 +5,7 @@
 #include <random>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -116,15 +117,15 @@ class Engine {
   Component* FindComponentByType(std::string_view typeName, bool includeInactive = false) const;
   template <typename T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && Usable(*c, includeInactive)) return t;
+    for (const auto& [c, t] : OfType<T>())
+      if (Usable(*c, includeInactive)) return t;
     return nullptr;
   }
   template <typename T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && Usable(*c, includeInactive)) out.push_back(t);
+    for (const auto& [c, t] : OfType<T>())
+      if (Usable(*c, includeInactive)) out.push_back(t);
     return out;
   }
 
@@ -179,6 +180,28 @@ class Engine {
     uint64_t engine = 0;
     Subsystem* service = nullptr;
   };
+  // Every registered component of one type, in registry order, kept while
+  // the registry stays as it was: a search by type casts no component then.
+  template <typename T>
+  struct TypedList {
+    uint64_t engine = 0;
+    uint64_t registry = 0;
+    std::vector<std::pair<Component*, T*>> items;
+  };
+  template <typename T>
+  const std::vector<std::pair<Component*, T*>>& OfType() const {
+    static thread_local TypedList<T> list;
+    if (list.engine != serial_ || list.registry != registryVersion_) {
+      list.engine = serial_;
+      list.registry = registryVersion_;
+      list.items.clear();
+      for (Component* c : components_)
+        if (auto* t = dynamic_cast<T*>(c)) list.items.emplace_back(c, t);
+    }
+    return list.items;
+  }
+  // Changes whenever a component joins or leaves the registry.
+  uint64_t registryVersion_ = 1;
   template <typename S>
   static LastService& LastFound() {
     static LastService last;

@@ -1,6 +1,7 @@
 #include "engine/core/game_object.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
@@ -8,9 +9,24 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string n, Scene* scene) : name(std::move(n)), scene_(scene) {}
+namespace {
+std::atomic<uint64_t> hierarchyVersion{1};
+}  // namespace
+
+uint64_t GameObject::HierarchyVersion() {
+  return hierarchyVersion.load(std::memory_order_relaxed);
+}
+
+void GameObject::HierarchyChanged() {
+  hierarchyVersion.fetch_add(1, std::memory_order_relaxed);
+}
+
+GameObject::GameObject(std::string n, Scene* scene) : name(std::move(n)), scene_(scene) {
+  HierarchyChanged();
+}
 
 GameObject::~GameObject() {
+  HierarchyChanged();
   life_->alive = false;
   // Children first, then our components, mirroring creation.
   children_.clear();
@@ -31,6 +47,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool was = activeInHierarchy();
   activeSelf_ = active;
+  HierarchyChanged();
   const bool now = activeInHierarchy();
   if (was != now) PropagateActivation(now);
 }
@@ -58,6 +75,7 @@ void GameObject::PropagateActivation(bool nowActive) {
 void GameObject::Attach(std::unique_ptr<Component> c, unsigned char frameHooks) {
   c->gameObject_ = this;
   c->frameHooks_ = frameHooks;
+  HierarchyChanged();
   Component& ref = *c;
   components_.push_back(std::move(c));
   Engine::Current().Register(ref);
@@ -72,6 +90,7 @@ Component* GameObject::GetComponentByType(std::string_view typeName) const {
 GameObject& GameObject::AddChild(std::string childName) {
   children_.push_back(std::make_unique<GameObject>(std::move(childName), scene_));
   children_.back()->parent_ = this;
+  children_.back()->transform.parent_ = &transform;
   return *children_.back();
 }
 
@@ -115,6 +134,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     return;
   }
   parent_ = parent;
+  HierarchyChanged();
+  transform.parent_ = parent ? &parent->transform : nullptr;
   if (parent) {
     if (parent->scene_ != scene_) MoveToScene(parent->scene_);
     parent->children_.push_back(std::move(self));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -92,6 +93,11 @@ class GameObject {
   // A child by name, or by a path of names separated by '/'.
   GameObject* FindChild(std::string_view path) const;
 
+  // Changes whenever any object gains or loses a component or a child, gets
+  // another parent or is switched on or off: what was found by searching a
+  // hierarchy still holds while it stays the same. Never 0.
+  static uint64_t HierarchyVersion();
+
   Scene* scene() const { return scene_; }
   const std::shared_ptr<Life>& LifeToken() const { return life_; }
   bool destroyPending() const { return destroyPending_; }
@@ -107,6 +113,7 @@ class GameObject {
     for (const auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
   }
   static bool IsDead(const Component& c);
+  static void HierarchyChanged();
   void Attach(std::unique_ptr<Component> c, unsigned char frameHooks);
   void PropagateActivation(bool nowActive);
   void MoveToScene(Scene* scene);

@@ -1,20 +1,15 @@
 #include "engine/core/transform.h"
 
-#include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
 
 namespace engine {
-
-Transform* Transform::Parent() const {
-  GameObject* p = owner_->Parent();
-  return p ? &p->transform : nullptr;
-}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   owner_->SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
@@ -37,16 +32,17 @@ Transform* Transform::Find(std::string_view path) const {
 namespace {
 std::atomic<uint64_t> nextStamp{1};
 
-template <typename T>
-std::array<uint32_t, sizeof(T) / 4> Bits(const T& v) {
-  std::array<uint32_t, sizeof(T) / 4> bits;
-  std::memcpy(bits.data(), &v, sizeof(T));
-  return bits;
+// Compared bit by bit in registers: copying the values out to compare them
+// costs a stall per read.
+uint32_t Bits(float v) {
+  return std::bit_cast<uint32_t>(v);
 }
-
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-  return Bits(a) == Bits(b);
+bool SameBits(const Vector3& a, const Vector3& b) {
+  return ((Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z))) == 0;
+}
+bool SameBits(const Quaternion& a, const Quaternion& b) {
+  return ((Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z)) |
+          (Bits(a.w) ^ Bits(b.w))) == 0;
 }
 }  // namespace
 
@@ -60,7 +56,7 @@ bool Transform::CacheHolds(const WorldCache& c, const Transform* parent,
 // The same arithmetic, in the same order, as walking the chain on each read,
 // so a cached value is bit for bit the one a fresh walk would give.
 const Transform::WorldCache& Transform::World() const {
-  const Transform* p = Parent();
+  const Transform* p = parent_;
   const WorldCache* pw = p ? &p->World() : nullptr;
   const uint64_t parentStamp = pw ? pw->stamp : 0;
   WorldCache& c = world_;
@@ -72,21 +68,28 @@ const Transform::WorldCache& Transform::World() const {
   c.parentStamp = parentStamp;
   c.stamp = nextStamp.fetch_add(1, std::memory_order_relaxed);
   if (pw) {
-    c.position = Vector3(pw->matrix * Vector4(localPosition, 1.0f));
+    c.position = Vector3(p->MatrixOf(*pw) * Vector4(localPosition, 1.0f));
     c.rotation = pw->rotation * localRotation;
     c.scale = pw->scale * localScale;
-    c.matrix = pw->matrix * LocalMatrix();
   } else {
     c.position = localPosition;
     c.rotation = localRotation;
     c.scale = localScale;
-    c.matrix = LocalMatrix();
   }
   return c;
 }
 
+const Matrix4& Transform::MatrixOf(const WorldCache& c) const {
+  if (c.matrixStamp != c.stamp) {
+    WorldCache& w = world_;
+    w.matrix = c.parent ? c.parent->MatrixOf(c.parent->world_) * LocalMatrix() : LocalMatrix();
+    w.matrixStamp = c.stamp;
+  }
+  return c.matrix;
+}
+
 Vector3 Transform::Position() const {
-  return owner_->Parent() ? World().position : localPosition;
+  return parent_ ? World().position : localPosition;
 }
 
 void Transform::SetPosition(const Vector3& world) {
@@ -95,7 +98,7 @@ void Transform::SetPosition(const Vector3& world) {
 }
 
 Quaternion Transform::Rotation() const {
-  return owner_->Parent() ? World().rotation : localRotation;
+  return parent_ ? World().rotation : localRotation;
 }
 
 void Transform::SetRotation(const Quaternion& world) {
@@ -111,7 +114,7 @@ Vector3 Transform::LocalEulerAngles() const {
 }
 
 Vector3 Transform::LossyScale() const {
-  return owner_->Parent() ? World().scale : localScale;
+  return parent_ ? World().scale : localScale;
 }
 
 Matrix4 Transform::LocalMatrix() const {
@@ -121,13 +124,13 @@ Matrix4 Transform::LocalMatrix() const {
 }
 
 Matrix4 Transform::LocalToWorldMatrix() const {
-  return World().matrix;
+  return MatrixOf(World());
 }
 
 Matrix4 Transform::WorldToLocalMatrix() const {
   const WorldCache& c = World();
   if (c.inverseStamp != c.stamp) {
-    world_.inverse = glm::inverse(c.matrix);
+    world_.inverse = glm::inverse(MatrixOf(c));
     world_.inverseStamp = c.stamp;
   }
   return c.inverse;

@@ -25,7 +25,7 @@ class Transform {
   Vector3 localScale{1, 1, 1};
 
   GameObject& gameObject() const { return *owner_; }
-  Transform* Parent() const;
+  Transform* Parent() const { return parent_; }
   void SetParent(Transform* parent, bool worldPositionStays = true);
   size_t ChildCount() const;
   Transform* GetChild(size_t index) const;
@@ -74,13 +74,22 @@ class Transform {
     Vector3 position{0, 0, 0};
     Quaternion rotation{1, 0, 0, 0};
     Vector3 scale{1, 1, 1};
+    // Built on the first ask after a move: a moving car is read for where
+    // it is far more often than for the matrix its children need.
     Matrix4 matrix{1.0f};
+    uint64_t matrixStamp = 0;
     Matrix4 inverse{1.0f};
     uint64_t inverseStamp = 0;
   };
   const WorldCache& World() const;
+  // The matrix of a cache World() has just checked, and of its parents.
+  const Matrix4& MatrixOf(const WorldCache& c) const;
   bool CacheHolds(const WorldCache& c, const Transform* parent, uint64_t parentStamp) const;
 
+  friend class GameObject;
+  // The owner's parent's transform, kept here by GameObject so that reading a
+  // world pose touches only transforms, not their objects.
+  Transform* parent_ = nullptr;
   GameObject* owner_;
   mutable WorldCache world_;
 };

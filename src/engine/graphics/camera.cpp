@@ -87,13 +87,19 @@ std::vector<Camera*> Camera::allCameras() {
   return out;
 }
 
+// The first "MainCamera" in depth order, else the deepest: what allCameras()
+// would give, in one pass without building the list (every car's sound asks).
 Camera* Camera::main() {
+  Camera* tagged = nullptr;
   Camera* deepest = nullptr;
-  for (Camera* c : allCameras()) {
-    if (c->gameObject().CompareTag("MainCamera")) return c;
-    deepest = c;
+  for (const Ref<Camera>& ref : Graphics::Current().cameras.Items()) {
+    Camera* c = ref.Get();
+    if (!c) continue;
+    if (!deepest || !(c->depth < deepest->depth)) deepest = c;
+    if ((!tagged || c->depth < tagged->depth) && c->gameObject().CompareTag("MainCamera"))
+      tagged = c;
   }
-  return deepest;
+  return tagged ? tagged : deepest;
 }
 
 void Camera::OnEnable() {

@@ -9,6 +9,7 @@
 #include "engine/graphics/mesh.h"
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/near_statics_broadphase.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine {
@@ -119,7 +120,7 @@ struct PhysicsWorld::MeshShapeEntry {
 PhysicsWorld::PhysicsWorld()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(std::make_unique<detail::NearStaticsBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<PairFilter>(*this)),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),

@@ -340,16 +340,25 @@ Quaternion Rigidbody::rotation() const {
   return BodyRotation();
 }
 
+void Rigidbody::GetPose(Vector3& position, Quaternion& rotation) const {
+  if (!Live() || TransformMoved(position, rotation)) {
+    ReadPose(position, rotation);
+    return;
+  }
+  rotation = BodyRotation();
+  position = Gl(body_->getWorldTransform().getOrigin()) - rotation * centerOfMass_;
+}
+
 // Bullet keeps a matrix and works the quaternion out on every ask; wheels ask
 // several times a step for the same one.
 Quaternion Rigidbody::BodyRotation() const {
   const btMatrix3x3& basis = body_->getWorldTransform().getBasis();
-  std::array<uint32_t, 9> bits;
-  size_t k = 0;
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) bits[k++] = std::bit_cast<uint32_t>(basis[r][c]);
-  if (!rotationKnown_ || bits != rotationFrom_) {
-    rotationFrom_ = bits;
+  bool same = rotationKnown_;
+  for (int k = 0; k < 9 && same; ++k)
+    same = std::bit_cast<uint32_t>(basis[k / 3][k % 3]) == rotationFrom_[static_cast<size_t>(k)];
+  if (!same) {
+    for (int k = 0; k < 9; ++k)
+      rotationFrom_[static_cast<size_t>(k)] = std::bit_cast<uint32_t>(basis[k / 3][k % 3]);
     rotationKnown_ = true;
     rotationOfBody_ = glm::normalize(Gl(body_->getWorldTransform().getRotation()));
   }

@@ -89,6 +89,8 @@ class Rigidbody : public Component {
   // Pose of the object as the physics has it.
   Vector3 position() const;
   Quaternion rotation() const;
+  // Both at once, for the price of one look at the transform.
+  void GetPose(Vector3& position, Quaternion& rotation) const;
   // Kinematic bodies move there by the next step; dynamic ones teleport.
   void MovePosition(const Vector3& position);
   void MoveRotation(const Quaternion& rotation);

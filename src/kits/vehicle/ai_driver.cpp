@@ -15,9 +15,6 @@ namespace vehicle {
 using engine::Vector3;
 
 namespace {
-// How many points ahead the driver plans its braking for.
-constexpr int kLookAheadPoints = 4;
-
 // Stands still without backing up (the brake pedal reverses at rest).
 void Hold(VehicleControls& c) {
   c = {};
@@ -76,8 +73,9 @@ void AIDriver::FixedUpdate() {
       Hold(c);
       return;
     }
-    aim = RouteAim(position, forward);
-    wanted = std::min(wanted, RouteSpeed(position));
+    const RouteAhead ahead = ReadAhead(position, forward);
+    aim = RouteAim(ahead, position);
+    wanted = std::min(wanted, RouteSpeed(ahead, position));
     if (overtake) aim = passing_.Apply(*car, aim, engine::Time::fixedDeltaTime(), wanted);
   }
 
@@ -88,34 +86,47 @@ void AIDriver::FixedUpdate() {
   unstick_.Apply(c, engine::Time::fixedDeltaTime(), speed);
 }
 
-Vector3 AIDriver::RouteAim(const Vector3& position, const Vector3& forward) {
+// The current point (after moving past one just reached) and the few after
+// it, each position read once: steering and braking both plan from them.
+AIDriver::RouteAhead AIDriver::ReadAhead(const Vector3& position, const Vector3& forward) {
   const WaypointsContainer& route = *waypointsContainer;
   const auto& pts = route.waypoints();
+  const int n = static_cast<int>(pts.size());
   auto at = [&](int i) { return pts[static_cast<size_t>(route.Wrap(i))]->transform().Position(); };
-  if (driving_line::Passed(at(currentWaypointIndex), position, forward, nextWaypointPassRadius)) {
+  const Vector3 current = at(currentWaypointIndex);
+  const bool passed = driving_line::Passed(current, position, forward, nextWaypointPassRadius);
+  if (passed) {
     ++currentWaypointIndex;
-    if (currentWaypointIndex >= route.Count()) {
+    if (currentWaypointIndex >= n) {
       currentWaypointIndex = 0;
       ++lap;
     }
   }
-  return driving_line::CornerAim(at(currentWaypointIndex), at(currentWaypointIndex + 1), position,
+  RouteAhead ahead;
+  ahead.count = std::min(kLookAheadPoints, n);
+  for (int k = 0; k < ahead.count; ++k) {
+    const Waypoint* w = pts[static_cast<size_t>(route.Wrap(currentWaypointIndex + k))];
+    ahead.speed[static_cast<size_t>(k)] = w->targetSpeed;
+    ahead.at[static_cast<size_t>(k)] = k == 0 && !passed ? current : w->transform().Position();
+  }
+  return ahead;
+}
+
+Vector3 AIDriver::RouteAim(const RouteAhead& ahead, const Vector3& position) const {
+  return driving_line::CornerAim(ahead.at[0], ahead.at[ahead.count > 1 ? 1 : 0], position,
                                  nextWaypointPassRadius);
 }
 
-float AIDriver::RouteSpeed(const Vector3& position) const {
-  const WaypointsContainer& route = *waypointsContainer;
-  const auto& pts = route.waypoints();
+float AIDriver::RouteSpeed(const RouteAhead& ahead, const Vector3& position) const {
   float distance = 0;
   Vector3 from = position;
   float wanted = maximumSpeed;
-  for (int k = 0; k < kLookAheadPoints && k < route.Count(); ++k) {
-    const Waypoint* w = pts[static_cast<size_t>(route.Wrap(currentWaypointIndex + k))];
-    const Vector3 at = w->transform().Position();
+  for (int k = 0; k < ahead.count; ++k) {
+    const Vector3& at = ahead.at[static_cast<size_t>(k)];
     distance += glm::length(at - from);
     from = at;
     wanted =
-        std::min(wanted, driving_line::ApproachSpeed(w->targetSpeed, distance,
+        std::min(wanted, driving_line::ApproachSpeed(ahead.speed[static_cast<size_t>(k)], distance,
                                                      nextWaypointPassRadius, brakingDeceleration));
   }
   return wanted;

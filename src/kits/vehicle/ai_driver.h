@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -41,8 +43,15 @@ class AIDriver : public engine::Component {
   void FixedUpdate() override;
 
  private:
-  float RouteSpeed(const engine::Vector3& position) const;
-  engine::Vector3 RouteAim(const engine::Vector3& position, const engine::Vector3& forward);
+  static constexpr int kLookAheadPoints = 4;  // points ahead the braking is planned for
+  struct RouteAhead {
+    std::array<engine::Vector3, kLookAheadPoints> at{};
+    std::array<float, kLookAheadPoints> speed{};
+    int count = 0;
+  };
+  RouteAhead ReadAhead(const engine::Vector3& position, const engine::Vector3& forward);
+  engine::Vector3 RouteAim(const RouteAhead& ahead, const engine::Vector3& position) const;
+  float RouteSpeed(const RouteAhead& ahead, const engine::Vector3& position) const;
 
   engine::Ref<CarController> car_;
   driving_line::Unstick unstick_;

@@ -113,12 +113,12 @@ class CarController : public engine::Component {
   bool EnsureSetup();
   void FindWheels();
   void UpdateGearing();
-  void Steer(float dt, float input);
+  void Steer(float dt, float input, const engine::Quaternion& bodyRotation);
   void Drive(float dt, float throttle, float brake, float handbrake);
   void ShiftGears(float dt);
   float TorqueCurve(float rpm) const;
-  void ApplyHelpers(float dt);
-  void ApplyAero();
+  void ApplyHelpers(float dt, const engine::Quaternion& bodyRotation);
+  void ApplyAero(const engine::Quaternion& bodyRotation);
   void DetectDrift();
   void UpdateNitro(bool on);
   void PoseWheelModels();

@@ -53,7 +53,9 @@ void CarController::FixedUpdate() {
   if (controlsTap) controlsTap(controls);
   const float dt = engine::Time::fixedDeltaTime();
   UpdateGearing();
-  const Vector3 fwd = body_->rotation() * engine::kForward;
+  // Nothing below moves the body, so its pose is read once.
+  const Quaternion q = body_->rotation();
+  const Vector3 fwd = q * engine::kForward;
   forwardSpeed_ = glm::dot(body_->velocity(), fwd) * kKmh;
 
   float throttle = 0, brake = 1, steer = 0, handbrake = 0;
@@ -64,20 +66,20 @@ void CarController::FixedUpdate() {
     handbrake = engine::Clamp01(controls.handbrake);
   }
   UpdateNitro(canControl && useNOS && controls.nitro > 0);
-  Steer(dt, steer);
+  Steer(dt, steer, q);
   ShiftGears(dt);
   Drive(dt, throttle, brake, handbrake);
-  ApplyHelpers(dt);
-  ApplyAero();
+  ApplyHelpers(dt, q);
+  ApplyAero(q);
   DetectDrift();
 }
 
-void CarController::Steer(float dt, float input) {
+void CarController::Steer(float dt, float input, const Quaternion& bodyRotation) {
   float target = input * SteerLimit();
   // Counter-steer: point the front wheels along the slide.
   if (preset_.counterSteering > 0 && speed() > driftMinimumSpeed) {
     const Vector3 v = body_->velocity();
-    const Vector3 local = glm::inverse(body_->rotation()) * v;
+    const Vector3 local = glm::inverse(bodyRotation) * v;
     if (local.z > 1) {
       const float slip = glm::degrees(std::atan2(local.x, local.z));
       target += slip * preset_.counterSteering;
@@ -144,10 +146,9 @@ void CarController::Drive(float dt, float throttle, float brake, float handbrake
   }
 }
 
-void CarController::ApplyHelpers(float dt) {
+void CarController::ApplyHelpers(float dt, const Quaternion& q) {
   if (groundedWheels() < 3) return;
   engine::Rigidbody& rb = *body_;
-  const Quaternion q = rb.rotation();
   const Vector3 up = q * engine::kUp;
   const Vector3 fwd = q * engine::kForward;
   const Vector3 right = q * engine::kRight;
@@ -169,13 +170,13 @@ void CarController::ApplyHelpers(float dt) {
   }
 }
 
-void CarController::ApplyAero() {
+void CarController::ApplyAero(const Quaternion& bodyRotation) {
   engine::Rigidbody& rb = *body_;
   const Vector3 v = rb.velocity();
   const float s = glm::length(v);
   if (s < 0.1f) return;
   rb.AddForce(-v * (aerodynamicDrag * s));
-  if (groundedWheels() > 0) rb.AddForce(-(rb.rotation() * engine::kUp) * (downforce * s * s));
+  if (groundedWheels() > 0) rb.AddForce(-(bodyRotation * engine::kUp) * (downforce * s * s));
 }
 
 void CarController::DetectDrift() {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "kits/vehicle/driving_sounds.h"
 
 namespace vehicle {
+
+class CarController;
 
 // A car's own sounds, read from its CarController: the engine at the pitch
 // of its revs and loaded by the throttle, tyres on slides and the handbrake,
@@ -30,8 +33,10 @@ class CarSound : public engine::Component {
   void OnCollisionStay(const engine::Collision& collision) override;
 
  private:
-  float Slide() const;
+  const CarController* Car();
+  float Slide(const CarController& car) const;
   DrivingSounds sounds_;
+  engine::Ref<CarController> car_;
 };
 
 }  // namespace vehicle

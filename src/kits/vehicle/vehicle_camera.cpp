@@ -81,8 +81,9 @@ void VehicleCamera::LateUpdate() {
     // Fit the framing to the car's size.
     engine::Bounds b;
     bool any = false;
-    for (engine::Collider* c : target->GetComponentsInChildren<engine::Collider>()) {
-      if (c->isTrigger()) continue;
+    for (const engine::Ref<engine::Collider>& ref : FocusColliders()) {
+      const engine::Collider* c = ref.Get();
+      if (!c || c->isTrigger()) continue;
       const engine::Bounds cb = c->bounds();
       if (any)
         b.Encapsulate(cb);
@@ -103,6 +104,19 @@ void VehicleCamera::LateUpdate() {
     const float dt = engine::Time::deltaTime();
     Place(rotationDamping <= 0 ? 0 : engine::Clamp01(1.0f - std::exp(-rotationDamping * dt)));
   }
+}
+
+const std::vector<engine::Ref<engine::Collider>>& VehicleCamera::FocusColliders() {
+  const uint64_t version = engine::GameObject::HierarchyVersion();
+  if (focusVersion_ != version || focusOf_ != target) {
+    focusVersion_ = version;
+    focusOf_ = target;
+    focus_.clear();
+    if (target)
+      for (engine::Collider* c : target->GetComponentsInChildren<engine::Collider>())
+        focus_.emplace_back(c);
+  }
+  return focus_;
 }
 
 // The player's field of view at rest; speed widens it by the camera's own span.

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
 namespace engine {
 class Camera;
-}
+class Collider;
+}  // namespace engine
 
 namespace vehicle {
 
@@ -49,9 +53,14 @@ class VehicleCamera : public engine::Component {
   void Place(float yawBlend);
   void ApplyFieldOfView();
   float TargetSpeed() const;
+  // The target's solid colliders, searched again only when a hierarchy changed.
+  const std::vector<engine::Ref<engine::Collider>>& FocusColliders();
 
   float yaw_ = 0;  // degrees, the heading the camera looks along
   bool placed_ = false;
+  std::vector<engine::Ref<engine::Collider>> focus_;
+  engine::Ref<engine::GameObject> focusOf_;
+  uint64_t focusVersion_ = 0;
 };
 
 }  // namespace vehicle

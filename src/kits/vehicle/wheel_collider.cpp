@@ -1,6 +1,7 @@
 #include "kits/vehicle/wheel_collider.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -112,9 +113,11 @@ void WheelCollider::OnPhysicsStep(float dt) {
     if (motorTorque == 0) return;
     body->WakeUp();
   }
-  const Quaternion q = body->rotation();
+  Vector3 at;
+  Quaternion q;
+  body->GetPose(at, q);
   const Vector3 up = q * engine::kUp;
-  const Vector3 origin = body->position() + q * mount_;
+  const Vector3 origin = at + q * mount_;
   engine::PhysicsWorld::FastHit ground;
   if (!engine::PhysicsWorld::Current().CastRayFast(
           origin, origin - up * (suspensionDistance + radius), body, layerMask, ground)) {
@@ -151,7 +154,7 @@ bool WheelCollider::FindTyreFrame(const Quaternion& bodyRotation,
                                   const engine::PhysicsWorld::FastHit& ground, const Vector3& up,
                                   TyreFrame& frame) const {
   const Vector3 n = ground.normal;
-  Vector3 fwd = bodyRotation * (engine::Euler(0, steerAngle, 0) * engine::kForward);
+  Vector3 fwd = bodyRotation * SteeredForward();
   fwd -= n * glm::dot(fwd, n);
   const float fl = glm::length(fwd);
   if (fl < kMinFrameLength) return false;
@@ -159,6 +162,16 @@ bool WheelCollider::FindTyreFrame(const Quaternion& bodyRotation,
   frame.side = glm::cross(n, frame.forward);
   frame.forceAt = ground.point + up * forceAppPointDistance;
   return true;
+}
+
+const Vector3& WheelCollider::SteeredForward() const {
+  const auto bits = std::bit_cast<uint32_t>(steerAngle);
+  if (!steeredKnown_ || bits != steeredFor_) {
+    steeredFor_ = bits;
+    steeredKnown_ = true;
+    steeredForward_ = engine::Euler(0, steerAngle, 0) * engine::kForward;
+  }
+  return steeredForward_;
 }
 
 // Grip inside a friction circle: the sideways speed taken out, the motor's

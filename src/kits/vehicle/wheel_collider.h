@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -87,6 +89,8 @@ class WheelCollider : public engine::Component, public engine::PhysicsStepListen
   TyreSlip Friction(engine::Rigidbody& body, const engine::PhysicsWorld::FastHit& ground,
                     const TyreFrame& frame, float load, float dt);
   void SpinWheel(const TyreSlip& slip, float dt);
+  // The steered wheel's forward direction in the body's frame.
+  const engine::Vector3& SteeredForward() const;
   void RememberHit(const engine::PhysicsWorld::FastHit& ground, float load, const TyreSlip& slip);
 
   engine::Ref<engine::Rigidbody> body_;
@@ -99,6 +103,10 @@ class WheelCollider : public engine::Component, public engine::PhysicsStepListen
   float spinSpeed_ = 0;  // radians per second
   float spinAngle_ = 0;  // radians
   WheelHit hit_;
+  // SteeredForward for the angle of these bits (most steps it stays the same).
+  mutable uint32_t steeredFor_ = 0;
+  mutable bool steeredKnown_ = false;
+  mutable engine::Vector3 steeredForward_{0, 0, 1};
 };
 
 }  // namespace vehicle

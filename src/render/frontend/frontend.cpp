@@ -529,7 +529,11 @@ void Frontend::ShowSubmitted() {
   Present();
   // A window's swap waits for the frame; an off-screen one may not, and a
   // frame drawn before the last one is shown would queue up latency.
-  glClientWaitSync(submitted_.get(), GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);
+  // A frame still not done after a second is waited for all the same: going
+  // on would let frames pile up in the driver, each holding its memory.
+  if (glClientWaitSync(submitted_.get(), GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000) ==
+      GL_TIMEOUT_EXPIRED)
+    glFinish();
   submitted_.reset();
 }
 

@@ -21,8 +21,8 @@ TextureCache::TextureCache(std::filesystem::path assetsDir)
 GLuint TextureCache::Get(const std::shared_ptr<engine::Texture>& texture) {
   if (!texture) return white_.id();
   Entry& e = entries_[texture.get()];
-  if (e.source.lock() != texture) e = Entry{texture, 0, false, false, GlObject{}, std::nullopt};
-  if (e.version != texture->version() || e.trilinear != trilinear_ || e.anisotropic != anisotropic_)
+  if (e.source.lock() != texture) e = Entry{texture, 0, false, 0, GlObject{}, std::nullopt};
+  if (e.version != texture->version() || e.trilinear != trilinear_ || e.anisotropy != anisotropy_)
     Upload(e, *texture);
   return e.gl ? e.gl.id() : white_.id();
 }
@@ -49,21 +49,19 @@ GLuint TextureCache::Named(const std::string& name) {
 
 namespace {
 
-constexpr float kAnisotropy = 8;
-
-void Fill(GLuint id, int w, int h, const uint8_t* rows, bool trilinear, bool anisotropic,
+void Fill(GLuint id, int w, int h, const uint8_t* rows, bool trilinear, float anisotropy,
           const engine::Texture& t) {
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rows);
   const bool point = t.filterMode == engine::FilterMode::Point;
-  const bool mip = t.filterMode == engine::FilterMode::Trilinear || (anisotropic && !point);
+  const bool mip = t.filterMode == engine::FilterMode::Trilinear || (anisotropy > 0 && !point);
   if (mip) glGenerateMipmap(GL_TEXTURE_2D);
   if (mip && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
     GLfloat most = 1;
     glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
-                    anisotropic ? std::min(kAnisotropy, most) : 1.0f);
+                    std::clamp(anisotropy, 1.0f, std::max(most, 1.0f)));
   }
   const GLint minify = point  ? GL_NEAREST
                        : !mip ? GL_LINEAR
@@ -80,7 +78,7 @@ void Fill(GLuint id, int w, int h, const uint8_t* rows, bool trilinear, bool ani
 void TextureCache::Upload(Entry& e, const engine::Texture& t) {
   e.version = t.version();
   e.trilinear = trilinear_;
-  e.anisotropic = anisotropic_;
+  e.anisotropy = anisotropy_;
   e.average.reset();
   if (!e.gl) e.gl = GlObject(GlKind::Texture);
   if (!t.file().empty()) {
@@ -96,7 +94,7 @@ void TextureCache::Upload(Entry& e, const engine::Texture& t) {
       e.gl.Release();
       return;
     }
-    Fill(e.gl.id(), w, h, data, trilinear_, anisotropic_, t);
+    Fill(e.gl.id(), w, h, data, trilinear_, anisotropy_, t);
     e.average = TexelAverage::Of(data, w, h);
     stbi_image_free(data);
     return;
@@ -111,7 +109,7 @@ void TextureCache::Upload(Entry& e, const engine::Texture& t) {
   for (int y = 0; y < h; ++y)
     std::copy_n(t.pixels().begin() + static_cast<long>(row * y), row,
                 flipped.begin() + static_cast<long>(row * (h - 1 - y)));
-  Fill(e.gl.id(), w, h, flipped.data(), trilinear_, anisotropic_, t);
+  Fill(e.gl.id(), w, h, flipped.data(), trilinear_, anisotropy_, t);
   e.average = TexelAverage::Of(flipped.data(), w, h);
 }
 

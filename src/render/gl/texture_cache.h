@@ -32,9 +32,10 @@ class TextureCache {
   // Trilinear filtering blends two mipmap levels; without it the nearer
   // level is taken, which is cheaper on software renderers.
   void SetTrilinear(bool on) { trilinear_ = on; }
-  // Every filtered texture mipmapped and sampled anisotropically (8x, or
-  // what the driver allows), for surfaces seen at a slant: roads ahead.
-  void SetAnisotropic(bool on) { anisotropic_ = on; }
+  // Above 0, every filtered texture is mipmapped and sampled with up to this
+  // many taps along a slant (as far as the driver allows; 1 is plain
+  // mipmapping), for surfaces seen at a slant: roads ahead.
+  void SetAnisotropy(float most) { anisotropy_ = most; }
   void Sweep();
   size_t Size() const { return entries_.size(); }
 
@@ -43,7 +44,7 @@ class TextureCache {
     std::weak_ptr<engine::Texture> source;
     uint64_t version = 0;
     bool trilinear = false;
-    bool anisotropic = false;
+    float anisotropy = 0;
     GlObject gl;
     std::optional<TexelAverage> average;
   };
@@ -52,7 +53,7 @@ class TextureCache {
   std::filesystem::path assetsDir_;
   GlObject white_;
   bool trilinear_ = true;
-  bool anisotropic_ = false;
+  float anisotropy_ = 0;
   std::unordered_map<const engine::Texture*, Entry> entries_;
   std::unordered_map<std::string, std::shared_ptr<engine::Texture>> namedFiles_;
   std::unordered_set<std::string> reported_;

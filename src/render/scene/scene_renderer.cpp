@@ -66,8 +66,14 @@ constexpr uint64_t kRasterParts = 4;
 // the occlusion picture.
 constexpr float kOccluderPixelRadius = 24;
 constexpr int kSpriteFloats = 9;  // position 3, corner 2, colour 4
+// Taps along a slant for HIGH's textures on a GPU.
+constexpr float kHighAnisotropy = 8;
 
 }  // namespace
+
+float SceneRenderer::HighAnisotropy() const {
+  return softwareRaster_ ? 1.0f : kHighAnisotropy;
+}
 
 bool SceneRenderer::IsSoftwareRenderer() {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -86,7 +92,7 @@ void SceneRenderer::SetQuality(engine::GraphicsQuality quality) {
   // the same. LOW holds that and the other shortcuts.
   cheapPaths_ = quality == engine::GraphicsQuality::Low;
   sunShadows_ = quality == engine::GraphicsQuality::High;
-  textures_.SetAnisotropic(quality == engine::GraphicsQuality::High);
+  textures_.SetAnisotropy(quality == engine::GraphicsQuality::High ? HighAnisotropy() : 0);
   // The programs carry the choice in their defines: build them again.
   for (Program& p : programs_) p = Program{};
   if (!Build(programs_[0], Look::Lit, false, 0, false))
@@ -142,10 +148,11 @@ bool SceneRenderer::Build(Program& p, Look look, bool textured, int fog, bool fl
 bool SceneRenderer::Init() {
   bool ok = true;
   // The first start draws as the renderer can carry; the player may change it.
-  quality_ = IsSoftwareRenderer() ? engine::GraphicsQuality::Low : engine::GraphicsQuality::High;
+  softwareRaster_ = IsSoftwareRenderer();
+  quality_ = softwareRaster_ ? engine::GraphicsQuality::Low : engine::GraphicsQuality::High;
   cheapPaths_ = quality_ == engine::GraphicsQuality::Low;
   sunShadows_ = quality_ == engine::GraphicsQuality::High;
-  textures_.SetAnisotropic(sunShadows_);
+  textures_.SetAnisotropy(sunShadows_ ? HighAnisotropy() : 0);
   // The common one now, so a broken driver shows at start-up, not mid-game.
   ok &= Build(programs_[0], Look::Lit, false, 0, false);
   ok &= gradientSky_.Build("sky", WithSky(shaders::kSkyGridVertex), shaders::kSkyGridFragment);

@@ -213,6 +213,11 @@ class SceneRenderer {
   // corner, faint noise as its mean colour, the opaque pass flushed in parts.
   bool cheapPaths_ = false;
   bool sunShadows_ = false;
+  // A CPU rasteriser takes up to a second a frame over anisotropic filtering
+  // of a large ground texture seen at a slant (and a game frame of plain
+  // mipmaps is a twentieth of that): HIGH filters without it there.
+  bool softwareRaster_ = false;
+  float HighAnisotropy() const;
 
   // What the sun sees round the main camera, drawn before the scene.
   struct Caster {

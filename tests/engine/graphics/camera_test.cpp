@@ -144,3 +144,21 @@ TEST(BoundsTest, RayMeetsBoxAndTriangle) {
 }
 
 }  // namespace
+
+// The main camera is found without building the sorted list, with the same
+// answer: the shallowest tagged one (the first of equals), else the deepest
+// (the last of equals).
+TEST_F(CameraTest, MainPicksAsTheDepthOrderDoesOnTies) {
+  Camera& first = MakeCamera("First", 4);
+  Camera& second = MakeCamera("Second", 4);
+  MakeCamera("Shallow", 1);
+  EXPECT_EQ(Camera::main(), &second);
+  Camera& taggedDeep = MakeCamera("TaggedDeep", 3);
+  Camera& taggedShallow = MakeCamera("TaggedShallow", 2);
+  Camera& taggedTwin = MakeCamera("TaggedTwin", 2);
+  for (Camera* c : {&taggedDeep, &taggedShallow, &taggedTwin}) c->gameObject().tag = "MainCamera";
+  EXPECT_EQ(Camera::main(), &taggedShallow);
+  taggedShallow.SetEnabled(false);
+  EXPECT_EQ(Camera::main(), &taggedTwin);
+  EXPECT_NE(Camera::main(), &first);
+}
