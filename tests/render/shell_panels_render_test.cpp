@@ -124,7 +124,8 @@ TEST_F(ShellPanelsRender, LargeTextMenusDialoguesAndTouchButtons) {
   Shot("garage_behind_exit_dialogue");
   // The car's body behind the box, against the same box with the car gone.
   const auto withCar = Mean(520, 380, 760, 440);
-  engine::GameObject* car = game::MainMenuManager::mainmenu->Player.Get();
+  engine::GameObject* car =
+      game::MainMenuManager::mainmenu->PanelController<game::MenuGarage>().Player.Get();
   ASSERT_NE(car, nullptr);
   car->SetActive(false);
   host->Frames(1);

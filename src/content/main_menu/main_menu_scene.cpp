@@ -84,23 +84,23 @@ engine::Ref<engine::AudioSource> Sound(engine::Scene& scene, const char* name, c
 }
 
 void WireGarage(game::MainMenuManager& m, const GarageRefs& garage) {
-  m.SpawnObject = garage.SpawnObject;
-  m.CameraScript = garage.CameraScript;
+  m.PanelController<game::MenuGarage>().SpawnObject = garage.SpawnObject;
+  m.PanelController<game::MenuGarage>().CameraScript = garage.CameraScript;
   m.PanelController<game::MenuGarageLight>().directionlight = garage.directionlight;
   game::MenuCustomization& looks = m.PanelController<game::MenuCustomization>();
   looks.TyreCameraTarget = garage.TyreCameraTarget;
   looks.NeonCameraTarget = garage.NeonCameraTarget;
-  m.Garage = garage.Garage;
-  m.garageSwitchSecondsLarge = menu::kViewSwitchSecondsLarge;
-  m.garageSwitchSecondsSmall = menu::kViewSwitchSecondsSmall;
+  m.PanelController<game::MenuGarage>().Garage = garage.Garage;
+  m.PanelController<game::MenuGarage>().garageSwitchSecondsLarge = menu::kViewSwitchSecondsLarge;
+  m.PanelController<game::MenuGarage>().garageSwitchSecondsSmall = menu::kViewSwitchSecondsSmall;
 }
 
 // The cars' templates, prices and shared looks, and the paint shop's entries.
 void WireCarData(game::MainMenuManager& m, game::ControllingCarCustomization& neon) {
   const CarCatalog& catalog = CarCatalog::Current();
-  m.PlayerVehicles = catalog.Templates();
-  m.CarUnlockingPoints = CarUnlockingPoints();
-  m.itemPrice = menu::kItemPrice;
+  m.PanelController<game::MenuGarage>().PlayerVehicles = catalog.Templates();
+  m.PanelController<game::MenuGarage>().CarUnlockingPoints = CarUnlockingPoints();
+  m.PanelController<game::MenuGarage>().itemPrice = menu::kItemPrice;
   game::MenuCustomization& looks = m.PanelController<game::MenuCustomization>();
   looks.CarsMAterial = catalog.BodyMaterials();
   looks.CarsDefaultTextures = catalog.DefaultTextures();
@@ -117,7 +117,8 @@ void WireCarData(game::MainMenuManager& m, game::ControllingCarCustomization& ne
   neon.colors = NeonColors();
   neon.neonPrice = menu::kItemPrice;
   neon.mainmenu = engine::Ref<game::MainMenuManager>(m);
-  m.carCustomization = engine::Ref<game::ControllingCarCustomization>(neon);
+  m.PanelController<game::MenuGarage>().carCustomization =
+      engine::Ref<game::ControllingCarCustomization>(neon);
 }
 
 void WireLinks(game::MainMenuManager& m) {
@@ -135,7 +136,8 @@ void WireSounds(engine::Scene& scene, game::MainMenuManager& m) {
   m.BackGroundMusic = Sound(scene, "BackGroundMusic", "menu_music", true);
   m.ButtonClickSound = Sound(scene, "ButtonClickSound", "button_click", false);
   m.ButtonBackSound = Sound(scene, "ButtonBackSound", "button_back_click", false);
-  m.carNextButtonClick = Sound(scene, "carNextButtonClick", "car_next_click", false);
+  m.PanelController<game::MenuGarage>().carNextButtonClick =
+      Sound(scene, "carNextButtonClick", "car_next_click", false);
   m.PanelController<game::MenuDrivers>().charNextButtonClick =
       Sound(scene, "charNextButtonClick", "char_next_click", false);
 }
@@ -153,7 +155,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
                    .AddComponent<game::ControllingCarCustomization>();
   GarageRefs garage = BuildGarage(scene);
   WireGarage(menuManager, garage);
-  menuManager.MainMenuEnviornment = &menu::BuildShowroom(scene);
+  menuManager.PanelController<game::MenuGarage>().MainMenuEnviornment = &menu::BuildShowroom(scene);
   WireCarData(menuManager, neon);
   WireLinks(menuManager);
   WireSounds(scene, menuManager);

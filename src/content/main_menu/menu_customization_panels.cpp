@@ -61,12 +61,12 @@ Button& CloseButton(GameObject& panel, const std::string& name) {
 void BuildPaint(MenuBuild& b, GameObject& hud) {
   game::MainMenuManager& m = b.menu;
   GameObject& paint = ItemPanel(hud, "PaintPanel", "PAINT");
-  m.PaintPanel = &paint;
+  m.PanelController<game::MenuGarage>().PaintPanel = &paint;
   GameObject& colors = Group(paint, "ColorSelectionPanel");
   GameObject& skins = Group(paint, "TextureSelectionPanel");
   skins.SetActive(false);
-  m.ColorSelectionPanel = &colors;
-  m.TextureSelectionPanel = &skins;
+  m.PanelController<game::MenuGarage>().ColorSelectionPanel = &colors;
+  m.PanelController<game::MenuGarage>().TextureSelectionPanel = &skins;
 
   Button& colorsTab =
       ButtonAt(paint, "ColorsTab", "COLOURS", kTopLeft, {245, -20}, {120, 30}, pal::kButton, 16);
@@ -100,13 +100,14 @@ void BuildPaint(MenuBuild& b, GameObject& hud) {
   Button& close = CloseButton(paint, "PaintClose");
   Bind(close, m, "No_BuyColor");
   BindShow(close, m, paint, false);
-  Bind(close, m, "MovingCameraToColorPosition", engine::Arg(m.SkinPanel.Get()));
+  Bind(close, m, "MovingCameraToColorPosition",
+       engine::Arg(m.PanelController<game::MenuGarage>().SkinPanel.Get()));
 }
 
 void BuildWindows(MenuBuild& b, GameObject& hud) {
   game::MainMenuManager& m = b.menu;
   GameObject& windows = ItemPanel(hud, "ColorWindowPanel", "WINDOWS");
-  m.ColorWindowPanel = &windows;
+  m.PanelController<game::MenuGarage>().ColorWindowPanel = &windows;
   const auto& tints = WindowTints();
   for (int i = 0; i < static_cast<int>(tints.size()); ++i) {
     // Shown solid, so a dark tint still reads as a colour.
@@ -118,14 +119,15 @@ void BuildWindows(MenuBuild& b, GameObject& hud) {
   Bind(SideButton(windows, "WindowVideo", "VIDEO", kVideoPlace, pal::kVideo), m,
        "RewardAD_For_BuyWindowColor");
   Button& close = CloseButton(windows, "WindowClose");
-  Bind(close, m, "MovingCameraToColorPosition", engine::Arg(m.SkinPanel.Get()));
+  Bind(close, m, "MovingCameraToColorPosition",
+       engine::Arg(m.PanelController<game::MenuGarage>().SkinPanel.Get()));
 }
 
 void BuildRims(MenuBuild& b, GameObject& hud) {
   game::MainMenuManager& m = b.menu;
   // The menu knows the tyre panel by this name.
   GameObject& rims = ItemPanel(hud, "CarTyresPanel", "RIMS");
-  m.TyrePanel = &rims;
+  m.PanelController<game::MenuGarage>().TyrePanel = &rims;
   const auto& variants = RimVariants();
   for (int i = 0; i < static_cast<int>(variants.size()); ++i) {
     Button& r = ButtonAt(rims, "Rim" + std::to_string(i), variants[static_cast<size_t>(i)].name,
@@ -147,7 +149,7 @@ void BuildRims(MenuBuild& b, GameObject& hud) {
 void BuildNeon(MenuBuild& b, GameObject& hud) {
   game::MainMenuManager& m = b.menu;
   GameObject& neon = ItemPanel(hud, "NeonPanel", "NEON");
-  m.NeonPanel = &neon;
+  m.PanelController<game::MenuGarage>().NeonPanel = &neon;
   const auto& colors = NeonColors();
   for (int i = 0; i < static_cast<int>(colors.size()); ++i) {
     Button& s = Swatch(neon, "Neon" + std::to_string(i), SwatchPlace(i, 8, 30),
@@ -168,14 +170,16 @@ void BuildCloseUpBackButtons(MenuBuild& b, GameObject& hud) {
   Button& tyreBack = BackKey(ButtonAt(hud, "TyrePanelbackBtn", "BACK", kTop,
                                       {-300, kBelowBanner - 64}, {150, 48}, pal::kDanger, 22));
   Bind(tyreBack, m, "No_BuyTyreTexture");
-  Bind(tyreBack, m, "MovingCameraToColorPosition", engine::Arg(m.SkinPanel.Get()));
+  Bind(tyreBack, m, "MovingCameraToColorPosition",
+       engine::Arg(m.PanelController<game::MenuGarage>().SkinPanel.Get()));
   tyreBack.gameObject().SetActive(false);
   game::MenuCustomization& looks = m.PanelController<game::MenuCustomization>();
   looks.TyrePanelbackBtn = ObjectOf(tyreBack);
   Button& neonBack = BackKey(ButtonAt(hud, "NeonPanelBackBtn", "BACK", kTop,
                                       {-300, kBelowBanner - 64}, {150, 48}, pal::kDanger, 22));
   Bind(neonBack, b.neon, "No_ChangeNeon");
-  Bind(neonBack, m, "MovingCameraToColorPosition", engine::Arg(m.SkinPanel.Get()));
+  Bind(neonBack, m, "MovingCameraToColorPosition",
+       engine::Arg(m.PanelController<game::MenuGarage>().SkinPanel.Get()));
   neonBack.gameObject().SetActive(false);
   looks.NeonPanelBackBtn = ObjectOf(neonBack);
 }
@@ -190,18 +194,18 @@ void BindTabs(MenuBuild& b, GameObject& hud) {
     const char* name;
     GameObject* panel;
   };
-  const Tab list[] = {{"PaintTab", m.PaintPanel.Get()},
-                      {"WindowTab", m.ColorWindowPanel.Get()},
-                      {"TyreTab", m.TyrePanel.Get()},
-                      {"NeonTab", m.NeonPanel.Get()}};
+  const Tab list[] = {{"PaintTab", m.PanelController<game::MenuGarage>().PaintPanel.Get()},
+                      {"WindowTab", m.PanelController<game::MenuGarage>().ColorWindowPanel.Get()},
+                      {"TyreTab", m.PanelController<game::MenuGarage>().TyrePanel.Get()},
+                      {"NeonTab", m.PanelController<game::MenuGarage>().NeonPanel.Get()}};
   for (const Tab& tab : list) {
     GameObject* g = tabs->FindChild(tab.name);
     auto* button = g ? g->GetComponent<engine::Button>() : nullptr;
     if (!button || !tab.panel) continue;
     Bind(*button, m, "playButtonSound");
-    if (tab.panel != m.PaintPanel.Get()) {
+    if (tab.panel != m.PanelController<game::MenuGarage>().PaintPanel.Get()) {
       Bind(*button, m, "No_BuyColor");
-      BindShow(*button, m, *m.PaintPanel, false);
+      BindShow(*button, m, *m.PanelController<game::MenuGarage>().PaintPanel, false);
     }
     Bind(*button, m, "MovingCameraToColorPosition", engine::Arg(tab.panel));
   }

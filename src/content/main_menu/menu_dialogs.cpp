@@ -100,8 +100,8 @@ void BuildWantToBuyColor(MenuBuild& b) {
 void BuildPurchaseMessage(MenuBuild& b) {
   game::MainMenuManager& m = b.menu;
   GameObject& panel = *b.panels.purchaseMessage;
-  m.insufficeintCoinsPanel = &panel;
-  m.VehiclePurchasingInfoText =
+  m.PanelController<game::MenuGarage>().insufficeintCoinsPanel = &panel;
+  m.PanelController<game::MenuGarage>().VehiclePurchasingInfoText =
       RefTo(Label(panel, "VehiclePurchasingInfoText", "", 32, kCentre, {0, 0}, {560, 100}));
   panel.AddComponent<game::HidingObjectsAfterActivatingTrue>();
 }

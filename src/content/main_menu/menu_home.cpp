@@ -42,7 +42,8 @@ void BuildTopBar(MenuBuild& b, GameObject& home) {
   GameObject& coins =
       Box(home, "CoinBox", kTopRight, {-255, kBelowBanner}, {200, 50}, {0, 0, 0, 0.5f});
   Picture(coins, "CoinIcon", icons::kCoin, kLeft, {26, 0}, {38, 38});
-  m.TotalCoins = RefTo(Label(coins, "TotalCoins", "0", 28, kCentre, {18, 0}, {140, 44}));
+  m.PanelController<game::MenuGarage>().TotalCoins =
+      RefTo(Label(coins, "TotalCoins", "0", 28, kCentre, {18, 0}, {140, 44}));
   Button& reward = ButtonAt(home, "RewardAd_MainMenu_Btn", "+1000", kTopRight, {-75, kBelowBanner},
                             {130, 50}, pal::kVideo, 24);
   Bind(reward, m, "playButtonSound");
@@ -126,7 +127,7 @@ void BuildGarageTools(MenuBuild& b, GameObject& hud) {
   BindShow(back, m, back.gameObject(), false);
   BindShow(back, m, stage.gameObject(), true);
   back.gameObject().SetActive(false);
-  m.backbutton_of_CarSelect = ObjectOf(back);
+  m.PanelController<game::MenuGarage>().backbutton_of_CarSelect = ObjectOf(back);
 }
 
 void BuildCarActions(MenuBuild& b, GameObject& hud) {
@@ -134,11 +135,11 @@ void BuildCarActions(MenuBuild& b, GameObject& hud) {
   Button& left = ButtonAt(hud, "Leftarrows", "<", kCentre, {-270, 0}, {72, 110}, pal::kStrip, 52);
   Bind(left, m, "PreviousCar");
   Bind(left, m, "CarPlayNextButtonSound");
-  m.Leftarrows = ObjectOf(left);
+  m.PanelController<game::MenuGarage>().Leftarrows = ObjectOf(left);
   Button& right = ButtonAt(hud, "RightArrows", ">", kCentre, {270, 0}, {72, 110}, pal::kStrip, 52);
   Bind(right, m, "NextCar");
   Bind(right, m, "CarPlayNextButtonSound");
-  m.RightArrows = ObjectOf(right);
+  m.PanelController<game::MenuGarage>().RightArrows = ObjectOf(right);
 
   // Locked cars: buy with coins or unlock by an advert.
   Button& buy =
@@ -148,17 +149,17 @@ void BuildCarActions(MenuBuild& b, GameObject& hud) {
     text->GetComponent<engine::Text>()->color = pal::kDarkText;
   }
   Picture(buy.gameObject(), "PriceCoin", icons::kCoin, kBottom, {-50, 20}, {26, 26});
-  m.vehiclePrice = RefTo(Label(buy.gameObject(), "vehiclePrice", "0", 24, kBottom, {20, 20},
-                               {130, 30}, pal::kDarkText));
+  m.PanelController<game::MenuGarage>().vehiclePrice = RefTo(Label(
+      buy.gameObject(), "vehiclePrice", "0", 24, kBottom, {20, 20}, {130, 30}, pal::kDarkText));
   Bind(buy, m, "playButtonSound");
   Bind(buy, m, "BuyVehicle");
   buy.gameObject().SetActive(false);
-  m.BuyBTN = ObjectOf(buy);
+  m.PanelController<game::MenuGarage>().BuyBTN = ObjectOf(buy);
   Button& video = ButtonAt(hud, "VideoBtn", "FREE BY VIDEO", kBottomRight, kSelectPlace,
                            kSelectSize, pal::kVideo, 22);
   Bind(video, m, "Car_Buy_Video_Ad");
   video.gameObject().SetActive(false);
-  m.VideoBtn = ObjectOf(video);
+  m.PanelController<game::MenuGarage>().VideoBtn = ObjectOf(video);
 
   // Owned cars: play, or select with the car-ready advert. The two select
   // buttons share a place: one goes with the play button, the other is the
@@ -171,7 +172,7 @@ void BuildCarActions(MenuBuild& b, GameObject& hud) {
   Bind(play, m, "PlayBtn_clickOn");
   Bind(play, m, "DisableCameraScript");
   BindShow(play, m, *b.panels.home, false);
-  m.PlayBTN = ObjectOf(play);
+  m.PanelController<game::MenuGarage>().PlayBTN = ObjectOf(play);
   auto selectButton = [&](GameObject& parent, const std::string& name, const Vector2& anchor,
                           const Vector2& place) -> Button& {
     Button& s = ButtonAt(parent, name, "SELECT", anchor, place, kSelectSize, pal::kButton, 24);
@@ -180,14 +181,14 @@ void BuildCarActions(MenuBuild& b, GameObject& hud) {
     Bind(s, m, "CheckColor_For_SelectButton");
     return s;
   };
-  m.SelectButton =
+  m.PanelController<game::MenuGarage>().SelectButton =
       ObjectOf(selectButton(play.gameObject(), "SelectButton", kTop,
                             {0, (kSelectPlace.y - kPlayPlace.y) - kPlaySize.y * 0.5f}));
   // The car-select panel's own button waits for the menu to show it.
   Button& carSelect =
       selectButton(hud, "CarSelect_button_of_CarSelectPanel", kBottomRight, kSelectPlace);
   carSelect.gameObject().SetActive(false);
-  m.CarSelect_button_of_CarSelectPanel = ObjectOf(carSelect);
+  m.PanelController<game::MenuGarage>().CarSelect_button_of_CarSelectPanel = ObjectOf(carSelect);
 }
 
 void BuildGarageHud(MenuBuild& b, GameObject& home) {
@@ -198,13 +199,13 @@ void BuildGarageHud(MenuBuild& b, GameObject& home) {
   GameObject& skin = GroupAt(hud, "SkinPanel", kTop, {0, kBelowBanner - 64}, {440, 40});
   Label(skin, "SkinHint", "SHOWROOM  -  drag to look around", 22, kCentre, {0, 0}, {440, 40},
         pal::kDimText);
-  m.SkinPanel = &skin;
+  m.PanelController<game::MenuGarage>().SkinPanel = &skin;
 
   BuildCarActions(b, hud);
   BuildGarageTools(b, hud);
 
   GameObject& tabs = GroupAt(hud, "CustomizationPanel", kBottom, {-30, 40}, {560, 56});
-  m.CustomizationPanel = &tabs;
+  m.PanelController<game::MenuGarage>().CustomizationPanel = &tabs;
   const char* const labels[] = {"PAINT", "WINDOWS", "RIMS", "NEON"};
   const char* const names[] = {"PaintTab", "WindowTab", "TyreTab", "NeonTab"};
   for (int i = 0; i < 4; ++i)

@@ -202,10 +202,11 @@ void BuildModes(MenuBuild& b) {
   auto& modes = m.PanelController<game::MenuModes>();
   modes.modeSelectionCarer = p.modeSelectionCarer;
   m.modeSelection = p.modeSelection;
-  FillModeSelection(b, *p.modeSelectionCarer, &m.TotalCoins2);
+  FillModeSelection(b, *p.modeSelectionCarer, &m.PanelController<game::MenuGarage>().TotalCoins2);
   // The one a mode's MODES or HOME opens shows the balance too.
-  m.extraCoinLabels.emplace_back();
-  FillModeSelection(b, *p.modeSelection, &m.extraCoinLabels.back());
+  m.PanelController<game::MenuGarage>().extraCoinLabels.emplace_back();
+  FillModeSelection(b, *p.modeSelection,
+                    &m.PanelController<game::MenuGarage>().extraCoinLabels.back());
   m.returnLists.assign(static_cast<size_t>(game::MenuList::Modes), {});
   const auto list = [&m](game::MenuList l, GameObject* panel) {
     m.returnLists[static_cast<size_t>(l)] = engine::Ref<GameObject>(panel);

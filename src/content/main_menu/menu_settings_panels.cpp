@@ -47,7 +47,8 @@ void BuildCharacters(MenuBuild& b) {
   GameObject& coins =
       Box(panel, "CoinBox", kTopRight, {-130, kBelowBanner}, {200, 50}, {0, 0, 0, 0.5f});
   Picture(coins, "CoinIcon", icons::kCoin, kLeft, {26, 0}, {38, 38});
-  m.TotalCoins3 = RefTo(Label(coins, "TotalCoins3", "0", 28, kCentre, {18, 0}, {140, 44}));
+  m.PanelController<game::MenuGarage>().TotalCoins3 =
+      RefTo(Label(coins, "TotalCoins3", "0", 28, kCentre, {18, 0}, {140, 44}));
 
   Button& back = BackKey(ButtonAt(panel, "CharacterBackButton", "BACK", kTopLeft,
                                   {100, kBelowBanner}, {160, 50}, pal::kDanger, 24));

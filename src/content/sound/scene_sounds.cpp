@@ -106,7 +106,8 @@ void WireMenuSounds(engine::Scene& scene, game::MainMenuManager& menu) {
   Fill(scene, menu.ButtonClickSound, "ButtonClickSound", clips::kClick, Kind::Effect);
   menu.buttonSound = clips::kClick;
   Fill(scene, menu.ButtonBackSound, "ButtonBackSound", clips::kBack, Kind::Effect);
-  Fill(scene, menu.carNextButtonClick, "carNextButtonClick", clips::kArrow, Kind::Effect);
+  Fill(scene, menu.PanelController<game::MenuGarage>().carNextButtonClick, "carNextButtonClick",
+       clips::kArrow, Kind::Effect);
   Fill(scene, menu.PanelController<game::MenuDrivers>().charNextButtonClick, "charNextButtonClick",
        clips::kArrow, Kind::Effect);
   // The arrows play their own sound from the menu's code.

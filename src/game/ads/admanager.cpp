@@ -120,7 +120,7 @@ void admanager::rewardOfRewardedVideo() {
       if (menu) menu->PanelController<MenuDrivers>().GetCoinsNew();
       break;
     case RewardCode::CoinOffer:
-      if (menu) menu->GetCoins();
+      if (menu) menu->PanelController<MenuGarage>().GetCoins();
       break;
     case RewardCode::UnlockCharacter:
       if (menu) menu->PanelController<MenuDrivers>().UnlockChar();
@@ -135,7 +135,7 @@ void admanager::rewardOfRewardedVideo() {
       if (RaceModeIGM::ins) RaceModeIGM::ins->Doubling_Coinsafter_Reward();
       break;
     case RewardCode::UnlockCar:
-      if (menu) menu->BuyCarAfterVideoAd();
+      if (menu) menu->PanelController<MenuGarage>().BuyCarAfterVideoAd();
       break;
     case RewardCode::StuntExtraTime:
       if (IngameManager::gm) engine::PlayerPrefs::SetInt(keys::kRewardWacthed, 1);

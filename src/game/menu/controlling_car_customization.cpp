@@ -98,7 +98,7 @@ void ControllingCarCustomization::BuyNeon() {
   engine::PlayerPrefs::SetInt(keys::VehicleNeon(vehicle), CurrentNeon);
   AddCoins(-neonPrice);
   ShowMessage("Neon Purchased...!");
-  if (mainmenu) mainmenu->UpdatePoints();
+  if (mainmenu) mainmenu->PanelController<MenuGarage>().UpdatePoints();
   CheckNeon();
 }
 
@@ -124,8 +124,8 @@ void ControllingCarCustomization::NeonBuyBtnAgain() {
 }
 
 int ControllingCarCustomization::Vehicle() const {
-  if (mainmenu) return mainmenu->currentVehicle;
-  if (MainMenuManager::mainmenu) return MainMenuManager::mainmenu->currentVehicle;
+  if (mainmenu) return mainmenu->currentVehicle();
+  if (MainMenuManager::mainmenu) return MainMenuManager::mainmenu->currentVehicle();
   engine::Log::Error("ControllingCarCustomization: no main menu; neon skipped");
   return -1;
 }
@@ -158,8 +158,7 @@ void ControllingCarCustomization::ShowButtons(bool shown) {
 void ControllingCarCustomization::ShowMessage(const char* text) {
   MainMenuManager* menu = mainmenu ? mainmenu.Get() : MainMenuManager::mainmenu.Get();
   if (!menu) return;
-  Show(menu->insufficeintCoinsPanel, true);
-  if (menu->VehiclePurchasingInfoText) menu->VehiclePurchasingInfoText->SetText(text);
+  menu->PanelController<MenuGarage>().ShowPurchaseMessage(text);
 }
 
 void ControllingCarCustomization::Fade() {

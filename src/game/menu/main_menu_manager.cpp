@@ -4,6 +4,7 @@
 
 #include "game/menu/menu_customization.h"
 #include "game/menu/menu_drivers.h"
+#include "game/menu/menu_garage.h"
 #include "game/menu/menu_garage_light.h"
 #include "game/menu/menu_links.h"
 #include "game/menu/menu_modes.h"
@@ -105,33 +106,18 @@ TR_DEFINE_COMPONENT(MainMenuManager) {
   ops.Add("playButtonSound", &M::playButtonSound);
   ops.Add("playButtonBackSound", &M::playButtonBackSound);
   ops.Add("HideLoadingPanel", &M::HideLoadingPanel);
-  // Garage.
-  ops.Add("NextCar", &M::NextCar);
-  ops.Add("PreviousCar", &M::PreviousCar);
-  ops.Add("CheckVehicle", &M::CheckVehicle);
-  ops.Add("BuyVehicle", &M::BuyVehicle);
-  ops.Add("ShowCarBuyButtonsAgain", &M::ShowCarBuyButtonsAgain);
-  ops.Add("Car_Buy_Video_Ad", &M::Car_Buy_Video_Ad);
-  ops.Add("BuyCarAfterVideoAd", &M::BuyCarAfterVideoAd);
-  ops.Add("SelectCar", &M::SelectCar);
-  ops.Add("UpdatePoints", &M::UpdatePoints);
-  ops.Add("RewardAd_For_Coin", &M::RewardAd_For_Coin);
-  ops.Add("GetCoins", &M::GetCoins);
-  ops.Add("PerformRev", &M::PerformRev);
-  ops.Add("StopRev", &M::StopRev);
-  ops.Add("EnableCameraScript", &M::EnableCameraScript);
-  ops.Add("DisableCameraScript", &M::DisableCameraScript);
-  ops.Add("Hiding_GarageEnviornment", &M::Hiding_GarageEnviornment);
-  ops.Add("Showing_GarageEnviornment_And_LoadingScreen",
-          &M::Showing_GarageEnviornment_And_LoadingScreen);
-  ops.Add("Changing_Car_Select_button_And_Back_Button_of_Car_Select_False",
-          &M::Changing_Car_Select_button_And_Back_Button_of_Car_Select_False);
-  ops.Add("CarPlayNextButtonSound", &M::CarPlayNextButtonSound);
   // Characters and settings.
   ops.Add("ExitBtnClick", &M::ExitBtnClick);
   ops.Add("ExitYesClick", &M::ExitYesClick);
   ops.Add("ExitNoClick", &M::ExitNoClick);
   // The panels' own controllers.
+  Forward<MenuGarage>(
+      ops,
+      {"NextCar", "PreviousCar", "CheckVehicle", "BuyVehicle", "ShowCarBuyButtonsAgain",
+       "Car_Buy_Video_Ad", "BuyCarAfterVideoAd", "SelectCar", "UpdatePoints", "RewardAd_For_Coin",
+       "GetCoins", "PerformRev", "StopRev", "EnableCameraScript", "DisableCameraScript",
+       "Hiding_GarageEnviornment", "Showing_GarageEnviornment_And_LoadingScreen",
+       "Changing_Car_Select_button_And_Back_Button_of_Car_Select_False", "CarPlayNextButtonSound"});
   Forward<MenuDrivers>(ops, {"CheckCharacters", "NextCharacter", "PreviousCharacter", "SetChar",
                              "SelectChar", "BuyCharacter", "UnlockChar", "WatchVideoChar",
                              "RewardAd_For_CoinNew", "GetCoinsNew", "CharacterPlayNextSound"});
@@ -217,6 +203,10 @@ bool MainMenuManager::InRange(int index, size_t size, const char* what) {
   return false;
 }
 
+int& MainMenuManager::currentVehicle() {
+  return PanelController<MenuGarage>().currentVehicle;
+}
+
 void MainMenuManager::PlayOnce(const engine::Ref<engine::AudioSource>& source) {
   if (source) source->Play();
 }
@@ -242,6 +232,7 @@ void MainMenuManager::OnApplicationPause(bool paused) {
 }
 
 void MainMenuManager::Start() {
+  auto& garage = PanelController<MenuGarage>();
   ClearRewardMarkers();
   engine::Time::SetTimeScale(1);
   engine::AudioListener::SetVolume(1);
@@ -251,22 +242,22 @@ void MainMenuManager::Start() {
     PlayerPrefs::SetInt(keys::kModeSelection, 0);
     Show(modeSelection, true);
     Show(MainMenuPanel, false);
-    DisableCameraScript();
+    garage.DisableCameraScript();
   }
   OpenReturnList();
-  UpdatePoints();
+  garage.UpdatePoints();
   PanelController<MenuModes>().CheckLockLevels();
   auto& looks = PanelController<MenuCustomization>();
-  if (currentVehicle != kOwnPaintVehicle)
-    looks.ChangeColor(PlayerPrefs::GetInt(keys::VehicleBodyColor(currentVehicle)));
-  SpawnDisplayCar();
+  if (garage.currentVehicle != kOwnPaintVehicle)
+    looks.ChangeColor(PlayerPrefs::GetInt(keys::VehicleBodyColor(garage.currentVehicle)));
+  garage.SpawnDisplayCar();
   if (PlayerPrefs::GetInt(keys::kFirstTimePolicy) == 0) {
     PlayerPrefs::SetInt(keys::kFirstTimePolicy, 1);
-    DisableCameraScript();
+    garage.DisableCameraScript();
   }
   if (auto* device = engine::Device::Current("MainMenuManager")) device->StopActivityIndicator();
-  CheckVehicle();
-  if (currentVehicle != kOwnPaintVehicle) looks.checkvehicleBody();
+  garage.CheckVehicle();
+  if (garage.currentVehicle != kOwnPaintVehicle) looks.checkvehicleBody();
   Show(RewardAd_MainMenu_Btn, engine::SystemInfo::systemMemorySize() > kRewardButtonMemoryMB);
   MenuSettings::ApplyDefaultQuality();
   PanelController<MenuGarageLight>().CheckGarageLights();
@@ -277,9 +268,11 @@ void MainMenuManager::Start() {
 void MainMenuManager::SetValues() {
   if (PlayerPrefs::GetInt(keys::kFirstTime) == 0) WriteFirstRunDefaults();
   PanelController<MenuSettings>().ApplyControlIcons();
-  currentVehicle = PlayerPrefs::GetInt(keys::kSelectedVehicle);
+  auto& garage = PanelController<MenuGarage>();
+  garage.currentVehicle = PlayerPrefs::GetInt(keys::kSelectedVehicle);
   // A car that is not in the list is not shown; the first one is.
-  if (!InRange(currentVehicle, PlayerVehicles.size(), "selected vehicle")) currentVehicle = 0;
+  if (!InRange(garage.currentVehicle, garage.PlayerVehicles.size(), "selected vehicle"))
+    garage.currentVehicle = 0;
   PanelController<MenuSettings>().ApplySoundSwitch();
 }
 
@@ -291,7 +284,7 @@ void MainMenuManager::OpenReturnList() {
   PlayerPrefs::SetInt(keys::kMenuReturnList, 0);
   Show(modeSelection, true);
   Show(MainMenuPanel, false);
-  DisableCameraScript();
+  PanelController<MenuGarage>().DisableCameraScript();
   if (list > 0 && list < static_cast<int>(returnLists.size())) {
     Show(returnLists[static_cast<size_t>(list)], true);
   } else if (list != static_cast<int>(MenuList::Modes)) {
@@ -300,13 +293,15 @@ void MainMenuManager::OpenReturnList() {
 }
 
 void MainMenuManager::WriteFirstRunDefaults() {
+  const auto& garage = PanelController<MenuGarage>();
+  const auto& carCustomization = garage.carCustomization;
   PlayerPrefs::SetInt(keys::kFirstTime, 1);
   PlayerPrefs::SetInt(keys::kSoundControl, 1);
   AddCoins(kFirstRunCoins - CoinBalance());  // a first run starts from this gift
   const int defaults = static_cast<int>(std::size(kFirstRunBodyColor));
   for (int v = 0; v < defaults; ++v)
     PlayerPrefs::SetInt(keys::VehicleBodyColor(v), kFirstRunBodyColor[v]);
-  const int cars = static_cast<int>(PlayerVehicles.size());
+  const int cars = static_cast<int>(garage.PlayerVehicles.size());
   for (int v = 0; v < cars; ++v)
     for (int c = 0; c < kFreeBodyEntries; ++c) PlayerPrefs::SetInt(keys::VehicleBodyColor(v, c), 1);
   for (int v = 0; v < kFirstRunOwnedDefaults; ++v)
@@ -332,7 +327,7 @@ void MainMenuManager::StartBanners() {
 
 void MainMenuManager::Update() {
   if (PlayerPrefs::GetInt(keys::kTotalPointsAdded) == 1) {
-    UpdatePoints();
+    PanelController<MenuGarage>().UpdatePoints();
     PlayerPrefs::SetInt(keys::kTotalPointsAdded, 0);
   }
   auto& looks = PanelController<MenuCustomization>();

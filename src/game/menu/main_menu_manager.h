@@ -15,11 +15,10 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/menu/garage_car.h"
+#include "game/menu/menu_garage.h"
 #include "game/menu/rotate_camera.h"
 
 namespace game {
-
-class ControllingCarCustomization;
 
 // Process-wide flags that the modes' controllers read when their scenes
 // start; the menu sets them just before it launches a scene.
@@ -35,7 +34,7 @@ struct ModeLaunchFlags {
 };
 
 // The "MainMenu" scene's controller: start-up and first-run defaults, the
-// garage and its purchases, the car on show and the exit dialogue. The other panels have
+// home panels, the loading screen, the banners and the exit dialogue. The other panels have
 // controllers of their own beside it (see PanelController); their operation names stay the menu's
 // too. Its own code is split by concern over the main_menu_*.cpp files of this folder.
 class MainMenuManager : public engine::Component {
@@ -71,62 +70,22 @@ class MainMenuManager : public engine::Component {
   engine::Ref<engine::AudioSource> ButtonClickSound;
   std::string buttonSound;
   engine::Ref<engine::AudioSource> ButtonBackSound;
-  // When a view switch's loading panel closes again, by device memory.
-  float garageSwitchSecondsLarge = 4;
-  float garageSwitchSecondsSmall = 3;
-
-  // ---- garage ----------------------------------------------------------------
-  std::vector<engine::Prefab> PlayerVehicles;
-  engine::Ref<engine::GameObject> Player;
-  engine::Ref<engine::GameObject> SpawnObject;
-  int currentVehicle = 0;
-  std::vector<int> CarUnlockingPoints;
-  int itemPrice = 0;  // coins for a body entry or a tyre (scene data)
-  engine::Ref<engine::Text> vehiclePrice;
-  engine::Ref<engine::Text> TotalCoins;
-  engine::Ref<engine::Text> TotalCoins2;
-  engine::Ref<engine::Text> TotalCoins3;
-  // Further balance labels (the mode selection a level's MODES opens).
-  std::vector<engine::Ref<engine::Text>> extraCoinLabels;
-  engine::Ref<engine::GameObject> insufficeintCoinsPanel;
-  engine::Ref<engine::Text> VehiclePurchasingInfoText;
-  engine::Ref<engine::GameObject> PlayBTN;
-  engine::Ref<engine::GameObject> BuyBTN;
-  engine::Ref<engine::GameObject> VideoBtn;
-  engine::Ref<engine::GameObject> CarSelect_button_of_CarSelectPanel;
-  engine::Ref<engine::GameObject> backbutton_of_CarSelect;
-  engine::Ref<engine::GameObject> CustomizationPanel;
-  engine::Ref<engine::GameObject> SkinPanel;
-  engine::Ref<engine::GameObject> ColorWindowPanel;
-  engine::Ref<engine::GameObject> PaintPanel;
-  engine::Ref<engine::GameObject> TyrePanel;
-  engine::Ref<engine::GameObject> NeonPanel;
-  engine::Ref<engine::GameObject> ColorSelectionPanel;
-  engine::Ref<engine::GameObject> TextureSelectionPanel;
-  bool carFreeStuntMode = false;
-  engine::Ref<RotateCamera> CameraScript;
-  engine::Ref<engine::GameObject> MainMenuEnviornment;
-  engine::Ref<engine::GameObject> Garage;
-  engine::Ref<engine::AudioSource> carNextButtonClick;
-  engine::Ref<engine::GameObject> SelectButton;
-  engine::Ref<engine::GameObject> RightArrows;
-  engine::Ref<engine::GameObject> Leftarrows;
-  // The neon underglow component of the garage.
-  engine::Ref<ControllingCarCustomization> carCustomization;
-
   // ---- shared sounds ----------------------------------------------------------
   engine::Ref<engine::AudioSource> BackGroundMusic;
 
   // ---- panel controllers ---------------------------------------------------------
   // Each panel with a controller of its own (drivers: MenuDrivers, settings:
   // MenuSettings, the garage light: MenuGarageLight, links: MenuLinks, modes,
-  // levels and launches: MenuModes, the customization: MenuCustomization) has it beside
+  // levels and launches: MenuModes, the customization: MenuCustomization, the garage:
+  // MenuGarage) has it beside
   // the menu on the same object, made the first time it is asked for.
   template <typename Panel>
   Panel& PanelController() {
     if (auto* panel = gameObject().GetComponent<Panel>()) return *panel;
     return gameObject().AddComponent<Panel>();
   }
+  // The car on show, which most panels read: the garage's.
+  int& currentVehicle();
 
   // ---- life cycle (main_menu_manager.cpp) --------------------------------------
   void Awake() override;
@@ -155,31 +114,6 @@ class MainMenuManager : public engine::Component {
   void ShowLoadingPanel();
   void HideLoadingPanel();
 
-  // ---- garage (main_menu_garage.cpp) --------------------------------------------
-  void NextCar();
-  void PreviousCar();
-  void CheckVehicle();
-  void BuyVehicle();
-  void ShowCarBuyButtonsAgain();
-  void Car_Buy_Video_Ad();
-  void BuyCarAfterVideoAd();
-  void SelectCar();
-  void UpdatePoints();
-  void RewardAd_For_Coin();
-  void GetCoins();
-  void PerformRev();
-  void StopRev();
-  void EnableCameraScript();
-  void DisableCameraScript();
-  void Hiding_GarageEnviornment();
-  void Showing_GarageEnviornment_And_LoadingScreen();
-  void Changing_Car_Select_button_And_Back_Button_of_Car_Select_False();
-  void CarPlayNextButtonSound();
-  // The message over the garage after a purchase or a refused one.
-  void ShowPurchaseMessage(const char* text);
-  // The car on show; null while none is.
-  GarageCar* DisplayCar() const;
-
   // ---- exit dialogue (main_menu_settings.cpp) ---------------------------------------
   void ExitBtnClick(engine::GameObject* MainMenu);
   void ExitYesClick();
@@ -190,18 +124,12 @@ class MainMenuManager : public engine::Component {
   static bool Active(const engine::Ref<engine::GameObject>& object);
   // Logs and refuses an index outside a list that a saved value or a button chose.
   static bool InRange(int index, size_t size, const char* what);
-  bool CurrentCarOwned() const;
 
   // Life cycle.
   void WriteFirstRunDefaults();
   void OpenReturnList();
   void StartBanners();
   void PlayOnce(const engine::Ref<engine::AudioSource>& source);
-
-  // Garage.
-  void ShowCar(int vehicle);
-  void SpawnDisplayCar();
-  void CloseLoadingAfterViewSwitch();
 
   // The panel the exit dialogue hid, to show again on No.
   engine::Ref<engine::GameObject> hiddenByExit_;

@@ -11,6 +11,7 @@
 #include "game/ads/admanager.h"
 #include "game/menu/controlling_car_customization.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/menu/menu_garage.h"
 #include "game/shell/coins.h"
 #include "game/shell/saved_keys.h"
 
@@ -94,18 +95,20 @@ TR_DEFINE_COMPONENT(MenuCustomization) {
   ops.Add("Cross_Button", &C::Cross_Button);
 }
 
-// ---- the menu beside this controller ----------------------------------------------
+// ---- the garage beside this controller ----------------------------------------------
 
-MainMenuManager* MenuCustomization::Menu() const {
-  auto* menu = gameObject().GetComponent<MainMenuManager>();
-  if (!menu) engine::Log::Error("MenuCustomization: no MainMenuManager beside the garage");
-  return menu;
+MenuGarage* MenuCustomization::Garage() const {
+  if (auto* garage = gameObject().GetComponent<MenuGarage>()) return garage;
+  if (auto* menu = gameObject().GetComponent<MainMenuManager>())
+    return &menu->PanelController<MenuGarage>();
+  engine::Log::Error("MenuCustomization: no MainMenuManager beside the garage");
+  return nullptr;
 }
 
 // The car on show. Without a menu nothing is on show; the first car stands in.
 int MenuCustomization::Vehicle() const {
-  const MainMenuManager* menu = Menu();
-  return menu ? menu->currentVehicle : 0;
+  const MenuGarage* garage = Garage();
+  return garage ? garage->currentVehicle : 0;
 }
 
 bool MenuCustomization::BodyEntryOwned(int vehicle, int entry) {
@@ -160,28 +163,28 @@ void MenuCustomization::CheckColor() {
 }
 
 void MenuCustomization::BuyColor() {
-  MainMenuManager* menu = Menu();
-  if (!menu) return;
-  if (CoinBalance() < menu->itemPrice) {
+  MenuGarage* garage = Garage();
+  if (!garage) return;
+  if (CoinBalance() < garage->itemPrice) {
     CheckColor();
     Show(Reward_BuyColorBtn, false);
-    menu->ShowPurchaseMessage("Insufficient Points..!!");
-    menu->UpdatePoints();
+    garage->ShowPurchaseMessage("Insufficient Points..!!");
+    garage->UpdatePoints();
     return;
   }
-  PlayerPrefs::SetInt(keys::VehicleBodyColor(menu->currentVehicle, currentcolor), 1);
-  PlayerPrefs::SetInt(keys::VehicleBodyColor(menu->currentVehicle), currentcolor);
-  AddCoins(-menu->itemPrice);
-  menu->UpdatePoints();
+  PlayerPrefs::SetInt(keys::VehicleBodyColor(garage->currentVehicle, currentcolor), 1);
+  PlayerPrefs::SetInt(keys::VehicleBodyColor(garage->currentVehicle), currentcolor);
+  AddCoins(-garage->itemPrice);
+  garage->UpdatePoints();
   CheckColor();
-  menu->ShowPurchaseMessage("Color Purchased...!");
+  garage->ShowPurchaseMessage("Color Purchased...!");
 }
 
 void MenuCustomization::No_BuyColor() {
-  MainMenuManager* menu = Menu();
-  if (!menu) return;
-  ChangeColor(PlayerPrefs::GetInt(keys::VehicleBodyColor(menu->currentVehicle)));
-  menu->carFreeStuntMode = false;
+  MenuGarage* garage = Garage();
+  if (!garage) return;
+  ChangeColor(PlayerPrefs::GetInt(keys::VehicleBodyColor(garage->currentVehicle)));
+  garage->carFreeStuntMode = false;
 }
 
 void MenuCustomization::RewardAD_For_BuyColor() {
@@ -202,10 +205,10 @@ void MenuCustomization::checkvehicleBody() {
 void MenuCustomization::LoadSavedLooks(int vehicle) {
   currentcolor = PlayerPrefs::GetInt(keys::VehicleBodyColor(vehicle));
   CurrentTyre = PlayerPrefs::GetInt(keys::VehicleTyre(vehicle));
-  const MainMenuManager* menu = Menu();
-  if (menu && menu->carCustomization) {
-    menu->carCustomization->CurrentNeon = PlayerPrefs::GetInt(keys::VehicleNeon(vehicle));
-    menu->carCustomization->ApplySavedNeon();
+  const MenuGarage* garage = Garage();
+  if (garage && garage->carCustomization) {
+    garage->carCustomization->CurrentNeon = PlayerPrefs::GetInt(keys::VehicleNeon(vehicle));
+    garage->carCustomization->ApplySavedNeon();
   }
   CheckColor();
   if (vehicle != MainMenuManager::kOwnPaintVehicle) ChangeColor(currentcolor);
@@ -246,16 +249,16 @@ void MenuCustomization::RewardAD_For_BuyWindowColor() {
 // ---- tyres -------------------------------------------------------------------------------
 
 void MenuCustomization::ChangeRim() {
-  const MainMenuManager* menu = Menu();
-  if (GarageCar* car = menu ? menu->DisplayCar() : nullptr)
+  const MenuGarage* garage = Garage();
+  if (GarageCar* car = garage ? garage->DisplayCar() : nullptr)
     for (const auto& rims : car->rimsScript)
       if (rims) rims->SetNewRim();
 }
 
 // The variants of the display car's wheels; any number while no car is shown.
 size_t MenuCustomization::TyreVariantCount() const {
-  const MainMenuManager* menu = Menu();
-  if (GarageCar* car = menu ? menu->DisplayCar() : nullptr)
+  const MenuGarage* garage = Garage();
+  if (GarageCar* car = garage ? garage->DisplayCar() : nullptr)
     for (const auto& rims : car->rimsScript)
       if (rims) return rims->rims.size();
   return static_cast<size_t>(std::numeric_limits<int>::max());
@@ -281,34 +284,34 @@ void MenuCustomization::ShowTyreButtons(bool shown) {
 }
 
 void MenuCustomization::CheckCarTyres() {
-  const MainMenuManager* menu = Menu();
-  if (!menu) return;
-  if (TyreOwned(menu->currentVehicle, CurrentTyre)) {
-    PlayerPrefs::SetInt(keys::VehicleTyre(menu->currentVehicle), CurrentTyre);
+  const MenuGarage* garage = Garage();
+  if (!garage) return;
+  if (TyreOwned(garage->currentVehicle, CurrentTyre)) {
+    PlayerPrefs::SetInt(keys::VehicleTyre(garage->currentVehicle), CurrentTyre);
     ShowTyreButtons(false);
     return;
   }
   Show(CarTyreBuyBtn, true);
-  if (CarTyrePrice) CarTyrePrice->SetText(std::to_string(menu->itemPrice));
+  if (CarTyrePrice) CarTyrePrice->SetText(std::to_string(garage->itemPrice));
   Show(Reward_BuyTyreBtn, true);
 }
 
 void MenuCustomization::BuyTyreTextures() {
-  MainMenuManager* menu = Menu();
-  if (!menu) return;
-  if (CoinBalance() < menu->itemPrice) {
+  MenuGarage* garage = Garage();
+  if (!garage) return;
+  if (CoinBalance() < garage->itemPrice) {
     CheckCarTyres();
     ShowTyreButtons(false);
-    menu->ShowPurchaseMessage("Not enough coins...!");
+    garage->ShowPurchaseMessage("Not enough coins...!");
     Invoke("ShowBuyTyreButtonAgain", kTyreButtonsBackAfter);
     return;
   }
-  PlayerPrefs::SetInt(keys::VehicleTyre(menu->currentVehicle, CurrentTyre), 1);
-  PlayerPrefs::SetInt(keys::VehicleTyre(menu->currentVehicle), CurrentTyre);
-  AddCoins(-menu->itemPrice);
+  PlayerPrefs::SetInt(keys::VehicleTyre(garage->currentVehicle, CurrentTyre), 1);
+  PlayerPrefs::SetInt(keys::VehicleTyre(garage->currentVehicle), CurrentTyre);
+  AddCoins(-garage->itemPrice);
   ShowTyreButtons(false);
-  menu->ShowPurchaseMessage("Tyre Purchased...!");
-  menu->UpdatePoints();
+  garage->ShowPurchaseMessage("Tyre Purchased...!");
+  garage->UpdatePoints();
   CheckCarTyres();
 }
 
@@ -372,35 +375,36 @@ void MenuCustomization::PollGrants() {
 // ---- close-up camera ----------------------------------------------------------------------
 
 void MenuCustomization::MovingCameraToColorPosition(engine::GameObject* panel) {
-  MainMenuManager* menu = Menu();
-  if (!menu) return;
-  Show(menu->NeonPanel, false);
-  Show(menu->TyrePanel, false);
-  Show(menu->ColorWindowPanel, false);
-  Show(menu->SkinPanel, false);
+  MenuGarage* garage = Garage();
+  if (!garage) return;
+  Show(garage->NeonPanel, false);
+  Show(garage->TyrePanel, false);
+  Show(garage->ColorWindowPanel, false);
+  Show(garage->SkinPanel, false);
   const std::string name = panel ? panel->name : std::string();
   const bool tyre = name == kTyrePanelName;
   const bool neon = name == kNeonPanelName;
   if (MoveCameraToTyre && !tyre) LeaveTyrePreview();
   if (tyre || neon) {
-    if (menu->CameraScript) menu->CameraScript->SetEnabled(false);
+    if (garage->CameraScript) garage->CameraScript->SetEnabled(false);
     MoveCameraToTyre = tyre;
     MoveCameraToNeon = neon;
-    Show(menu->RightArrows, false);
-    Show(menu->Leftarrows, false);
+    Show(garage->RightArrows, false);
+    Show(garage->Leftarrows, false);
     Show(tyre ? TyrePanelbackBtn : NeonPanelBackBtn, true);
-    Show(menu->SelectButton, false);
-    Show(menu->CarSelect_button_of_CarSelectPanel, false);
+    Show(garage->SelectButton, false);
+    Show(garage->CarSelect_button_of_CarSelectPanel, false);
   } else {
     Show(TyrePanelbackBtn, false);
     Show(NeonPanelBackBtn, false);
-    Show(CarSelect_btn_Panel_Bool ? menu->CarSelect_button_of_CarSelectPanel : menu->SelectButton,
+    Show(CarSelect_btn_Panel_Bool ? garage->CarSelect_button_of_CarSelectPanel
+                                  : garage->SelectButton,
          true);
-    if (menu->CameraScript) menu->CameraScript->SetEnabled(true);
+    if (garage->CameraScript) garage->CameraScript->SetEnabled(true);
     MoveCameraToTyre = false;
     MoveCameraToNeon = false;
-    Show(menu->RightArrows, true);
-    Show(menu->Leftarrows, true);
+    Show(garage->RightArrows, true);
+    Show(garage->Leftarrows, true);
   }
   if (panel) panel->SetActive(true);
   Show(RewardAdShow_Btn, true);
@@ -410,10 +414,10 @@ void MenuCustomization::MovingCameraToColorPosition(engine::GameObject* panel) {
 // of them, however that one was closed.
 void MenuCustomization::HideCoinOfferWithItsPanels() {
   if (!RewardAdShow_Btn || !RewardAdShow_Btn->activeSelf()) return;
-  const MainMenuManager* menu = Menu();
-  if (!menu) return;
-  for (const auto* panel : {&menu->NeonPanel, &menu->TyrePanel, &menu->ColorWindowPanel,
-                            &menu->SkinPanel, &menu->PaintPanel})
+  const MenuGarage* garage = Garage();
+  if (!garage) return;
+  for (const auto* panel : {&garage->NeonPanel, &garage->TyrePanel, &garage->ColorWindowPanel,
+                            &garage->SkinPanel, &garage->PaintPanel})
     if (*panel && (*panel)->activeInHierarchy()) return;
   Show(RewardAdShow_Btn, false);
 }
@@ -421,10 +425,10 @@ void MenuCustomization::HideCoinOfferWithItsPanels() {
 void MenuCustomization::GlideCamera() {
   const engine::Ref<engine::GameObject>& target =
       MoveCameraToTyre ? TyreCameraTarget : (MoveCameraToNeon ? NeonCameraTarget : nullptr);
-  const MainMenuManager* menu = Menu();
-  if (!target || !menu || !menu->CameraScript) return;
+  const MenuGarage* garage = Garage();
+  if (!target || !garage || !garage->CameraScript) return;
   const float dt = engine::Time::deltaTime();
-  engine::Transform& camera = menu->CameraScript->transform();
+  engine::Transform& camera = garage->CameraScript->transform();
   camera.SetPosition(
       MoveTowards(camera.Position(), target->transform.Position(), kGlideSpeed * dt));
   camera.SetRotation(

@@ -11,7 +11,7 @@
 
 namespace game {
 
-class MainMenuManager;
+class MenuGarage;
 
 // One body entry of the paint shop: a plain colour, or a skin (a texture on
 // a white base) when it has a texture.
@@ -24,7 +24,7 @@ struct BodyTexture {
 // their purchases and adverts, and the close-up camera of the rims and neon.
 // One of the menu's panel controllers; the menu keeps these operation names
 // too ("MainMenuManager.ChangeColor"). The panels themselves, the car on show
-// and the garage camera stay with the menu.
+// and the garage camera are the garage's (MenuGarage).
 class MenuCustomization : public engine::Component {
   TR_COMPONENT(MenuCustomization, engine::Component)
  public:
@@ -88,7 +88,7 @@ class MenuCustomization : public engine::Component {
 
  private:
   // The menu beside this controller; null (logged) when it is missing.
-  MainMenuManager* Menu() const;
+  MenuGarage* Garage() const;
   int Vehicle() const;
   bool ColorPresets(int vehicle, const char* what) const;
   void ShowTyreButtons(bool shown);

@@ -4,6 +4,7 @@
 #include "engine/store/player_prefs.h"
 #include "game/ads/admanager.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/menu/menu_garage.h"
 #include "game/shell/coins.h"
 #include "game/shell/saved_keys.h"
 
@@ -127,7 +128,8 @@ void MenuDrivers::WriteFirstRunDefaults() {
 }
 
 void MenuDrivers::UpdatePoints() {
-  if (auto* menu = gameObject().GetComponent<MainMenuManager>()) menu->UpdatePoints();
+  if (auto* menu = gameObject().GetComponent<MainMenuManager>())
+    menu->PanelController<MenuGarage>().UpdatePoints();
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/ads/admanager.h"
 #include "game/menu/main_menu_manager.h"
 #include "game/menu/menu_customization.h"
+#include "game/menu/menu_garage.h"
 #include "game/shell/custom_analytics.h"
 #include "game/shell/saved_keys.h"
 #include "game/shell/scene_loading.h"
@@ -363,7 +364,7 @@ void MenuModes::NoPlayFromStart() {
 
 void MenuModes::FreeStuntMode() {
   ShowInterstitialIfAny();
-  if (auto* menu = Menu()) menu->carFreeStuntMode = true;
+  if (auto* menu = Menu()) menu->PanelController<MenuGarage>().carFreeStuntMode = true;
   ShowLoadingPanel();
   StartRoutine(LoadCarScene());
 }

@@ -24,6 +24,7 @@ struct RewardHost : AdsHost {
   // Long enough for the advert to close and the next one to load.
   void Settle() { host->Wait(2); }
   game::MainMenuManager& Menu() { return *game::MainMenuManager::mainmenu; }
+  game::MenuGarage& Garage() { return Menu().PanelController<game::MenuGarage>(); }
   std::string Label(std::string_view name) {
     return Object(name)->GetComponent<engine::Text>()->text;
   }
@@ -33,7 +34,7 @@ TEST(RewardDispatch, EachMenuCodeGrantsThroughTheMenu) {
   RewardHost s;
   app::GameHost& game = s.BootToMenu(AdsHost::kEverythingLoaded);
   ASSERT_TRUE(game::MainMenuManager::mainmenu);
-  s.Menu().currentVehicle = 3;
+  s.Garage().currentVehicle = 3;
   s.Menu().PanelController<game::MenuDrivers>().charIndex = 2;
 
   s.Object("notEnoughcashChar")->SetActive(true);

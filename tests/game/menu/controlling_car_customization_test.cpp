@@ -47,14 +47,15 @@ struct NeonTest : ::testing::Test {
     engine.BeginBuild();
     GameObject& m = scene.CreateObject("MainMenuManager");
     menu = &m.AddComponent<MainMenuManager>();
-    menu->PlayerVehicles = content::CarCatalog::Current().Templates();
+    menu->PanelController<game::MenuGarage>().PlayerVehicles =
+        content::CarCatalog::Current().Templates();
     panel = &scene.CreateObject("insufficeintCoinsPanel");
     panel->SetActive(false);
     message = &panel->AddChild("VehiclePurchasingInfoText").AddComponent<Text>();
     coins = &scene.CreateObject("TotalCoins").AddComponent<Text>();
-    menu->insufficeintCoinsPanel = panel;
-    menu->VehiclePurchasingInfoText = message;
-    menu->TotalCoins = coins;
+    menu->PanelController<game::MenuGarage>().insufficeintCoinsPanel = panel;
+    menu->PanelController<game::MenuGarage>().VehiclePurchasingInfoText = message;
+    menu->PanelController<game::MenuGarage>().TotalCoins = coins;
     buyBtn = &scene.CreateObject("NeonBuyBtn");
     rewardBtn = &scene.CreateObject("RewardAd_For_NeonBtn");
     neon = &scene.CreateObject("ControllingCarCustomization")
@@ -65,7 +66,7 @@ struct NeonTest : ::testing::Test {
     neon->mainmenu = menu;
     neon->NeonBuyBtn = buyBtn;
     neon->RewardAd_For_NeonBtn = rewardBtn;
-    menu->carCustomization = neon;
+    menu->PanelController<game::MenuGarage>().carCustomization = neon;
     engine.EndBuild();
     engine.Step();
   }
@@ -200,7 +201,7 @@ TEST_F(NeonTest, IndicesOutsideTheListsAreLoggedAndSkipped) {
   EXPECT_FALSE(neon->ChangeNeonbool);
   // A vehicle without a neon material previews nothing and paints nothing.
   Log::Clear();
-  menu->currentVehicle = content::kCarCount;
+  menu->PanelController<game::MenuGarage>().currentVehicle = content::kCarCount;
   Own(content::kCarCount, 0);
   neon->ApplySavedNeon();
   neon->ChangeNeon(2);
@@ -218,7 +219,7 @@ TEST(NeonInTheMenu, AWatchedAdvertOwnsThePreviewedColourForTheCarOnShow) {
   MenuHost s;
   app::GameHost& game = s.BootMenu();
   ASSERT_TRUE(game::MainMenuManager::mainmenu);
-  const int car = s.Menu().currentVehicle;
+  const int car = s.Garage().currentVehicle;
   ASSERT_EQ(s.Int(keys::VehicleNeon(car, 0)), 1);  // the first run owns colour 0 only
   GameObject* panel = game.engine().Scenes().FindAny("NeonPanel");
   ASSERT_NE(panel, nullptr);

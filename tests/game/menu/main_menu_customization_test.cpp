@@ -29,7 +29,7 @@ engine::Material& Body(MenuHost& s, int v = 0) {
 
 // Which rim variant the display car's first wheel shows; -1 for none.
 int ShownRim(MenuHost& s) {
-  game::GarageCar* car = s.Menu().Player->GetComponent<game::GarageCar>();
+  game::GarageCar* car = s.Garage().Player->GetComponent<game::GarageCar>();
   const auto& rims = car->rimsScript.at(0)->rims;
   for (size_t i = 0; i < rims.size(); ++i)
     if (rims[i]->activeSelf()) return static_cast<int>(i);
@@ -225,12 +225,12 @@ TEST(MainMenuCustomization, ACarWithoutAnOwnedNeonColourShowsNoGlow) {
   s.Returning().Saved("vehicle0bodycolor0", 1);
   app::GameHost& game = s.StartMenu();
   game.Frames(1);
-  const engine::Color glow = s.Menu().carCustomization->NeonMaterial[0]->color();
+  const engine::Color glow = s.Garage().carCustomization->NeonMaterial[0]->color();
   const engine::Color none = content::NeonColors()[10];
   EXPECT_FLOAT_EQ(glow.a, 0);
   EXPECT_FLOAT_EQ(glow.r, none.r);
   EXPECT_FLOAT_EQ(glow.g, none.g);
-  EXPECT_TRUE(s.Menu().carCustomization->NoNeonForCurrentbool);
+  EXPECT_TRUE(s.Garage().carCustomization->NoNeonForCurrentbool);
 }
 
 TEST(MainMenuCustomization, TheTyreCloseUpGlidesAndThePaintPanelHandsBackToTheOrbit) {
@@ -238,11 +238,11 @@ TEST(MainMenuCustomization, TheTyreCloseUpGlidesAndThePaintPanelHandsBackToTheOr
   Returning(s, 0).Saved("firsttimepolicy", 1);
   app::GameHost& game = s.StartMenu();
   game::MainMenuManager& m = s.Menu();
-  engine::Transform& camera = m.CameraScript->transform();
+  engine::Transform& camera = m.PanelController<game::MenuGarage>().CameraScript->transform();
   game::MenuCustomization& looks = m.PanelController<game::MenuCustomization>();
   const engine::Vector3 target = looks.TyreCameraTarget->transform.Position();
   s.Press("TyreTab");
-  EXPECT_FALSE(m.CameraScript->enabled());
+  EXPECT_FALSE(m.PanelController<game::MenuGarage>().CameraScript->enabled());
   EXPECT_TRUE(looks.MoveCameraToTyre);
   EXPECT_FALSE(s.Shown("RightArrows"));
   EXPECT_FALSE(s.Shown("Leftarrows"));
@@ -260,7 +260,7 @@ TEST(MainMenuCustomization, TheTyreCloseUpGlidesAndThePaintPanelHandsBackToTheOr
   EXPECT_LT(glm::length(camera.Position() - target), 0.01f);
 
   s.Press("PaintTab");
-  EXPECT_TRUE(m.CameraScript->enabled());
+  EXPECT_TRUE(m.PanelController<game::MenuGarage>().CameraScript->enabled());
   EXPECT_FALSE(looks.MoveCameraToTyre);
   EXPECT_FALSE(s.Shown("CarTyresPanel"));
   EXPECT_FALSE(s.Shown("TyrePanelbackBtn"));
@@ -269,8 +269,10 @@ TEST(MainMenuCustomization, TheTyreCloseUpGlidesAndThePaintPanelHandsBackToTheOr
   EXPECT_TRUE(s.Shown("SelectButton"));
   game.Frames(2);
   // Back on its orbit round the car.
-  EXPECT_NEAR(glm::length(camera.Position() - m.CameraScript->target->transform.Position()),
-              m.CameraScript->distance, 0.01f);
+  EXPECT_NEAR(
+      glm::length(camera.Position() -
+                  m.PanelController<game::MenuGarage>().CameraScript->target->transform.Position()),
+      m.PanelController<game::MenuGarage>().CameraScript->distance, 0.01f);
 }
 
 TEST(MainMenuCustomization, TheCarThatKeepsItsOwnPaintIsNotRepainted) {
@@ -281,7 +283,7 @@ TEST(MainMenuCustomization, TheCarThatKeepsItsOwnPaintIsNotRepainted) {
   game::MenuCustomization& looks = m.PanelController<game::MenuCustomization>();
   const auto livery = looks.CarsDefaultTextures[11];
   for (int i = 0; i < 11; ++i) s.Press("RightArrows");
-  ASSERT_EQ(m.currentVehicle, 11);
+  ASSERT_EQ(m.PanelController<game::MenuGarage>().currentVehicle, 11);
   EXPECT_EQ(Body(s, 11).mainTexture(), livery);
   EXPECT_EQ(Body(s, 11).color(), engine::kWhite);
   looks.ChangeColor(kSkin);

@@ -84,24 +84,28 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
       {"settingPanel", m.settingPanel.Get()},
       {"SelectfromStart", modes.SelectfromStart.Get()},
       {"RewardAd_MainMenu_Btn", m.RewardAd_MainMenu_Btn.Get()},
-      {"Player", m.Player.Get()},
-      {"SpawnObject", m.SpawnObject.Get()},
-      {"insufficeintCoinsPanel", m.insufficeintCoinsPanel.Get()},
-      {"PlayBTN", m.PlayBTN.Get()},
-      {"BuyBTN", m.BuyBTN.Get()},
-      {"VideoBtn", m.VideoBtn.Get()},
-      {"CarSelect_button_of_CarSelectPanel", m.CarSelect_button_of_CarSelectPanel.Get()},
-      {"backbutton_of_CarSelect", m.backbutton_of_CarSelect.Get()},
-      {"CustomizationPanel", m.CustomizationPanel.Get()},
-      {"SkinPanel", m.SkinPanel.Get()},
-      {"ColorWindowPanel", m.ColorWindowPanel.Get()},
-      {"PaintPanel", m.PaintPanel.Get()},
-      {"CarTyresPanel", m.TyrePanel.Get()},  // the name the close-up looks for
-      {"NeonPanel", m.NeonPanel.Get()},
-      {"ColorSelectionPanel", m.ColorSelectionPanel.Get()},
-      {"TextureSelectionPanel", m.TextureSelectionPanel.Get()},
-      {"MainMenuEnviornment", m.MainMenuEnviornment.Get()},
-      {"Garage", m.Garage.Get()},
+      {"Player", m.PanelController<game::MenuGarage>().Player.Get()},
+      {"SpawnObject", m.PanelController<game::MenuGarage>().SpawnObject.Get()},
+      {"insufficeintCoinsPanel",
+       m.PanelController<game::MenuGarage>().insufficeintCoinsPanel.Get()},
+      {"PlayBTN", m.PanelController<game::MenuGarage>().PlayBTN.Get()},
+      {"BuyBTN", m.PanelController<game::MenuGarage>().BuyBTN.Get()},
+      {"VideoBtn", m.PanelController<game::MenuGarage>().VideoBtn.Get()},
+      {"CarSelect_button_of_CarSelectPanel",
+       m.PanelController<game::MenuGarage>().CarSelect_button_of_CarSelectPanel.Get()},
+      {"backbutton_of_CarSelect",
+       m.PanelController<game::MenuGarage>().backbutton_of_CarSelect.Get()},
+      {"CustomizationPanel", m.PanelController<game::MenuGarage>().CustomizationPanel.Get()},
+      {"SkinPanel", m.PanelController<game::MenuGarage>().SkinPanel.Get()},
+      {"ColorWindowPanel", m.PanelController<game::MenuGarage>().ColorWindowPanel.Get()},
+      {"PaintPanel", m.PanelController<game::MenuGarage>().PaintPanel.Get()},
+      {"CarTyresPanel",
+       m.PanelController<game::MenuGarage>().TyrePanel.Get()},  // the name the close-up looks for
+      {"NeonPanel", m.PanelController<game::MenuGarage>().NeonPanel.Get()},
+      {"ColorSelectionPanel", m.PanelController<game::MenuGarage>().ColorSelectionPanel.Get()},
+      {"TextureSelectionPanel", m.PanelController<game::MenuGarage>().TextureSelectionPanel.Get()},
+      {"MainMenuEnviornment", m.PanelController<game::MenuGarage>().MainMenuEnviornment.Get()},
+      {"Garage", m.PanelController<game::MenuGarage>().Garage.Get()},
       {"BuySkinBtn", looks.BuySkinBtn.Get()},
       {"Reward_BuyColorBtn", looks.Reward_BuyColorBtn.Get()},
       {"CarTyreBuyBtn", looks.CarTyreBuyBtn.Get()},
@@ -111,10 +115,10 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
       {"NeonCameraTarget", looks.NeonCameraTarget.Get()},
       {"TyrePanelbackBtn", looks.TyrePanelbackBtn.Get()},
       {"NeonPanelBackBtn", looks.NeonPanelBackBtn.Get()},
-      {"SelectButton", m.SelectButton.Get()},
+      {"SelectButton", m.PanelController<game::MenuGarage>().SelectButton.Get()},
       {"RewardAdShow_Btn", looks.RewardAdShow_Btn.Get()},
-      {"RightArrows", m.RightArrows.Get()},
-      {"Leftarrows", m.Leftarrows.Get()},
+      {"RightArrows", m.PanelController<game::MenuGarage>().RightArrows.Get()},
+      {"Leftarrows", m.PanelController<game::MenuGarage>().Leftarrows.Get()},
       {"charPlayBtn", drivers.charPlayBtn.Get()},
       {"charBuyBtn", drivers.charBuyBtn.Get()},
       {"charWatchVideobutton", drivers.charWatchVideobutton.Get()},
@@ -122,16 +126,28 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
       {"arrowtick", settings.arrowtick.Get()},
       {"steeringTick", settings.steeringTick.Get()},
       {"tiltTick", settings.tiltTick.Get()},
-      {"CameraScript", m.CameraScript ? &m.CameraScript->gameObject() : nullptr},
+      {"CameraScript", m.PanelController<game::MenuGarage>().CameraScript
+                           ? &m.PanelController<game::MenuGarage>().CameraScript->gameObject()
+                           : nullptr},
       {"directionlight", light.directionlight ? &light.directionlight->gameObject() : nullptr},
       {"TorchLight", light.TorchLight ? &light.TorchLight->gameObject() : nullptr},
       {"LoadingBar", modes.LoadingBar ? &modes.LoadingBar->gameObject() : nullptr},
-      {"vehiclePrice", m.vehiclePrice ? &m.vehiclePrice->gameObject() : nullptr},
-      {"TotalCoins", m.TotalCoins ? &m.TotalCoins->gameObject() : nullptr},
-      {"TotalCoins2", m.TotalCoins2 ? &m.TotalCoins2->gameObject() : nullptr},
-      {"TotalCoins3", m.TotalCoins3 ? &m.TotalCoins3->gameObject() : nullptr},
+      {"vehiclePrice", m.PanelController<game::MenuGarage>().vehiclePrice
+                           ? &m.PanelController<game::MenuGarage>().vehiclePrice->gameObject()
+                           : nullptr},
+      {"TotalCoins", m.PanelController<game::MenuGarage>().TotalCoins
+                         ? &m.PanelController<game::MenuGarage>().TotalCoins->gameObject()
+                         : nullptr},
+      {"TotalCoins2", m.PanelController<game::MenuGarage>().TotalCoins2
+                          ? &m.PanelController<game::MenuGarage>().TotalCoins2->gameObject()
+                          : nullptr},
+      {"TotalCoins3", m.PanelController<game::MenuGarage>().TotalCoins3
+                          ? &m.PanelController<game::MenuGarage>().TotalCoins3->gameObject()
+                          : nullptr},
       {"VehiclePurchasingInfoText",
-       m.VehiclePurchasingInfoText ? &m.VehiclePurchasingInfoText->gameObject() : nullptr},
+       m.PanelController<game::MenuGarage>().VehiclePurchasingInfoText
+           ? &m.PanelController<game::MenuGarage>().VehiclePurchasingInfoText->gameObject()
+           : nullptr},
       {"CarTyrePrice", looks.CarTyrePrice ? &looks.CarTyrePrice->gameObject() : nullptr},
       {"ButtonsControlIMG",
        settings.ButtonsControlIMG ? &settings.ButtonsControlIMG->gameObject() : nullptr},
@@ -143,7 +159,10 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
       {"BackGroundMusic", m.BackGroundMusic ? &m.BackGroundMusic->gameObject() : nullptr},
       {"ButtonClickSound", m.ButtonClickSound ? &m.ButtonClickSound->gameObject() : nullptr},
       {"ButtonBackSound", m.ButtonBackSound ? &m.ButtonBackSound->gameObject() : nullptr},
-      {"carNextButtonClick", m.carNextButtonClick ? &m.carNextButtonClick->gameObject() : nullptr},
+      {"carNextButtonClick",
+       m.PanelController<game::MenuGarage>().carNextButtonClick
+           ? &m.PanelController<game::MenuGarage>().carNextButtonClick->gameObject()
+           : nullptr},
       {"charNextButtonClick",
        drivers.charNextButtonClick ? &drivers.charNextButtonClick->gameObject() : nullptr},
       {"sound", settings.sound ? &settings.sound->gameObject() : nullptr},
@@ -163,19 +182,20 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
       EXPECT_EQ((*list)[level]->gameObject().name, field + std::to_string(level));
   EXPECT_EQ(modes.HurdelLocks[3]->name, "HurdelLocks3");
   EXPECT_EQ(drivers.characters.size(), 4u);
-  EXPECT_EQ(m.PlayerVehicles.size(), 12u);
-  EXPECT_EQ(m.CarUnlockingPoints.size(), 12u);
-  ASSERT_TRUE(m.carCustomization);
-  EXPECT_EQ(m.carCustomization->NeonBuyBtn->name, "NeonBuyBtn");
-  EXPECT_EQ(m.carCustomization->RewardAd_For_NeonBtn->name, "RewardAd_For_NeonBtn");
-  EXPECT_GE(m.carCustomization->colors.size(), 11u);
+  EXPECT_EQ(m.PanelController<game::MenuGarage>().PlayerVehicles.size(), 12u);
+  EXPECT_EQ(m.PanelController<game::MenuGarage>().CarUnlockingPoints.size(), 12u);
+  ASSERT_TRUE(m.PanelController<game::MenuGarage>().carCustomization);
+  EXPECT_EQ(m.PanelController<game::MenuGarage>().carCustomization->NeonBuyBtn->name, "NeonBuyBtn");
+  EXPECT_EQ(m.PanelController<game::MenuGarage>().carCustomization->RewardAd_For_NeonBtn->name,
+            "RewardAd_For_NeonBtn");
+  EXPECT_GE(m.PanelController<game::MenuGarage>().carCustomization->colors.size(), 11u);
   EXPECT_GE(looks.vehiclebodyTexture.size(), 33u);
 }
 
 TEST(MainMenuScene, CarPricesRiseFromTheFreeFirstCar) {
   MenuHost s;
   s.StartMenu();
-  const std::vector<int>& prices = s.Menu().CarUnlockingPoints;
+  const std::vector<int>& prices = s.Garage().CarUnlockingPoints;
   ASSERT_EQ(prices.size(), 12u);
   EXPECT_EQ(prices[0], 0);
   for (size_t v = 1; v < prices.size(); ++v) EXPECT_GT(prices[v], prices[v - 1]) << v;

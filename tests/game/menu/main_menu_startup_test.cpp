@@ -86,21 +86,21 @@ TEST(MainMenuStartup, ComingBackFromALevelOpensTheModeSelectionOnce) {
   EXPECT_TRUE(s.Shown("modeSelection"));
   EXPECT_FALSE(s.Shown("MainMenuPanel"));
   EXPECT_EQ(s.Int("modeselection"), 0);
-  EXPECT_FALSE(s.Menu().CameraScript->EnableTouch);
+  EXPECT_FALSE(s.Garage().CameraScript->EnableTouch);
 
   s.Restart();
   EXPECT_TRUE(s.Shown("MainMenuPanel"));
   EXPECT_FALSE(s.Shown("modeSelection"));
-  EXPECT_TRUE(s.Menu().CameraScript->EnableTouch);
+  EXPECT_TRUE(s.Garage().CameraScript->EnableTouch);
 }
 
 TEST(MainMenuStartup, TheVeryFirstStartTurnsTouchOrbitingOffOnce) {
   MenuHost s;
   s.StartMenu();
   EXPECT_EQ(s.Int("firsttimepolicy"), 1);
-  EXPECT_FALSE(s.Menu().CameraScript->EnableTouch);
+  EXPECT_FALSE(s.Garage().CameraScript->EnableTouch);
   s.Restart();
-  EXPECT_TRUE(s.Menu().CameraScript->EnableTouch);
+  EXPECT_TRUE(s.Garage().CameraScript->EnableTouch);
 }
 
 TEST(MainMenuStartup, DeviceMemoryDecidesTheRewardButtonAndTheQualityLevel) {
@@ -225,8 +225,8 @@ TEST(MainMenuStartup, SavedIndicesBeyondTheListsAreLoggedAndSkipped) {
   app::GameHost& game = s.StartMenu();
   game.Wait(0.5f);
   game::MainMenuManager& m = s.Menu();
-  EXPECT_EQ(m.currentVehicle, 0);
-  ASSERT_TRUE(m.Player);
+  EXPECT_EQ(m.PanelController<game::MenuGarage>().currentVehicle, 0);
+  ASSERT_TRUE(m.PanelController<game::MenuGarage>().Player);
   const game::MenuModes& modes = m.PanelController<game::MenuModes>();
   EXPECT_EQ(modes.HurdelLevels.size(), 14u);  // 13 levels after the unused slot 0
   for (size_t level = 2; level < modes.HurdelLevels.size(); ++level)
@@ -244,8 +244,8 @@ TEST(MainMenuStartup, SavedIndicesBeyondTheListsAreLoggedAndSkipped) {
   EXPECT_EQ(looks.WindowCarsMAterial[0]->color(), tint);
   EXPECT_EQ(s.Int("vehicle0windowcolor"), 0);
   // The menu goes on working.
-  m.NextCar();
-  EXPECT_EQ(m.currentVehicle, 1);
+  m.PanelController<game::MenuGarage>().NextCar();
+  EXPECT_EQ(m.PanelController<game::MenuGarage>().currentVehicle, 1);
 }
 
 TEST(MainMenuStartup, TheBoxBannerStaysUpOnlyUnderALoadingOrSettingsPanel) {

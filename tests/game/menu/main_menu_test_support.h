@@ -63,6 +63,7 @@ struct MenuHost : ShellHost {
   }
 
   game::MainMenuManager& Menu() { return *game::MainMenuManager::mainmenu; }
+  game::MenuGarage& Garage() { return Menu().PanelController<game::MenuGarage>(); }
   engine::Store& Store() { return host->store(); }
   int Int(std::string_view key) { return host->store().GetInt(key); }
 

@@ -108,8 +108,8 @@ TEST(ModeUnlocks, HomeFromAModeOpensTheMenuOnThatModesLevels) {
     }
     // The balance shows on the mode selection a level comes back to.
     game::MainMenuManager& menu = *game::MainMenuManager::mainmenu;
-    ASSERT_EQ(menu.extraCoinLabels.size(), 1u);
-    EXPECT_EQ(menu.extraCoinLabels[0]->text, "1234");
+    ASSERT_EQ(menu.PanelController<game::MenuGarage>().extraCoinLabels.size(), 1u);
+    EXPECT_EQ(menu.PanelController<game::MenuGarage>().extraCoinLabels[0]->text, "1234");
     EXPECT_EQ(host.store().GetInt(game::keys::kMenuReturnList), 0);
   }
 }
@@ -130,9 +130,12 @@ TEST(MenuPanels, TheCoinOfferLeavesWithTheNeonPanel) {
   EXPECT_FALSE(s.Active("NeonPanel"));
   // Back from the neon close-up lands on the paint panel, which keeps it.
   game::MainMenuManager& menu = *game::MainMenuManager::mainmenu;
-  ASSERT_TRUE(menu.SkinPanel && menu.SkinPanel->activeInHierarchy());
+  ASSERT_TRUE(menu.PanelController<game::MenuGarage>().SkinPanel &&
+              menu.PanelController<game::MenuGarage>().SkinPanel->activeInHierarchy());
   EXPECT_TRUE(s.Active("RewardAdShow_Btn"));
-  ASSERT_TRUE(host.Call("MainMenuManager.DeactivatePanel", engine::Arg(menu.SkinPanel.Get())).ok);
+  ASSERT_TRUE(host.Call("MainMenuManager.DeactivatePanel",
+                        engine::Arg(menu.PanelController<game::MenuGarage>().SkinPanel.Get()))
+                  .ok);
   host.Frames(2);
   EXPECT_FALSE(s.Active("RewardAdShow_Btn"));
 }

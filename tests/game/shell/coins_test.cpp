@@ -74,8 +74,8 @@ TEST(CoinsTest, ANegativeSavedBalanceIsReadAsZeroSavedBackAndLogged) {
         engine::LogLevel::Warning,
         "Coins: the saved balance " + std::to_string(saved) + " is below 0; it is read as 0"));
     game::MainMenuManager& menu = *game::MainMenuManager::mainmenu;
-    ASSERT_TRUE(menu.TotalCoins);
-    EXPECT_EQ(menu.TotalCoins->text, "0");
+    ASSERT_TRUE(menu.PanelController<game::MenuGarage>().TotalCoins);
+    EXPECT_EQ(menu.PanelController<game::MenuGarage>().TotalCoins->text, "0");
     EXPECT_EQ(game::CoinBalance(), 0);
   }
 }

@@ -7,6 +7,7 @@
 #include "game/menu/controlling_car_customization.h"
 #include "game/menu/main_menu_manager.h"
 #include "game/menu/menu_customization.h"
+#include "game/menu/menu_garage.h"
 #include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
 #include "game/shell/memory_tiers.h"
@@ -21,11 +22,59 @@ namespace {
 constexpr float kBuyButtonsBackAfter = 1.5f;
 constexpr int kLargeDeviceMB = memory::kHeavyEffectsMB;
 
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+// Logs and refuses an index outside a list that a saved value or a button chose.
+bool InRange(int index, size_t size, const char* what) {
+  if (index >= 0 && static_cast<size_t>(index) < size) return true;
+  engine::Log::Errorf("MainMenuManager: {} {} does not exist (there are {}); skipped", what, index,
+                      size);
+  return false;
+}
+
 }  // namespace
+
+TR_DEFINE_COMPONENT(MenuGarage) {
+  using G = MenuGarage;
+  ops.Add("NextCar", &G::NextCar);
+  ops.Add("PreviousCar", &G::PreviousCar);
+  ops.Add("CheckVehicle", &G::CheckVehicle);
+  ops.Add("BuyVehicle", &G::BuyVehicle);
+  ops.Add("ShowCarBuyButtonsAgain", &G::ShowCarBuyButtonsAgain);
+  ops.Add("Car_Buy_Video_Ad", &G::Car_Buy_Video_Ad);
+  ops.Add("BuyCarAfterVideoAd", &G::BuyCarAfterVideoAd);
+  ops.Add("SelectCar", &G::SelectCar);
+  ops.Add("UpdatePoints", &G::UpdatePoints);
+  ops.Add("RewardAd_For_Coin", &G::RewardAd_For_Coin);
+  ops.Add("GetCoins", &G::GetCoins);
+  ops.Add("PerformRev", &G::PerformRev);
+  ops.Add("StopRev", &G::StopRev);
+  ops.Add("EnableCameraScript", &G::EnableCameraScript);
+  ops.Add("DisableCameraScript", &G::DisableCameraScript);
+  ops.Add("Hiding_GarageEnviornment", &G::Hiding_GarageEnviornment);
+  ops.Add("Showing_GarageEnviornment_And_LoadingScreen",
+          &G::Showing_GarageEnviornment_And_LoadingScreen);
+  ops.Add("Changing_Car_Select_button_And_Back_Button_of_Car_Select_False",
+          &G::Changing_Car_Select_button_And_Back_Button_of_Car_Select_False);
+  ops.Add("CarPlayNextButtonSound", &G::CarPlayNextButtonSound);
+}
+
+MenuCustomization& MenuGarage::Looks() {
+  if (auto* looks = gameObject().GetComponent<MenuCustomization>()) return *looks;
+  return gameObject().AddComponent<MenuCustomization>();
+}
+
+MainMenuManager* MenuGarage::Menu() {
+  auto* menu = gameObject().GetComponent<MainMenuManager>();
+  if (!menu) engine::Log::Error("MenuGarage: no MainMenuManager beside the garage");
+  return menu;
+}
 
 // ---- the car on show ---------------------------------------------------------------
 
-void MainMenuManager::SpawnDisplayCar() {
+void MenuGarage::SpawnDisplayCar() {
   if (!InRange(currentVehicle, PlayerVehicles.size(), "display car")) return;
   engine::Scene* scene = gameObject().scene();
   if (!scene) return;
@@ -39,12 +88,12 @@ void MainMenuManager::SpawnDisplayCar() {
   Player = engine::Ref<engine::GameObject>(car);
 }
 
-GarageCar* MainMenuManager::DisplayCar() const {
+GarageCar* MenuGarage::DisplayCar() const {
   return Player ? Player->GetComponent<GarageCar>() : nullptr;
 }
 
 // No wrap-around at either end of the list.
-void MainMenuManager::ShowCar(int vehicle) {
+void MenuGarage::ShowCar(int vehicle) {
   if (Player) engine::Destroy(Player.Get());
   currentVehicle = vehicle;
   SpawnDisplayCar();
@@ -55,20 +104,20 @@ void MainMenuManager::ShowCar(int vehicle) {
   Show(NeonPanel, false);
 }
 
-void MainMenuManager::NextCar() {
+void MenuGarage::NextCar() {
   if (currentVehicle < static_cast<int>(PlayerVehicles.size()) - 1) ShowCar(currentVehicle + 1);
 }
 
-void MainMenuManager::PreviousCar() {
+void MenuGarage::PreviousCar() {
   if (currentVehicle > 0) ShowCar(currentVehicle - 1);
 }
 
-bool MainMenuManager::CurrentCarOwned() const {
+bool MenuGarage::CurrentCarOwned() const {
   return currentVehicle <= 0 || PlayerPrefs::GetInt(keys::Car(currentVehicle)) != 0;
 }
 
-void MainMenuManager::CheckVehicle() {
-  auto& looks = PanelController<MenuCustomization>();
+void MenuGarage::CheckVehicle() {
+  auto& looks = Looks();
   looks.CheckWindowColor();
   if (!CurrentCarOwned()) {
     Show(PlayBTN, false);
@@ -97,12 +146,12 @@ void MainMenuManager::CheckVehicle() {
 
 // ---- buying -------------------------------------------------------------------------
 
-void MainMenuManager::ShowPurchaseMessage(const char* text) {
+void MenuGarage::ShowPurchaseMessage(const char* text) {
   Show(insufficeintCoinsPanel, true);
   if (VehiclePurchasingInfoText) VehiclePurchasingInfoText->SetText(text);
 }
 
-void MainMenuManager::BuyVehicle() {
+void MenuGarage::BuyVehicle() {
   if (!InRange(currentVehicle, CarUnlockingPoints.size(), "car price")) return;
   const int price = CarUnlockingPoints[static_cast<size_t>(currentVehicle)];
   if (CoinBalance() < price) {
@@ -123,18 +172,18 @@ void MainMenuManager::BuyVehicle() {
   ShowPurchaseMessage("Car Purchased..!!");
 }
 
-void MainMenuManager::ShowCarBuyButtonsAgain() {
+void MenuGarage::ShowCarBuyButtonsAgain() {
   Show(BuyBTN, true);
   Show(VideoBtn, true);
 }
 
-void MainMenuManager::Car_Buy_Video_Ad() {
-  CarBuyRewardAd = true;
+void MenuGarage::Car_Buy_Video_Ad() {
+  MainMenuManager::CarBuyRewardAd = true;
   if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(RewardCode::UnlockCar);
 }
 
 // The car on show when the reward arrives is the one unlocked.
-void MainMenuManager::BuyCarAfterVideoAd() {
+void MenuGarage::BuyCarAfterVideoAd() {
   PlayerPrefs::SetInt(keys::Car(currentVehicle), 1);
   Show(BuyBTN, false);
   Show(VideoBtn, false);
@@ -142,8 +191,8 @@ void MainMenuManager::BuyCarAfterVideoAd() {
   CheckVehicle();
 }
 
-void MainMenuManager::SelectCar() {
-  auto& looks = PanelController<MenuCustomization>();
+void MenuGarage::SelectCar() {
+  auto& looks = Looks();
   if (looks.MoveCameraToTyre) looks.LeaveTyrePreview();
   PlayerPrefs::SetInt(keys::kSelectedVehicle, currentVehicle);
   CustomAnalytics::eventMessage("selectBtn_click");
@@ -151,7 +200,7 @@ void MainMenuManager::SelectCar() {
 
 // ---- coins ----------------------------------------------------------------------------
 
-void MainMenuManager::UpdatePoints() {
+void MenuGarage::UpdatePoints() {
   const std::string balance = std::to_string(CoinBalance());
   for (const auto* label : {&TotalCoins, &TotalCoins2, &TotalCoins3})
     if (*label) (*label)->SetText(balance);
@@ -159,64 +208,66 @@ void MainMenuManager::UpdatePoints() {
     if (label) label->SetText(balance);
 }
 
-void MainMenuManager::RewardAd_For_Coin() {
-  ClearRewardMarkers();
+void MenuGarage::RewardAd_For_Coin() {
+  MainMenuManager::ClearRewardMarkers();
   if (admanager::Instance) admanager::Instance->ShowRewardedVideAdGeneric(RewardCode::CoinOffer);
 }
 
-void MainMenuManager::GetCoins() {
-  AddCoins(kRewardCoins);
+void MenuGarage::GetCoins() {
+  AddCoins(MainMenuManager::kRewardCoins);
   UpdatePoints();
 }
 
 // ---- rev and camera ------------------------------------------------------------
 
-void MainMenuManager::PerformRev() {
+void MenuGarage::PerformRev() {
   if (GarageCar* car = DisplayCar()) car->Performrev();
 }
 
-void MainMenuManager::StopRev() {
+void MenuGarage::StopRev() {
   if (GarageCar* car = DisplayCar()) car->UndoRev();
 }
 
-void MainMenuManager::EnableCameraScript() {
+void MenuGarage::EnableCameraScript() {
   if (CameraScript) CameraScript->EnableTouch = true;
 }
 
-void MainMenuManager::DisableCameraScript() {
+void MenuGarage::DisableCameraScript() {
   if (CameraScript) CameraScript->EnableTouch = false;
 }
 
 // ---- garage and menu views ----------------------------------------------------------
 
-void MainMenuManager::CloseLoadingAfterViewSwitch() {
+void MenuGarage::CloseLoadingAfterViewSwitch() {
   const bool large = engine::SystemInfo::systemMemorySize() > kLargeDeviceMB;
-  Invoke("HideLoadingPanel", large ? garageSwitchSecondsLarge : garageSwitchSecondsSmall);
+  // On the menu, so that a launch's loading screen cancels it.
+  if (auto* menu = Menu())
+    menu->Invoke("HideLoadingPanel", large ? garageSwitchSecondsLarge : garageSwitchSecondsSmall);
 }
 
-void MainMenuManager::Hiding_GarageEnviornment() {
-  Show(LoadingPanel, true);
+void MenuGarage::Hiding_GarageEnviornment() {
+  if (auto* menu = Menu()) Show(menu->LoadingPanel, true);
   Show(MainMenuEnviornment, false);
   Show(Garage, true);
   CloseLoadingAfterViewSwitch();
 }
 
-void MainMenuManager::Showing_GarageEnviornment_And_LoadingScreen() {
-  Show(LoadingPanel, true);
+void MenuGarage::Showing_GarageEnviornment_And_LoadingScreen() {
+  if (auto* menu = Menu()) Show(menu->LoadingPanel, true);
   Show(MainMenuEnviornment, true);
   Show(Garage, false);
   CloseLoadingAfterViewSwitch();
 }
 
-void MainMenuManager::Changing_Car_Select_button_And_Back_Button_of_Car_Select_False() {
+void MenuGarage::Changing_Car_Select_button_And_Back_Button_of_Car_Select_False() {
   Show(backbutton_of_CarSelect, true);
   // A locked car can only be bought or unlocked, never selected.
   Show(CarSelect_button_of_CarSelectPanel, CurrentCarOwned() && !carFreeStuntMode);
   Showing_GarageEnviornment_And_LoadingScreen();
 }
 
-void MainMenuManager::CarPlayNextButtonSound() {
-  PlayOnce(carNextButtonClick);
+void MenuGarage::CarPlayNextButtonSound() {
+  if (carNextButtonClick) carNextButtonClick->Play();
 }
 
 }  // namespace game
