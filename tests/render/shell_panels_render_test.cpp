@@ -12,6 +12,7 @@
 #include "drawn_game.h"
 #include "engine/input/key_code.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/menu/menu_garage.h"
 #include "game/shell/mode_unlocks.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "engine/ui/ui_factory.h"
 #include "game/menu/menu_customization.h"
 #include "game/menu/menu_drivers.h"
+#include "game/menu/menu_garage.h"
 #include "game/menu/menu_garage_light.h"
 #include "game/menu/menu_links.h"
 #include "game/shell/calm_frame_rate.h"
@@ -84,23 +85,25 @@ engine::Ref<engine::AudioSource> Sound(engine::Scene& scene, const char* name, c
 }
 
 void WireGarage(game::MainMenuManager& m, const GarageRefs& garage) {
-  m.PanelController<game::MenuGarage>().SpawnObject = garage.SpawnObject;
-  m.PanelController<game::MenuGarage>().CameraScript = garage.CameraScript;
+  game::MenuGarage& menuGarage = m.PanelController<game::MenuGarage>();
+  menuGarage.SpawnObject = garage.SpawnObject;
+  menuGarage.CameraScript = garage.CameraScript;
   m.PanelController<game::MenuGarageLight>().directionlight = garage.directionlight;
   game::MenuCustomization& looks = m.PanelController<game::MenuCustomization>();
   looks.TyreCameraTarget = garage.TyreCameraTarget;
   looks.NeonCameraTarget = garage.NeonCameraTarget;
-  m.PanelController<game::MenuGarage>().Garage = garage.Garage;
-  m.PanelController<game::MenuGarage>().garageSwitchSecondsLarge = menu::kViewSwitchSecondsLarge;
-  m.PanelController<game::MenuGarage>().garageSwitchSecondsSmall = menu::kViewSwitchSecondsSmall;
+  menuGarage.Garage = garage.Garage;
+  menuGarage.garageSwitchSecondsLarge = menu::kViewSwitchSecondsLarge;
+  menuGarage.garageSwitchSecondsSmall = menu::kViewSwitchSecondsSmall;
 }
 
 // The cars' templates, prices and shared looks, and the paint shop's entries.
 void WireCarData(game::MainMenuManager& m, game::ControllingCarCustomization& neon) {
+  game::MenuGarage& garage = m.PanelController<game::MenuGarage>();
   const CarCatalog& catalog = CarCatalog::Current();
-  m.PanelController<game::MenuGarage>().PlayerVehicles = catalog.Templates();
-  m.PanelController<game::MenuGarage>().CarUnlockingPoints = CarUnlockingPoints();
-  m.PanelController<game::MenuGarage>().itemPrice = menu::kItemPrice;
+  garage.PlayerVehicles = catalog.Templates();
+  garage.CarUnlockingPoints = CarUnlockingPoints();
+  garage.itemPrice = menu::kItemPrice;
   game::MenuCustomization& looks = m.PanelController<game::MenuCustomization>();
   looks.CarsMAterial = catalog.BodyMaterials();
   looks.CarsDefaultTextures = catalog.DefaultTextures();
@@ -117,8 +120,7 @@ void WireCarData(game::MainMenuManager& m, game::ControllingCarCustomization& ne
   neon.colors = NeonColors();
   neon.neonPrice = menu::kItemPrice;
   neon.mainmenu = engine::Ref<game::MainMenuManager>(m);
-  m.PanelController<game::MenuGarage>().carCustomization =
-      engine::Ref<game::ControllingCarCustomization>(neon);
+  garage.carCustomization = engine::Ref<game::ControllingCarCustomization>(neon);
 }
 
 void WireLinks(game::MainMenuManager& m) {

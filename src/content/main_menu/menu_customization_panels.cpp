@@ -10,6 +10,7 @@
 #include "content/main_menu/menu_widgets.h"
 #include "engine/graphics/colors.h"
 #include "game/menu/menu_customization.h"
+#include "game/menu/menu_garage.h"
 
 namespace content::menu {
 
@@ -60,13 +61,14 @@ Button& CloseButton(GameObject& panel, const std::string& name) {
 
 void BuildPaint(MenuBuild& b, GameObject& hud) {
   game::MainMenuManager& m = b.menu;
+  game::MenuGarage& garage = m.PanelController<game::MenuGarage>();
   GameObject& paint = ItemPanel(hud, "PaintPanel", "PAINT");
-  m.PanelController<game::MenuGarage>().PaintPanel = &paint;
+  garage.PaintPanel = &paint;
   GameObject& colors = Group(paint, "ColorSelectionPanel");
   GameObject& skins = Group(paint, "TextureSelectionPanel");
   skins.SetActive(false);
-  m.PanelController<game::MenuGarage>().ColorSelectionPanel = &colors;
-  m.PanelController<game::MenuGarage>().TextureSelectionPanel = &skins;
+  garage.ColorSelectionPanel = &colors;
+  garage.TextureSelectionPanel = &skins;
 
   Button& colorsTab =
       ButtonAt(paint, "ColorsTab", "COLOURS", kTopLeft, {245, -20}, {120, 30}, pal::kButton, 16);
@@ -100,14 +102,14 @@ void BuildPaint(MenuBuild& b, GameObject& hud) {
   Button& close = CloseButton(paint, "PaintClose");
   Bind(close, m, "No_BuyColor");
   BindShow(close, m, paint, false);
-  Bind(close, m, "MovingCameraToColorPosition",
-       engine::Arg(m.PanelController<game::MenuGarage>().SkinPanel.Get()));
+  Bind(close, m, "MovingCameraToColorPosition", engine::Arg(garage.SkinPanel.Get()));
 }
 
 void BuildWindows(MenuBuild& b, GameObject& hud) {
   game::MainMenuManager& m = b.menu;
+  game::MenuGarage& garage = m.PanelController<game::MenuGarage>();
   GameObject& windows = ItemPanel(hud, "ColorWindowPanel", "WINDOWS");
-  m.PanelController<game::MenuGarage>().ColorWindowPanel = &windows;
+  garage.ColorWindowPanel = &windows;
   const auto& tints = WindowTints();
   for (int i = 0; i < static_cast<int>(tints.size()); ++i) {
     // Shown solid, so a dark tint still reads as a colour.
@@ -119,8 +121,7 @@ void BuildWindows(MenuBuild& b, GameObject& hud) {
   Bind(SideButton(windows, "WindowVideo", "VIDEO", kVideoPlace, pal::kVideo), m,
        "RewardAD_For_BuyWindowColor");
   Button& close = CloseButton(windows, "WindowClose");
-  Bind(close, m, "MovingCameraToColorPosition",
-       engine::Arg(m.PanelController<game::MenuGarage>().SkinPanel.Get()));
+  Bind(close, m, "MovingCameraToColorPosition", engine::Arg(garage.SkinPanel.Get()));
 }
 
 void BuildRims(MenuBuild& b, GameObject& hud) {
@@ -167,19 +168,18 @@ void BuildNeon(MenuBuild& b, GameObject& hud) {
 // The close-up panels' back buttons sit above them, by the title bar.
 void BuildCloseUpBackButtons(MenuBuild& b, GameObject& hud) {
   game::MainMenuManager& m = b.menu;
+  game::MenuGarage& garage = m.PanelController<game::MenuGarage>();
   Button& tyreBack = BackKey(ButtonAt(hud, "TyrePanelbackBtn", "BACK", kTop,
                                       {-300, kBelowBanner - 64}, {150, 48}, pal::kDanger, 22));
   Bind(tyreBack, m, "No_BuyTyreTexture");
-  Bind(tyreBack, m, "MovingCameraToColorPosition",
-       engine::Arg(m.PanelController<game::MenuGarage>().SkinPanel.Get()));
+  Bind(tyreBack, m, "MovingCameraToColorPosition", engine::Arg(garage.SkinPanel.Get()));
   tyreBack.gameObject().SetActive(false);
   game::MenuCustomization& looks = m.PanelController<game::MenuCustomization>();
   looks.TyrePanelbackBtn = ObjectOf(tyreBack);
   Button& neonBack = BackKey(ButtonAt(hud, "NeonPanelBackBtn", "BACK", kTop,
                                       {-300, kBelowBanner - 64}, {150, 48}, pal::kDanger, 22));
   Bind(neonBack, b.neon, "No_ChangeNeon");
-  Bind(neonBack, m, "MovingCameraToColorPosition",
-       engine::Arg(m.PanelController<game::MenuGarage>().SkinPanel.Get()));
+  Bind(neonBack, m, "MovingCameraToColorPosition", engine::Arg(garage.SkinPanel.Get()));
   neonBack.gameObject().SetActive(false);
   looks.NeonPanelBackBtn = ObjectOf(neonBack);
 }
@@ -188,24 +188,25 @@ void BuildCloseUpBackButtons(MenuBuild& b, GameObject& hud) {
 // alone, closes when another opens.
 void BindTabs(MenuBuild& b, GameObject& hud) {
   game::MainMenuManager& m = b.menu;
+  game::MenuGarage& garage = m.PanelController<game::MenuGarage>();
   GameObject* tabs = hud.FindChild("CustomizationPanel");
   if (!tabs) return;
   struct Tab {
     const char* name;
     GameObject* panel;
   };
-  const Tab list[] = {{"PaintTab", m.PanelController<game::MenuGarage>().PaintPanel.Get()},
-                      {"WindowTab", m.PanelController<game::MenuGarage>().ColorWindowPanel.Get()},
-                      {"TyreTab", m.PanelController<game::MenuGarage>().TyrePanel.Get()},
-                      {"NeonTab", m.PanelController<game::MenuGarage>().NeonPanel.Get()}};
+  const Tab list[] = {{"PaintTab", garage.PaintPanel.Get()},
+                      {"WindowTab", garage.ColorWindowPanel.Get()},
+                      {"TyreTab", garage.TyrePanel.Get()},
+                      {"NeonTab", garage.NeonPanel.Get()}};
   for (const Tab& tab : list) {
     GameObject* g = tabs->FindChild(tab.name);
     auto* button = g ? g->GetComponent<engine::Button>() : nullptr;
     if (!button || !tab.panel) continue;
     Bind(*button, m, "playButtonSound");
-    if (tab.panel != m.PanelController<game::MenuGarage>().PaintPanel.Get()) {
+    if (tab.panel != garage.PaintPanel.Get()) {
       Bind(*button, m, "No_BuyColor");
-      BindShow(*button, m, *m.PanelController<game::MenuGarage>().PaintPanel, false);
+      BindShow(*button, m, *garage.PaintPanel, false);
     }
     Bind(*button, m, "MovingCameraToColorPosition", engine::Arg(tab.panel));
   }

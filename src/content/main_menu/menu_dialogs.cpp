@@ -8,6 +8,7 @@
 #include "game/menu/games_links.h"
 #include "game/menu/hiding_objects_after_activating_true.h"
 #include "game/menu/menu_customization.h"
+#include "game/menu/menu_garage.h"
 #include "game/menu/menu_modes.h"
 
 namespace content::menu {
@@ -99,9 +100,10 @@ void BuildWantToBuyColor(MenuBuild& b) {
 // A message that vanishes by itself.
 void BuildPurchaseMessage(MenuBuild& b) {
   game::MainMenuManager& m = b.menu;
+  game::MenuGarage& garage = m.PanelController<game::MenuGarage>();
   GameObject& panel = *b.panels.purchaseMessage;
-  m.PanelController<game::MenuGarage>().insufficeintCoinsPanel = &panel;
-  m.PanelController<game::MenuGarage>().VehiclePurchasingInfoText =
+  garage.insufficeintCoinsPanel = &panel;
+  garage.VehiclePurchasingInfoText =
       RefTo(Label(panel, "VehiclePurchasingInfoText", "", 32, kCentre, {0, 0}, {560, 100}));
   panel.AddComponent<game::HidingObjectsAfterActivatingTrue>();
 }

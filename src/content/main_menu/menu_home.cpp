@@ -6,6 +6,7 @@
 #include "engine/ui/event_trigger.h"
 #include "game/menu/controlling_cross_promotion_icon.h"
 #include "game/menu/menu_customization.h"
+#include "game/menu/menu_garage.h"
 #include "game/menu/menu_garage_light.h"
 
 namespace content::menu {
@@ -132,14 +133,15 @@ void BuildGarageTools(MenuBuild& b, GameObject& hud) {
 
 void BuildCarActions(MenuBuild& b, GameObject& hud) {
   game::MainMenuManager& m = b.menu;
+  game::MenuGarage& garage = m.PanelController<game::MenuGarage>();
   Button& left = ButtonAt(hud, "Leftarrows", "<", kCentre, {-270, 0}, {72, 110}, pal::kStrip, 52);
   Bind(left, m, "PreviousCar");
   Bind(left, m, "CarPlayNextButtonSound");
-  m.PanelController<game::MenuGarage>().Leftarrows = ObjectOf(left);
+  garage.Leftarrows = ObjectOf(left);
   Button& right = ButtonAt(hud, "RightArrows", ">", kCentre, {270, 0}, {72, 110}, pal::kStrip, 52);
   Bind(right, m, "NextCar");
   Bind(right, m, "CarPlayNextButtonSound");
-  m.PanelController<game::MenuGarage>().RightArrows = ObjectOf(right);
+  garage.RightArrows = ObjectOf(right);
 
   // Locked cars: buy with coins or unlock by an advert.
   Button& buy =
@@ -149,17 +151,17 @@ void BuildCarActions(MenuBuild& b, GameObject& hud) {
     text->GetComponent<engine::Text>()->color = pal::kDarkText;
   }
   Picture(buy.gameObject(), "PriceCoin", icons::kCoin, kBottom, {-50, 20}, {26, 26});
-  m.PanelController<game::MenuGarage>().vehiclePrice = RefTo(Label(
-      buy.gameObject(), "vehiclePrice", "0", 24, kBottom, {20, 20}, {130, 30}, pal::kDarkText));
+  garage.vehiclePrice = RefTo(Label(buy.gameObject(), "vehiclePrice", "0", 24, kBottom, {20, 20},
+                                    {130, 30}, pal::kDarkText));
   Bind(buy, m, "playButtonSound");
   Bind(buy, m, "BuyVehicle");
   buy.gameObject().SetActive(false);
-  m.PanelController<game::MenuGarage>().BuyBTN = ObjectOf(buy);
+  garage.BuyBTN = ObjectOf(buy);
   Button& video = ButtonAt(hud, "VideoBtn", "FREE BY VIDEO", kBottomRight, kSelectPlace,
                            kSelectSize, pal::kVideo, 22);
   Bind(video, m, "Car_Buy_Video_Ad");
   video.gameObject().SetActive(false);
-  m.PanelController<game::MenuGarage>().VideoBtn = ObjectOf(video);
+  garage.VideoBtn = ObjectOf(video);
 
   // Owned cars: play, or select with the car-ready advert. The two select
   // buttons share a place: one goes with the play button, the other is the
@@ -172,7 +174,7 @@ void BuildCarActions(MenuBuild& b, GameObject& hud) {
   Bind(play, m, "PlayBtn_clickOn");
   Bind(play, m, "DisableCameraScript");
   BindShow(play, m, *b.panels.home, false);
-  m.PanelController<game::MenuGarage>().PlayBTN = ObjectOf(play);
+  garage.PlayBTN = ObjectOf(play);
   auto selectButton = [&](GameObject& parent, const std::string& name, const Vector2& anchor,
                           const Vector2& place) -> Button& {
     Button& s = ButtonAt(parent, name, "SELECT", anchor, place, kSelectSize, pal::kButton, 24);
@@ -181,31 +183,32 @@ void BuildCarActions(MenuBuild& b, GameObject& hud) {
     Bind(s, m, "CheckColor_For_SelectButton");
     return s;
   };
-  m.PanelController<game::MenuGarage>().SelectButton =
+  garage.SelectButton =
       ObjectOf(selectButton(play.gameObject(), "SelectButton", kTop,
                             {0, (kSelectPlace.y - kPlayPlace.y) - kPlaySize.y * 0.5f}));
   // The car-select panel's own button waits for the menu to show it.
   Button& carSelect =
       selectButton(hud, "CarSelect_button_of_CarSelectPanel", kBottomRight, kSelectPlace);
   carSelect.gameObject().SetActive(false);
-  m.PanelController<game::MenuGarage>().CarSelect_button_of_CarSelectPanel = ObjectOf(carSelect);
+  garage.CarSelect_button_of_CarSelectPanel = ObjectOf(carSelect);
 }
 
 void BuildGarageHud(MenuBuild& b, GameObject& home) {
   game::MainMenuManager& m = b.menu;
+  game::MenuGarage& garage = m.PanelController<game::MenuGarage>();
   GameObject& hud = Group(home, "mainmenupanel");
   m.mainmenupanel = &hud;
 
   GameObject& skin = GroupAt(hud, "SkinPanel", kTop, {0, kBelowBanner - 64}, {440, 40});
   Label(skin, "SkinHint", "SHOWROOM  -  drag to look around", 22, kCentre, {0, 0}, {440, 40},
         pal::kDimText);
-  m.PanelController<game::MenuGarage>().SkinPanel = &skin;
+  garage.SkinPanel = &skin;
 
   BuildCarActions(b, hud);
   BuildGarageTools(b, hud);
 
   GameObject& tabs = GroupAt(hud, "CustomizationPanel", kBottom, {-30, 40}, {560, 56});
-  m.PanelController<game::MenuGarage>().CustomizationPanel = &tabs;
+  garage.CustomizationPanel = &tabs;
   const char* const labels[] = {"PAINT", "WINDOWS", "RIMS", "NEON"};
   const char* const names[] = {"PaintTab", "WindowTab", "TyreTab", "NeonTab"};
   for (int i = 0; i < 4; ++i)

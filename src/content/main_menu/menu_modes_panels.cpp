@@ -6,6 +6,7 @@
 #include "content/main_menu/menu_parts.h"
 #include "content/main_menu/menu_widgets.h"
 #include "content/stunt/stunt_levels.h"
+#include "game/menu/menu_garage.h"
 #include "game/menu/menu_modes.h"
 #include "game/menu/modes_locks_handler.h"
 #include "game/shell/mode_unlocks.h"
@@ -198,15 +199,15 @@ void FillBike(MenuBuild& b, GameObject& panel) {
 
 void BuildModes(MenuBuild& b) {
   game::MainMenuManager& m = b.menu;
+  game::MenuGarage& garage = m.PanelController<game::MenuGarage>();
   MenuPanels& p = b.panels;
   auto& modes = m.PanelController<game::MenuModes>();
   modes.modeSelectionCarer = p.modeSelectionCarer;
   m.modeSelection = p.modeSelection;
-  FillModeSelection(b, *p.modeSelectionCarer, &m.PanelController<game::MenuGarage>().TotalCoins2);
+  FillModeSelection(b, *p.modeSelectionCarer, &garage.TotalCoins2);
   // The one a mode's MODES or HOME opens shows the balance too.
-  m.PanelController<game::MenuGarage>().extraCoinLabels.emplace_back();
-  FillModeSelection(b, *p.modeSelection,
-                    &m.PanelController<game::MenuGarage>().extraCoinLabels.back());
+  garage.extraCoinLabels.emplace_back();
+  FillModeSelection(b, *p.modeSelection, &garage.extraCoinLabels.back());
   m.returnLists.assign(static_cast<size_t>(game::MenuList::Modes), {});
   const auto list = [&m](game::MenuList l, GameObject* panel) {
     m.returnLists[static_cast<size_t>(l)] = engine::Ref<GameObject>(panel);

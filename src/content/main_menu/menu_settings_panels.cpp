@@ -7,6 +7,7 @@
 #include "game/ads/show_banner.h"
 #include "game/ads/showbaneer.h"
 #include "game/menu/menu_drivers.h"
+#include "game/menu/menu_garage.h"
 #include "game/menu/menu_settings.h"
 #include "game/shell/controls_panel.h"
 

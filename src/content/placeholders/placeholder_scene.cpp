@@ -8,6 +8,7 @@
 #include "engine/ui/ui_factory.h"
 #include "game/menu/main_menu_manager.h"
 #include "game/menu/menu_drivers.h"
+#include "game/menu/menu_garage.h"
 
 namespace content {
 
@@ -41,13 +42,13 @@ void BuildMainMenuPlaceholder(engine::Scene& scene) {
   e.BeginBuild();
   engine::GameObject& canvas = MakeTitled(scene, "TURBO RAMP");
   auto& menu = scene.CreateObject("MainMenuManager").AddComponent<game::MainMenuManager>();
-  menu.PanelController<game::MenuGarage>().TotalCoins = Label(canvas, "TotalCoins", {-400, 300});
-  menu.PanelController<game::MenuGarage>().TotalCoins2 = Label(canvas, "TotalCoins2", {0, 300});
-  menu.PanelController<game::MenuGarage>().TotalCoins3 = Label(canvas, "TotalCoins3", {400, 300});
-  menu.PanelController<game::MenuGarage>().PlayBTN = Marker(canvas, "PlayBTN", {-300, -200}, true);
-  menu.PanelController<game::MenuGarage>().BuyBTN = Marker(canvas, "BuyBTN", {0, -200}, false);
-  menu.PanelController<game::MenuGarage>().VideoBtn =
-      Marker(canvas, "VideoBtn", {300, -200}, false);
+  game::MenuGarage& garage = menu.PanelController<game::MenuGarage>();
+  garage.TotalCoins = Label(canvas, "TotalCoins", {-400, 300});
+  garage.TotalCoins2 = Label(canvas, "TotalCoins2", {0, 300});
+  garage.TotalCoins3 = Label(canvas, "TotalCoins3", {400, 300});
+  garage.PlayBTN = Marker(canvas, "PlayBTN", {-300, -200}, true);
+  garage.BuyBTN = Marker(canvas, "BuyBTN", {0, -200}, false);
+  garage.VideoBtn = Marker(canvas, "VideoBtn", {300, -200}, false);
   auto& drivers = menu.PanelController<game::MenuDrivers>();
   drivers.charPlayBtn = Marker(canvas, "charPlayBtn", {-300, -260}, true);
   drivers.charBuyBtn = Marker(canvas, "charBuyBtn", {0, -260}, false);

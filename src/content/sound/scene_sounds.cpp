@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "game/menu/main_menu_manager.h"
 #include "game/menu/menu_drivers.h"
+#include "game/menu/menu_garage.h"
 #include "game/modes/derby_race/derby_mode_igm.h"
 #include "game/modes/derby_race/race_mode_igm.h"
 #include "game/modes/open_world/bike_mode_manager.h"

@@ -4,6 +4,7 @@
 #include "game/menu/main_menu_manager.h"
 #include "game/menu/menu_customization.h"
 #include "game/menu/menu_drivers.h"
+#include "game/menu/menu_garage.h"
 #include "game/modes/derby_race/derby_mode_igm.h"
 #include "game/modes/derby_race/race_mode_igm.h"
 #include "game/modes/puzzle/level_loader.h"

@@ -4,6 +4,7 @@
 #include "engine/graphics/colors.h"
 #include "engine/store/player_prefs.h"
 #include "game/ads/admanager.h"
+#include "game/menu/menu_garage.h"
 #include "game/shell/coins.h"
 #include "game/shell/saved_keys.h"
 

@@ -14,9 +14,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/menu/garage_car.h"
-#include "game/menu/menu_garage.h"
-#include "game/menu/rotate_camera.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "game/menu/main_menu_manager.h"
 #include "game/menu/menu_drivers.h"
+#include "game/menu/menu_garage.h"
 #include "game/modes/derby_race/race_mode_igm.h"
 #include "game/modes/stunt/ingame_manager.h"
 
@@ -34,7 +35,7 @@ TEST(RewardDispatch, EachMenuCodeGrantsThroughTheMenu) {
   RewardHost s;
   app::GameHost& game = s.BootToMenu(AdsHost::kEverythingLoaded);
   ASSERT_TRUE(game::MainMenuManager::mainmenu);
-  s.Garage().currentVehicle = 3;
+  s.Menu().currentVehicle() = 3;
   s.Menu().PanelController<game::MenuDrivers>().charIndex = 2;
 
   s.Object("notEnoughcashChar")->SetActive(true);

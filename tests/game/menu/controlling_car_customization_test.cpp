@@ -13,6 +13,7 @@
 #include "engine/store/player_prefs.h"
 #include "engine/ui/text.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/menu/menu_garage.h"
 #include "game/shell/saved_keys.h"
 #include "main_menu_test_support.h"
 
@@ -201,7 +202,7 @@ TEST_F(NeonTest, IndicesOutsideTheListsAreLoggedAndSkipped) {
   EXPECT_FALSE(neon->ChangeNeonbool);
   // A vehicle without a neon material previews nothing and paints nothing.
   Log::Clear();
-  menu->PanelController<game::MenuGarage>().currentVehicle = content::kCarCount;
+  menu->currentVehicle() = content::kCarCount;
   Own(content::kCarCount, 0);
   neon->ApplySavedNeon();
   neon->ChangeNeon(2);
@@ -219,7 +220,7 @@ TEST(NeonInTheMenu, AWatchedAdvertOwnsThePreviewedColourForTheCarOnShow) {
   MenuHost s;
   app::GameHost& game = s.BootMenu();
   ASSERT_TRUE(game::MainMenuManager::mainmenu);
-  const int car = s.Garage().currentVehicle;
+  const int car = s.Menu().currentVehicle();
   ASSERT_EQ(s.Int(keys::VehicleNeon(car, 0)), 1);  // the first run owns colour 0 only
   GameObject* panel = game.engine().Scenes().FindAny("NeonPanel");
   ASSERT_NE(panel, nullptr);

@@ -238,11 +238,12 @@ TEST(MainMenuCustomization, TheTyreCloseUpGlidesAndThePaintPanelHandsBackToTheOr
   Returning(s, 0).Saved("firsttimepolicy", 1);
   app::GameHost& game = s.StartMenu();
   game::MainMenuManager& m = s.Menu();
-  engine::Transform& camera = m.PanelController<game::MenuGarage>().CameraScript->transform();
+  game::MenuGarage& garage = m.PanelController<game::MenuGarage>();
+  engine::Transform& camera = garage.CameraScript->transform();
   game::MenuCustomization& looks = m.PanelController<game::MenuCustomization>();
   const engine::Vector3 target = looks.TyreCameraTarget->transform.Position();
   s.Press("TyreTab");
-  EXPECT_FALSE(m.PanelController<game::MenuGarage>().CameraScript->enabled());
+  EXPECT_FALSE(garage.CameraScript->enabled());
   EXPECT_TRUE(looks.MoveCameraToTyre);
   EXPECT_FALSE(s.Shown("RightArrows"));
   EXPECT_FALSE(s.Shown("Leftarrows"));
@@ -260,7 +261,7 @@ TEST(MainMenuCustomization, TheTyreCloseUpGlidesAndThePaintPanelHandsBackToTheOr
   EXPECT_LT(glm::length(camera.Position() - target), 0.01f);
 
   s.Press("PaintTab");
-  EXPECT_TRUE(m.PanelController<game::MenuGarage>().CameraScript->enabled());
+  EXPECT_TRUE(garage.CameraScript->enabled());
   EXPECT_FALSE(looks.MoveCameraToTyre);
   EXPECT_FALSE(s.Shown("CarTyresPanel"));
   EXPECT_FALSE(s.Shown("TyrePanelbackBtn"));
@@ -269,10 +270,8 @@ TEST(MainMenuCustomization, TheTyreCloseUpGlidesAndThePaintPanelHandsBackToTheOr
   EXPECT_TRUE(s.Shown("SelectButton"));
   game.Frames(2);
   // Back on its orbit round the car.
-  EXPECT_NEAR(
-      glm::length(camera.Position() -
-                  m.PanelController<game::MenuGarage>().CameraScript->target->transform.Position()),
-      m.PanelController<game::MenuGarage>().CameraScript->distance, 0.01f);
+  EXPECT_NEAR(glm::length(camera.Position() - garage.CameraScript->target->transform.Position()),
+              garage.CameraScript->distance, 0.01f);
 }
 
 TEST(MainMenuCustomization, TheCarThatKeepsItsOwnPaintIsNotRepainted) {
@@ -283,7 +282,7 @@ TEST(MainMenuCustomization, TheCarThatKeepsItsOwnPaintIsNotRepainted) {
   game::MenuCustomization& looks = m.PanelController<game::MenuCustomization>();
   const auto livery = looks.CarsDefaultTextures[11];
   for (int i = 0; i < 11; ++i) s.Press("RightArrows");
-  ASSERT_EQ(m.PanelController<game::MenuGarage>().currentVehicle, 11);
+  ASSERT_EQ(m.currentVehicle(), 11);
   EXPECT_EQ(Body(s, 11).mainTexture(), livery);
   EXPECT_EQ(Body(s, 11).color(), engine::kWhite);
   looks.ChangeColor(kSkin);

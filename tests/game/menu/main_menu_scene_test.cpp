@@ -66,6 +66,7 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
   MenuHost s;
   s.StartMenu();
   game::MainMenuManager& m = s.Menu();
+  game::MenuGarage& garage = m.PanelController<game::MenuGarage>();
   game::MenuSettings& settings = m.PanelController<game::MenuSettings>();
   game::MenuDrivers& drivers = m.PanelController<game::MenuDrivers>();
   game::MenuGarageLight& light = m.PanelController<game::MenuGarageLight>();
@@ -84,28 +85,24 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
       {"settingPanel", m.settingPanel.Get()},
       {"SelectfromStart", modes.SelectfromStart.Get()},
       {"RewardAd_MainMenu_Btn", m.RewardAd_MainMenu_Btn.Get()},
-      {"Player", m.PanelController<game::MenuGarage>().Player.Get()},
-      {"SpawnObject", m.PanelController<game::MenuGarage>().SpawnObject.Get()},
-      {"insufficeintCoinsPanel",
-       m.PanelController<game::MenuGarage>().insufficeintCoinsPanel.Get()},
-      {"PlayBTN", m.PanelController<game::MenuGarage>().PlayBTN.Get()},
-      {"BuyBTN", m.PanelController<game::MenuGarage>().BuyBTN.Get()},
-      {"VideoBtn", m.PanelController<game::MenuGarage>().VideoBtn.Get()},
-      {"CarSelect_button_of_CarSelectPanel",
-       m.PanelController<game::MenuGarage>().CarSelect_button_of_CarSelectPanel.Get()},
-      {"backbutton_of_CarSelect",
-       m.PanelController<game::MenuGarage>().backbutton_of_CarSelect.Get()},
-      {"CustomizationPanel", m.PanelController<game::MenuGarage>().CustomizationPanel.Get()},
-      {"SkinPanel", m.PanelController<game::MenuGarage>().SkinPanel.Get()},
-      {"ColorWindowPanel", m.PanelController<game::MenuGarage>().ColorWindowPanel.Get()},
-      {"PaintPanel", m.PanelController<game::MenuGarage>().PaintPanel.Get()},
-      {"CarTyresPanel",
-       m.PanelController<game::MenuGarage>().TyrePanel.Get()},  // the name the close-up looks for
-      {"NeonPanel", m.PanelController<game::MenuGarage>().NeonPanel.Get()},
-      {"ColorSelectionPanel", m.PanelController<game::MenuGarage>().ColorSelectionPanel.Get()},
-      {"TextureSelectionPanel", m.PanelController<game::MenuGarage>().TextureSelectionPanel.Get()},
-      {"MainMenuEnviornment", m.PanelController<game::MenuGarage>().MainMenuEnviornment.Get()},
-      {"Garage", m.PanelController<game::MenuGarage>().Garage.Get()},
+      {"Player", garage.Player.Get()},
+      {"SpawnObject", garage.SpawnObject.Get()},
+      {"insufficeintCoinsPanel", garage.insufficeintCoinsPanel.Get()},
+      {"PlayBTN", garage.PlayBTN.Get()},
+      {"BuyBTN", garage.BuyBTN.Get()},
+      {"VideoBtn", garage.VideoBtn.Get()},
+      {"CarSelect_button_of_CarSelectPanel", garage.CarSelect_button_of_CarSelectPanel.Get()},
+      {"backbutton_of_CarSelect", garage.backbutton_of_CarSelect.Get()},
+      {"CustomizationPanel", garage.CustomizationPanel.Get()},
+      {"SkinPanel", garage.SkinPanel.Get()},
+      {"ColorWindowPanel", garage.ColorWindowPanel.Get()},
+      {"PaintPanel", garage.PaintPanel.Get()},
+      {"CarTyresPanel", garage.TyrePanel.Get()},  // the name the close-up looks for
+      {"NeonPanel", garage.NeonPanel.Get()},
+      {"ColorSelectionPanel", garage.ColorSelectionPanel.Get()},
+      {"TextureSelectionPanel", garage.TextureSelectionPanel.Get()},
+      {"MainMenuEnviornment", garage.MainMenuEnviornment.Get()},
+      {"Garage", garage.Garage.Get()},
       {"BuySkinBtn", looks.BuySkinBtn.Get()},
       {"Reward_BuyColorBtn", looks.Reward_BuyColorBtn.Get()},
       {"CarTyreBuyBtn", looks.CarTyreBuyBtn.Get()},
@@ -115,10 +112,10 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
       {"NeonCameraTarget", looks.NeonCameraTarget.Get()},
       {"TyrePanelbackBtn", looks.TyrePanelbackBtn.Get()},
       {"NeonPanelBackBtn", looks.NeonPanelBackBtn.Get()},
-      {"SelectButton", m.PanelController<game::MenuGarage>().SelectButton.Get()},
+      {"SelectButton", garage.SelectButton.Get()},
       {"RewardAdShow_Btn", looks.RewardAdShow_Btn.Get()},
-      {"RightArrows", m.PanelController<game::MenuGarage>().RightArrows.Get()},
-      {"Leftarrows", m.PanelController<game::MenuGarage>().Leftarrows.Get()},
+      {"RightArrows", garage.RightArrows.Get()},
+      {"Leftarrows", garage.Leftarrows.Get()},
       {"charPlayBtn", drivers.charPlayBtn.Get()},
       {"charBuyBtn", drivers.charBuyBtn.Get()},
       {"charWatchVideobutton", drivers.charWatchVideobutton.Get()},
@@ -126,28 +123,17 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
       {"arrowtick", settings.arrowtick.Get()},
       {"steeringTick", settings.steeringTick.Get()},
       {"tiltTick", settings.tiltTick.Get()},
-      {"CameraScript", m.PanelController<game::MenuGarage>().CameraScript
-                           ? &m.PanelController<game::MenuGarage>().CameraScript->gameObject()
-                           : nullptr},
+      {"CameraScript", garage.CameraScript ? &garage.CameraScript->gameObject() : nullptr},
       {"directionlight", light.directionlight ? &light.directionlight->gameObject() : nullptr},
       {"TorchLight", light.TorchLight ? &light.TorchLight->gameObject() : nullptr},
       {"LoadingBar", modes.LoadingBar ? &modes.LoadingBar->gameObject() : nullptr},
-      {"vehiclePrice", m.PanelController<game::MenuGarage>().vehiclePrice
-                           ? &m.PanelController<game::MenuGarage>().vehiclePrice->gameObject()
-                           : nullptr},
-      {"TotalCoins", m.PanelController<game::MenuGarage>().TotalCoins
-                         ? &m.PanelController<game::MenuGarage>().TotalCoins->gameObject()
-                         : nullptr},
-      {"TotalCoins2", m.PanelController<game::MenuGarage>().TotalCoins2
-                          ? &m.PanelController<game::MenuGarage>().TotalCoins2->gameObject()
-                          : nullptr},
-      {"TotalCoins3", m.PanelController<game::MenuGarage>().TotalCoins3
-                          ? &m.PanelController<game::MenuGarage>().TotalCoins3->gameObject()
-                          : nullptr},
-      {"VehiclePurchasingInfoText",
-       m.PanelController<game::MenuGarage>().VehiclePurchasingInfoText
-           ? &m.PanelController<game::MenuGarage>().VehiclePurchasingInfoText->gameObject()
-           : nullptr},
+      {"vehiclePrice", garage.vehiclePrice ? &garage.vehiclePrice->gameObject() : nullptr},
+      {"TotalCoins", garage.TotalCoins ? &garage.TotalCoins->gameObject() : nullptr},
+      {"TotalCoins2", garage.TotalCoins2 ? &garage.TotalCoins2->gameObject() : nullptr},
+      {"TotalCoins3", garage.TotalCoins3 ? &garage.TotalCoins3->gameObject() : nullptr},
+      {"VehiclePurchasingInfoText", garage.VehiclePurchasingInfoText
+                                        ? &garage.VehiclePurchasingInfoText->gameObject()
+                                        : nullptr},
       {"CarTyrePrice", looks.CarTyrePrice ? &looks.CarTyrePrice->gameObject() : nullptr},
       {"ButtonsControlIMG",
        settings.ButtonsControlIMG ? &settings.ButtonsControlIMG->gameObject() : nullptr},
@@ -160,9 +146,7 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
       {"ButtonClickSound", m.ButtonClickSound ? &m.ButtonClickSound->gameObject() : nullptr},
       {"ButtonBackSound", m.ButtonBackSound ? &m.ButtonBackSound->gameObject() : nullptr},
       {"carNextButtonClick",
-       m.PanelController<game::MenuGarage>().carNextButtonClick
-           ? &m.PanelController<game::MenuGarage>().carNextButtonClick->gameObject()
-           : nullptr},
+       garage.carNextButtonClick ? &garage.carNextButtonClick->gameObject() : nullptr},
       {"charNextButtonClick",
        drivers.charNextButtonClick ? &drivers.charNextButtonClick->gameObject() : nullptr},
       {"sound", settings.sound ? &settings.sound->gameObject() : nullptr},
@@ -182,13 +166,12 @@ TEST(MainMenuScene, TheFieldsReferToObjectsNamedAfterThem) {
       EXPECT_EQ((*list)[level]->gameObject().name, field + std::to_string(level));
   EXPECT_EQ(modes.HurdelLocks[3]->name, "HurdelLocks3");
   EXPECT_EQ(drivers.characters.size(), 4u);
-  EXPECT_EQ(m.PanelController<game::MenuGarage>().PlayerVehicles.size(), 12u);
-  EXPECT_EQ(m.PanelController<game::MenuGarage>().CarUnlockingPoints.size(), 12u);
-  ASSERT_TRUE(m.PanelController<game::MenuGarage>().carCustomization);
-  EXPECT_EQ(m.PanelController<game::MenuGarage>().carCustomization->NeonBuyBtn->name, "NeonBuyBtn");
-  EXPECT_EQ(m.PanelController<game::MenuGarage>().carCustomization->RewardAd_For_NeonBtn->name,
-            "RewardAd_For_NeonBtn");
-  EXPECT_GE(m.PanelController<game::MenuGarage>().carCustomization->colors.size(), 11u);
+  EXPECT_EQ(garage.PlayerVehicles.size(), 12u);
+  EXPECT_EQ(garage.CarUnlockingPoints.size(), 12u);
+  ASSERT_TRUE(garage.carCustomization);
+  EXPECT_EQ(garage.carCustomization->NeonBuyBtn->name, "NeonBuyBtn");
+  EXPECT_EQ(garage.carCustomization->RewardAd_For_NeonBtn->name, "RewardAd_For_NeonBtn");
+  EXPECT_GE(garage.carCustomization->colors.size(), 11u);
   EXPECT_GE(looks.vehiclebodyTexture.size(), 33u);
 }
 

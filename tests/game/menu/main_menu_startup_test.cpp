@@ -225,8 +225,9 @@ TEST(MainMenuStartup, SavedIndicesBeyondTheListsAreLoggedAndSkipped) {
   app::GameHost& game = s.StartMenu();
   game.Wait(0.5f);
   game::MainMenuManager& m = s.Menu();
-  EXPECT_EQ(m.PanelController<game::MenuGarage>().currentVehicle, 0);
-  ASSERT_TRUE(m.PanelController<game::MenuGarage>().Player);
+  game::MenuGarage& garage = m.PanelController<game::MenuGarage>();
+  EXPECT_EQ(m.currentVehicle(), 0);
+  ASSERT_TRUE(garage.Player);
   const game::MenuModes& modes = m.PanelController<game::MenuModes>();
   EXPECT_EQ(modes.HurdelLevels.size(), 14u);  // 13 levels after the unused slot 0
   for (size_t level = 2; level < modes.HurdelLevels.size(); ++level)
@@ -244,8 +245,8 @@ TEST(MainMenuStartup, SavedIndicesBeyondTheListsAreLoggedAndSkipped) {
   EXPECT_EQ(looks.WindowCarsMAterial[0]->color(), tint);
   EXPECT_EQ(s.Int("vehicle0windowcolor"), 0);
   // The menu goes on working.
-  m.PanelController<game::MenuGarage>().NextCar();
-  EXPECT_EQ(m.PanelController<game::MenuGarage>().currentVehicle, 1);
+  garage.NextCar();
+  EXPECT_EQ(m.currentVehicle(), 1);
 }
 
 TEST(MainMenuStartup, TheBoxBannerStaysUpOnlyUnderALoadingOrSettingsPanel) {

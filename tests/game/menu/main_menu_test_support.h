@@ -14,6 +14,7 @@
 #include "game/ads/admanager.h"
 #include "game/ads/admob_ads.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/menu/menu_garage.h"
 #include "game/shell/event_delivery.h"
 #include "game/shell/shell_host.h"
 

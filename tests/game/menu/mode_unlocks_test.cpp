@@ -6,6 +6,7 @@
 
 #include "engine/ui/text.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/menu/menu_garage.h"
 #include "game/modes/stunt/stunt_host.h"
 #include "game/shell/mode_unlocks.h"
 #include "game/shell/saved_keys.h"
@@ -108,8 +109,9 @@ TEST(ModeUnlocks, HomeFromAModeOpensTheMenuOnThatModesLevels) {
     }
     // The balance shows on the mode selection a level comes back to.
     game::MainMenuManager& menu = *game::MainMenuManager::mainmenu;
-    ASSERT_EQ(menu.PanelController<game::MenuGarage>().extraCoinLabels.size(), 1u);
-    EXPECT_EQ(menu.PanelController<game::MenuGarage>().extraCoinLabels[0]->text, "1234");
+    game::MenuGarage& garage = menu.PanelController<game::MenuGarage>();
+    ASSERT_EQ(garage.extraCoinLabels.size(), 1u);
+    EXPECT_EQ(garage.extraCoinLabels[0]->text, "1234");
     EXPECT_EQ(host.store().GetInt(game::keys::kMenuReturnList), 0);
   }
 }
@@ -130,12 +132,10 @@ TEST(MenuPanels, TheCoinOfferLeavesWithTheNeonPanel) {
   EXPECT_FALSE(s.Active("NeonPanel"));
   // Back from the neon close-up lands on the paint panel, which keeps it.
   game::MainMenuManager& menu = *game::MainMenuManager::mainmenu;
-  ASSERT_TRUE(menu.PanelController<game::MenuGarage>().SkinPanel &&
-              menu.PanelController<game::MenuGarage>().SkinPanel->activeInHierarchy());
+  game::MenuGarage& garage = menu.PanelController<game::MenuGarage>();
+  ASSERT_TRUE(garage.SkinPanel && garage.SkinPanel->activeInHierarchy());
   EXPECT_TRUE(s.Active("RewardAdShow_Btn"));
-  ASSERT_TRUE(host.Call("MainMenuManager.DeactivatePanel",
-                        engine::Arg(menu.PanelController<game::MenuGarage>().SkinPanel.Get()))
-                  .ok);
+  ASSERT_TRUE(host.Call("MainMenuManager.DeactivatePanel", engine::Arg(garage.SkinPanel.Get())).ok);
   host.Frames(2);
   EXPECT_FALSE(s.Active("RewardAdShow_Btn"));
 }

@@ -8,6 +8,7 @@
 #include "engine/store/player_prefs.h"
 #include "engine/ui/text.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/menu/menu_garage.h"
 #include "game/modes/derby_race/race_mode_igm.h"
 #include "game/modes/stunt/ingame_manager.h"
 #include "game/shell/coins.h"
@@ -74,8 +75,9 @@ TEST(CoinsTest, ANegativeSavedBalanceIsReadAsZeroSavedBackAndLogged) {
         engine::LogLevel::Warning,
         "Coins: the saved balance " + std::to_string(saved) + " is below 0; it is read as 0"));
     game::MainMenuManager& menu = *game::MainMenuManager::mainmenu;
-    ASSERT_TRUE(menu.PanelController<game::MenuGarage>().TotalCoins);
-    EXPECT_EQ(menu.PanelController<game::MenuGarage>().TotalCoins->text, "0");
+    game::MenuGarage& garage = menu.PanelController<game::MenuGarage>();
+    ASSERT_TRUE(garage.TotalCoins);
+    EXPECT_EQ(garage.TotalCoins->text, "0");
     EXPECT_EQ(game::CoinBalance(), 0);
   }
 }
