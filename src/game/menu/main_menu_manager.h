@@ -67,14 +67,14 @@ class MainMenuManager : public engine::Component {
   engine::Ref<engine::AudioSource> ButtonClickSound;
   std::string buttonSound;
   engine::Ref<engine::AudioSource> ButtonBackSound;
+
   // ---- shared sounds ----------------------------------------------------------
   engine::Ref<engine::AudioSource> BackGroundMusic;
 
   // ---- panel controllers ---------------------------------------------------------
-  // Each panel with a controller of its own (drivers: MenuDrivers, settings:
-  // MenuSettings, the garage light: MenuGarageLight, links: MenuLinks, modes,
-  // levels and launches: MenuModes, the customization: MenuCustomization, the garage:
-  // MenuGarage) has it beside
+  // Each panel with a controller of its own (the garage: MenuGarage, drivers: MenuDrivers,
+  // settings: MenuSettings, the garage light: MenuGarageLight, links: MenuLinks, modes,
+  // levels and launches: MenuModes, the customization: MenuCustomization) has it beside
   // the menu on the same object, made the first time it is asked for.
   template <typename Panel>
   Panel& PanelController() {

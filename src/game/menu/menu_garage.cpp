@@ -1,3 +1,5 @@
+#include "game/menu/menu_garage.h"
+
 #include <cmath>
 #include <string>
 
@@ -7,7 +9,6 @@
 #include "game/menu/controlling_car_customization.h"
 #include "game/menu/main_menu_manager.h"
 #include "game/menu/menu_customization.h"
-#include "game/menu/menu_garage.h"
 #include "game/shell/coins.h"
 #include "game/shell/custom_analytics.h"
 #include "game/shell/memory_tiers.h"
