@@ -111,6 +111,8 @@ class RaceModeIGM : public engine::Component {
   float RaceTime() const { return raceTime_; }
   // The player's place now (1 = leading) among all cars of the race.
   int PlayerPosition() const;
+  // The same read from standings already taken this frame.
+  int PlayerPosition(const std::vector<engine::GameObject*>& standings) const;
   int CarsInRace() const;
   // Every car of the race, the player's first.
   std::vector<engine::GameObject*> RaceCars() const;
@@ -118,6 +120,7 @@ class RaceModeIGM : public engine::Component {
   std::vector<engine::GameObject*> Standings() const;
   // Seconds to the car ahead at the player's pace, 0 when leading.
   float GapAhead() const;
+  float GapAhead(const std::vector<engine::GameObject*>& standings) const;
 
   // ---- lifecycle -----------------------------------------------------------
   void Awake() override;

@@ -50,7 +50,10 @@ std::vector<GameObject*> RaceModeIGM::Standings() const {
 }
 
 int RaceModeIGM::PlayerPosition() const {
-  const auto order = Standings();
+  return PlayerPosition(Standings());
+}
+
+int RaceModeIGM::PlayerPosition(const std::vector<GameObject*>& order) const {
   const auto it = std::find(order.begin(), order.end(), Player.Get());
   return it == order.end() ? 0 : static_cast<int>(it - order.begin()) + 1;
 }
@@ -60,7 +63,10 @@ int RaceModeIGM::CarsInRace() const {
 }
 
 float RaceModeIGM::GapAhead() const {
-  const auto order = Standings();
+  return GapAhead(Standings());
+}
+
+float RaceModeIGM::GapAhead(const std::vector<GameObject*>& order) const {
   const auto it = std::find(order.begin(), order.end(), Player.Get());
   if (it == order.end() || it == order.begin()) return 0;
   const GameObject* ahead = *(it - 1);
