@@ -1,5 +1,7 @@
 // The race scene's screen: driving controls, timer, start lights, pause and
 // result panels, loading screens.
+#include <vector>
+
 #include "content/main_menu/menu_controls_panel.h"
 #include "content/main_menu/menu_widgets.h"
 #include "content/main_menu/pause_panel.h"
@@ -32,7 +34,9 @@ std::optional<RaceReadout> ReadRace() {
   const auto* progress = car ? car->GetComponent<game::RaceProgress>() : nullptr;
   if (!progress) return std::nullopt;
   RaceReadout r;
-  r.position = race->PlayerPosition();
+  // Both the place and the gap read one ordering of the field.
+  const std::vector<GameObject*> standings = race->Standings();
+  r.position = race->PlayerPosition(standings);
   r.cars = race->CarsInRace();
   r.checkpoints = static_cast<int>(progress->gates.size());
   r.laps = progress->laps;
@@ -40,7 +44,7 @@ std::optional<RaceReadout> ReadRace() {
   r.checkpoint =
       progress->CourseDone() ? r.checkpoints : progress->passed - (r.lap - 1) * r.checkpoints;
   r.time = race->RaceTime();
-  r.gapAhead = race->GapAhead();
+  r.gapAhead = race->GapAhead(standings);
   r.wrongWay = progress->wrongWay && race->released();
   const auto* watch = car->GetComponent<vehicle::StuckWatch>();
   r.stuck = watch && watch->stuck() && race->released() && !race->GameFinished;

@@ -1,6 +1,7 @@
 #include "game/shell/finish_order.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -26,14 +27,15 @@ std::vector<engine::GameObject*> FinishOrder::Standings(
   std::vector<engine::GameObject*> order;
   for (const auto& car : cars_)
     if (car) order.push_back(car.Get());
-  std::vector<engine::GameObject*> running;
+  // Each car's place along the course is read once, not at every comparison:
+  // reading it walks the car's components.
+  std::vector<std::pair<float, engine::GameObject*>> running;
   for (engine::GameObject* car : cars)
-    if (std::find(order.begin(), order.end(), car) == order.end()) running.push_back(car);
+    if (std::find(order.begin(), order.end(), car) == order.end())
+      running.emplace_back(along(car), car);
   std::stable_sort(running.begin(), running.end(),
-                   [&](const engine::GameObject* a, const engine::GameObject* b) {
-                     return along(a) > along(b);
-                   });
-  order.insert(order.end(), running.begin(), running.end());
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const auto& entry : running) order.push_back(entry.second);
   return order;
 }
 

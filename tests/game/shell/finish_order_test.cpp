@@ -34,4 +34,30 @@ TEST(FinishOrder, FinishersLeadInCrossingOrderAndASecondCrossingChangesNothing) 
   EXPECT_FALSE(finish.Has(&d));
 }
 
+TEST(FinishOrder, CarsLevelOnTheCourseKeepTheirOrderAndEachPlaceIsReadOnce) {
+  engine::Engine engine;
+  engine::Scene& scene = engine.Scenes().CreateScene("Race");
+  engine::GameObject& a = scene.CreateObject("A");
+  engine::GameObject& b = scene.CreateObject("B");
+  engine::GameObject& c = scene.CreateObject("C");
+  engine::GameObject& d = scene.CreateObject("D");
+  engine::GameObject& e = scene.CreateObject("E");
+  const std::map<const engine::GameObject*, float> along{
+      {&a, 20}, {&b, 35}, {&c, 20}, {&d, 35}, {&e, 20}};
+  std::map<const engine::GameObject*, int> reads;
+  const auto by = [&](const engine::GameObject* car) {
+    ++reads[car];
+    return along.at(car);
+  };
+
+  game::FinishOrder finish;
+  finish.Note(&e, 80);
+  EXPECT_EQ(finish.Standings({&a, &b, &c, &d, &e}, by),
+            (std::vector<engine::GameObject*>{&e, &b, &d, &a, &c}));
+  EXPECT_EQ(finish.Standings({&c, &d, &a, &b}, by),
+            (std::vector<engine::GameObject*>{&e, &d, &b, &c, &a}));
+  // Twice each over the two orderings; the finisher is never read.
+  EXPECT_EQ(reads, (std::map<const engine::GameObject*, int>{{&a, 2}, {&b, 2}, {&c, 2}, {&d, 2}}));
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/async_operation.h"
@@ -26,6 +28,7 @@ class VehicleCamera;
 namespace game {
 
 class LevelDataRaceModeScript;
+class RaceProgress;
 
 // The "SecondMode" scene's controller: level set-up, the fly-over and the
 // start lights, the timer, the finish and its rewards, the doubled reward,
@@ -111,6 +114,8 @@ class RaceModeIGM : public engine::Component {
   float RaceTime() const { return raceTime_; }
   // The player's place now (1 = leading) among all cars of the race.
   int PlayerPosition() const;
+  // The same read from standings already taken this frame.
+  int PlayerPosition(const std::vector<engine::GameObject*>& standings) const;
   int CarsInRace() const;
   // Every car of the race, the player's first.
   std::vector<engine::GameObject*> RaceCars() const;
@@ -118,6 +123,7 @@ class RaceModeIGM : public engine::Component {
   std::vector<engine::GameObject*> Standings() const;
   // Seconds to the car ahead at the player's pace, 0 when leading.
   float GapAhead() const;
+  float GapAhead(const std::vector<engine::GameObject*>& standings) const;
 
   // ---- lifecycle -----------------------------------------------------------
   void Awake() override;
@@ -199,6 +205,11 @@ class RaceModeIGM : public engine::Component {
   bool leaving_ = false;  // a way out has been taken
   float raceTime_ = 0;
   FinishOrder finish_;
+  // Each car's progress as last found, searched for again only once the
+  // hierarchy has changed: the standings read it every frame.
+  mutable std::vector<std::pair<const engine::GameObject*, const RaceProgress*>> progressOf_;
+  mutable uint64_t progressVersion_ = 0;
+  const RaceProgress* ProgressOf(const engine::GameObject* car) const;
   bool finishSeen_ = false;      // the player's first crossing decides
   bool levelCompleted_ = false;  // one win pays once
   bool startedUp_ = false;

@@ -19,11 +19,25 @@ constexpr const char* kRecordMode = "Race";
 // Slower than this the gap is measured at this pace (m/s).
 constexpr float kGapPace = 10;
 
-float AlongOf(const GameObject* car) {
-  const auto* p = car ? car->GetComponent<RaceProgress>() : nullptr;
-  return p ? p->Along() : -1.0f;
-}
 }  // namespace
+
+const RaceProgress* RaceModeIGM::ProgressOf(const GameObject* car) const {
+  if (!car) return nullptr;
+  const uint64_t version = GameObject::HierarchyVersion();
+  if (progressVersion_ != version) {
+    progressVersion_ = version;
+    progressOf_.clear();
+  }
+  for (auto& [known, progress] : progressOf_)
+    if (known == car) {
+      // Switched off for removal: the next one on the car, as a search would find.
+      if (progress && progress->destroyed()) progress = car->GetComponent<RaceProgress>();
+      return progress;
+    }
+  const RaceProgress* found = car->GetComponent<RaceProgress>();
+  progressOf_.emplace_back(car, found);
+  return found;
+}
 
 bool RaceModeIGM::StartHeld() const {
   // The level's own loading cover lifts after a second of the fly-over, long
@@ -46,11 +60,17 @@ std::vector<GameObject*> RaceModeIGM::RaceCars() const {
 }
 
 std::vector<GameObject*> RaceModeIGM::Standings() const {
-  return finish_.Standings(RaceCars(), AlongOf);
+  return finish_.Standings(RaceCars(), [this](const GameObject* car) {
+    const RaceProgress* p = ProgressOf(car);
+    return p ? p->Along() : -1.0f;
+  });
 }
 
 int RaceModeIGM::PlayerPosition() const {
-  const auto order = Standings();
+  return PlayerPosition(Standings());
+}
+
+int RaceModeIGM::PlayerPosition(const std::vector<GameObject*>& order) const {
   const auto it = std::find(order.begin(), order.end(), Player.Get());
   return it == order.end() ? 0 : static_cast<int>(it - order.begin()) + 1;
 }
@@ -60,7 +80,10 @@ int RaceModeIGM::CarsInRace() const {
 }
 
 float RaceModeIGM::GapAhead() const {
-  const auto order = Standings();
+  return GapAhead(Standings());
+}
+
+float RaceModeIGM::GapAhead(const std::vector<GameObject*>& order) const {
   const auto it = std::find(order.begin(), order.end(), Player.Get());
   if (it == order.end() || it == order.begin()) return 0;
   const GameObject* ahead = *(it - 1);
