@@ -125,6 +125,17 @@ Quaternion Transform::Rotation() const {
   return parent_ ? World().rotation : localRotation;
 }
 
+void Transform::GetPose(Vector3& position, Quaternion& rotation) const {
+  if (!parent_) {
+    position = localPosition;
+    rotation = localRotation;
+    return;
+  }
+  const WorldCache& w = World();
+  position = w.position;
+  rotation = w.rotation;
+}
+
 void Transform::SetRotation(const Quaternion& world) {
   const Transform* p = Parent();
   localRotation = p ? glm::normalize(glm::inverse(p->Rotation()) * world) : world;

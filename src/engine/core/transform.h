@@ -39,6 +39,8 @@ class Transform {
   static void Positions(std::span<const Transform* const> transforms, std::span<Vector3> out);
   void SetPosition(const Vector3& world);
   Quaternion Rotation() const;
+  // Position() and Rotation() for the price of one check.
+  void GetPose(Vector3& position, Quaternion& rotation) const;
   void SetRotation(const Quaternion& world);
   Vector3 EulerAngles() const;
   void SetEulerAngles(const Vector3& deg) { SetRotation(Euler(deg)); }

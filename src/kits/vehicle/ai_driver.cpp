@@ -54,9 +54,10 @@ void AIDriver::FixedUpdate() {
     c = {};
     return;
   }
-  const engine::Transform& t = car->transform();
-  const Vector3 position = t.Position();
-  const Vector3 forward = t.Forward();
+  Vector3 position;
+  engine::Quaternion rotation;
+  car->transform().GetPose(position, rotation);
+  const Vector3 forward = rotation * engine::kForward;
   const float speed = car->speed();
 
   Vector3 aim;
@@ -81,7 +82,7 @@ void AIDriver::FixedUpdate() {
     if (overtake) aim = passing_.Apply(*car, aim, engine::Time::fixedDeltaTime(), wanted);
   }
 
-  c.steer = driving_line::SteerToward(*car, aim);
+  c.steer = driving_line::SteerToward(*car, aim, position, rotation);
   wanted = driving_line::CorneringCap(wanted, maximumSpeed, c.steer);
   driving_line::Pedals(c, speed, wanted);
   c.handbrake = 0;

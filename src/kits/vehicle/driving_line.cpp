@@ -34,7 +34,12 @@ float ApproachSpeed(float targetKmh, float distance, float passRadius, float dec
 
 float SteerToward(const CarController& car, const Vector3& aim) {
   const engine::Transform& t = car.transform();
-  const Vector3 local = glm::inverse(t.Rotation()) * (aim - t.Position());
+  return SteerToward(car, aim, t.Position(), t.Rotation());
+}
+
+float SteerToward(const CarController& car, const Vector3& aim, const Vector3& position,
+                  const engine::Quaternion& rotation) {
+  const Vector3 local = glm::inverse(rotation) * (aim - position);
   const float angle = glm::degrees(std::atan2(local.x, std::max(local.z, 0.01f)));
   const float limit = std::max(car.SteerLimit(), 1.0f);
   return std::clamp(local.z > 0 ? angle / limit : (local.x >= 0 ? 1.0f : -1.0f), -1.0f, 1.0f);

@@ -111,8 +111,9 @@ TEST_F(TransformCacheTest, PrepareDrawEndsARunOfFramesAndNotEachStep) {
 
 }  // namespace
 
-// Several read at once give what each one's Position() gives on a twin read
-// alone, whether neighbours share a parent or not, and after any parent moved.
+// Several read at once, or a pose read whole, give what Position() and
+// Rotation() give on a twin read alone, whether neighbours share a parent or not, and after any
+// parent moved.
 TEST_F(TransformCacheTest, PositionsReadTogetherMatchEachRead) {
   struct Town {
     GameObject* root;
@@ -157,6 +158,11 @@ TEST_F(TransformCacheTest, PositionsReadTogetherMatchEachRead) {
       EXPECT_EQ(read[i].x, single.x) << "move " << m << ", transform " << i;
       EXPECT_EQ(read[i].y, single.y) << "move " << m << ", transform " << i;
       EXPECT_EQ(read[i].z, single.z) << "move " << m << ", transform " << i;
+      Vector3 position;
+      Quaternion rotation;
+      together.list[i]->GetPose(position, rotation);
+      const Quaternion turned = alone.list[i]->Rotation();
+      EXPECT_TRUE(position == single && rotation == turned) << "move " << m << ", pose " << i;
     }
   }
   Vector3 shorter[2] = {{-1, -1, -1}, {-1, -1, -1}};
