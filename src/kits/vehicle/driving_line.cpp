@@ -75,9 +75,11 @@ bool Overtake::Blocked(const Vector3& from, const Vector3& direction, float& spe
 }
 
 Vector3 Overtake::Apply(const CarController& car, const Vector3& aim, float dt, float& wantedKmh) {
-  const engine::Transform& t = car.transform();
-  const Vector3 forward = t.Forward(), right = t.Right();
-  const Vector3 nose = t.Position() + engine::kUp * 0.6f + forward * 2.8f;
+  Vector3 position;
+  engine::Quaternion rotation;
+  car.transform().GetPose(position, rotation);
+  const Vector3 forward = rotation * engine::kForward, right = rotation * engine::kRight;
+  const Vector3 nose = position + engine::kUp * 0.6f + forward * 2.8f;
   float aheadSpeed = 0, aheadDistance = 0;
   const Vector3 lane = nose + right * offset_;
   const bool blocked = car.speed() > 15 && Blocked(lane, forward, aheadSpeed, aheadDistance) &&
