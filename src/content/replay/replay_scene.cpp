@@ -1,5 +1,8 @@
 #include "content/replay/replay_scene.h"
 
+#include <memory>
+#include <unordered_map>
+
 #include "content/main_menu/menu_widgets.h"
 #include "content/stunt/stunt_loop_hold.h"
 #include "engine/core/log.h"
@@ -77,6 +80,31 @@ void BuildCamera(engine::Scene& scene, game::ReplayDirector& director) {
   cam.SetActive(false);
 }
 
+// Which bodies carry a car or a bike, each searched once per hierarchy
+// version.
+class VehicleBodies {
+ public:
+  bool Holds(const engine::Rigidbody& body) {
+    const uint64_t version = engine::GameObject::HierarchyVersion();
+    if (version != version_) {
+      vehicleOf_.clear();
+      version_ = version;
+    }
+    auto [at, added] = vehicleOf_.try_emplace(&body, nullptr);
+    // Switched off for removal: the next one on the body, as a search would find.
+    if (added || (at->second && at->second->destroyed())) at->second = Search(body);
+    return at->second != nullptr;
+  }
+
+ private:
+  static const engine::Component* Search(const engine::Rigidbody& body) {
+    if (const auto* car = body.GetComponent<vehicle::CarController>()) return car;
+    return body.GetComponent<bike::BikeController>();
+  }
+  uint64_t version_ = 0;
+  std::unordered_map<const engine::Rigidbody*, const engine::Component*> vehicleOf_;
+};
+
 }  // namespace
 
 game::ReplayDirector& PlaceReplay(engine::Scene& scene, ReplaySetup setup) {
@@ -97,12 +125,13 @@ game::ReplayDirector& PlaceReplay(engine::Scene& scene, ReplaySetup setup) {
       if (&car->gameObject() != player) out.push_back(&car->gameObject());
     return out;
   };
-  director.findBodies = [&e = engine::Engine::Current()] {
+  // Asked at every checkpoint: whether a body is a car or a bike is kept
+  // until the hierarchy changes.
+  director.findBodies = [&e = engine::Engine::Current(),
+                         vehicles = std::make_shared<VehicleBodies>()] {
     std::vector<engine::Rigidbody*> out;
     for (auto* body : e.FindObjectsOfType<engine::Rigidbody>())
-      if (!body->isKinematic() && !body->GetComponent<vehicle::CarController>() &&
-          !body->GetComponent<bike::BikeController>())
-        out.push_back(body);
+      if (!body->isKinematic() && !vehicles->Holds(*body)) out.push_back(body);
     return out;
   };
   director.onFileReplayEnd = [] { engine::Engine::Current().Scenes().LoadScene(kAfterFileReplay); };

@@ -1,5 +1,6 @@
 #include "engine/core/transform.h"
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -56,8 +57,11 @@ bool Transform::CacheHolds(const WorldCache& c, const Transform* parent,
 // The same arithmetic, in the same order, as walking the chain on each read,
 // so a cached value is bit for bit the one a fresh walk would give.
 const Transform::WorldCache& Transform::World() const {
+  return WorldUnder(parent_ ? &parent_->World() : nullptr);
+}
+
+const Transform::WorldCache& Transform::WorldUnder(const WorldCache* pw) const {
   const Transform* p = parent_;
-  const WorldCache* pw = p ? &p->World() : nullptr;
   const uint64_t parentStamp = pw ? pw->stamp : 0;
   WorldCache& c = world_;
   if (CacheHolds(c, p, parentStamp)) return c;
@@ -92,6 +96,26 @@ Vector3 Transform::Position() const {
   return parent_ ? World().position : localPosition;
 }
 
+// Nothing is written between the reads, so a parent checked for one child
+// still holds for the next.
+void Transform::Positions(std::span<const Transform* const> transforms, std::span<Vector3> out) {
+  const Transform* checked = nullptr;
+  const WorldCache* checkedWorld = nullptr;
+  const size_t n = std::min(transforms.size(), out.size());
+  for (size_t i = 0; i < n; ++i) {
+    const Transform& t = *transforms[i];
+    if (!t.parent_) {
+      out[i] = t.localPosition;
+      continue;
+    }
+    if (t.parent_ != checked) {
+      checked = t.parent_;
+      checkedWorld = &checked->World();
+    }
+    out[i] = t.WorldUnder(checkedWorld).position;
+  }
+}
+
 void Transform::SetPosition(const Vector3& world) {
   const Transform* p = Parent();
   localPosition = p ? p->InverseTransformPoint(world) : world;
@@ -99,6 +123,17 @@ void Transform::SetPosition(const Vector3& world) {
 
 Quaternion Transform::Rotation() const {
   return parent_ ? World().rotation : localRotation;
+}
+
+void Transform::GetPose(Vector3& position, Quaternion& rotation) const {
+  if (!parent_) {
+    position = localPosition;
+    rotation = localRotation;
+    return;
+  }
+  const WorldCache& w = World();
+  position = w.position;
+  rotation = w.rotation;
 }
 
 void Transform::SetRotation(const Quaternion& world) {

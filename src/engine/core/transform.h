@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "engine/core/math.h"
@@ -33,8 +34,13 @@ class Transform {
   Transform* Find(std::string_view path) const;
 
   Vector3 Position() const;
+  // Position() of each, into out (as many as both hold). Neighbours in the
+  // list with the same parent check that parent's chain once between them.
+  static void Positions(std::span<const Transform* const> transforms, std::span<Vector3> out);
   void SetPosition(const Vector3& world);
   Quaternion Rotation() const;
+  // Position() and Rotation() for the price of one check.
+  void GetPose(Vector3& position, Quaternion& rotation) const;
   void SetRotation(const Quaternion& world);
   Vector3 EulerAngles() const;
   void SetEulerAngles(const Vector3& deg) { SetRotation(Euler(deg)); }
@@ -82,6 +88,8 @@ class Transform {
     uint64_t inverseStamp = 0;
   };
   const WorldCache& World() const;
+  // World() with the parent's cache already checked (null without a parent).
+  const WorldCache& WorldUnder(const WorldCache* parentWorld) const;
   // The matrix of a cache World() has just checked, and of its parents.
   const Matrix4& MatrixOf(const WorldCache& c) const;
   bool CacheHolds(const WorldCache& c, const Transform* parent, uint64_t parentStamp) const;

@@ -250,8 +250,7 @@ void Rigidbody::ReadPose(Vector3& position, Quaternion& rotation) const {
     rotation = t.localRotation;
     return;
   }
-  position = t.Position();
-  rotation = t.Rotation();
+  t.GetPose(position, rotation);
 }
 
 bool Rigidbody::TransformMoved(Vector3& position, Quaternion& rotation) const {

@@ -1,7 +1,9 @@
 #include "kits/vehicle/ai_driver.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -52,9 +54,10 @@ void AIDriver::FixedUpdate() {
     c = {};
     return;
   }
-  const engine::Transform& t = car->transform();
-  const Vector3 position = t.Position();
-  const Vector3 forward = t.Forward();
+  Vector3 position;
+  engine::Quaternion rotation;
+  car->transform().GetPose(position, rotation);
+  const Vector3 forward = rotation * engine::kForward;
   const float speed = car->speed();
 
   Vector3 aim;
@@ -79,7 +82,7 @@ void AIDriver::FixedUpdate() {
     if (overtake) aim = passing_.Apply(*car, aim, engine::Time::fixedDeltaTime(), wanted);
   }
 
-  c.steer = driving_line::SteerToward(*car, aim);
+  c.steer = driving_line::SteerToward(*car, aim, position, rotation);
   wanted = driving_line::CorneringCap(wanted, maximumSpeed, c.steer);
   driving_line::Pedals(c, speed, wanted);
   c.handbrake = 0;
@@ -87,14 +90,20 @@ void AIDriver::FixedUpdate() {
 }
 
 // The current point (after moving past one just reached) and the few after
-// it, each position read once: steering and braking both plan from them.
+// it, each position read once: steering and braking both plan from them. The
+// points are read together, so their shared route is checked once.
 AIDriver::RouteAhead AIDriver::ReadAhead(const Vector3& position, const Vector3& forward) {
   const WaypointsContainer& route = *waypointsContainer;
   const auto& pts = route.waypoints();
   const int n = static_cast<int>(pts.size());
-  auto at = [&](int i) { return pts[static_cast<size_t>(route.Wrap(i))]->transform().Position(); };
-  const Vector3 current = at(currentWaypointIndex);
-  const bool passed = driving_line::Passed(current, position, forward, nextWaypointPassRadius);
+  const int reads = std::min(kLookAheadPoints + 1, n);
+  std::array<const engine::Transform*, kLookAheadPoints + 1> points{};
+  for (int k = 0; k < reads; ++k)
+    points[static_cast<size_t>(k)] =
+        &pts[static_cast<size_t>(route.Wrap(currentWaypointIndex + k))]->transform();
+  std::array<Vector3, kLookAheadPoints + 1> at{};
+  engine::Transform::Positions(std::span(points.data(), static_cast<size_t>(reads)), at);
+  const bool passed = driving_line::Passed(at[0], position, forward, nextWaypointPassRadius);
   if (passed) {
     ++currentWaypointIndex;
     if (currentWaypointIndex >= n) {
@@ -102,12 +111,14 @@ AIDriver::RouteAhead AIDriver::ReadAhead(const Vector3& position, const Vector3&
       ++lap;
     }
   }
+  const int skip = passed ? 1 : 0;
   RouteAhead ahead;
   ahead.count = std::min(kLookAheadPoints, n);
   for (int k = 0; k < ahead.count; ++k) {
     const Waypoint* w = pts[static_cast<size_t>(route.Wrap(currentWaypointIndex + k))];
     ahead.speed[static_cast<size_t>(k)] = w->targetSpeed;
-    ahead.at[static_cast<size_t>(k)] = k == 0 && !passed ? current : w->transform().Position();
+    // On a route shorter than the reads, the point after the last is the first.
+    ahead.at[static_cast<size_t>(k)] = at[static_cast<size_t>((k + skip) % reads)];
   }
   return ahead;
 }

@@ -34,7 +34,12 @@ float ApproachSpeed(float targetKmh, float distance, float passRadius, float dec
 
 float SteerToward(const CarController& car, const Vector3& aim) {
   const engine::Transform& t = car.transform();
-  const Vector3 local = glm::inverse(t.Rotation()) * (aim - t.Position());
+  return SteerToward(car, aim, t.Position(), t.Rotation());
+}
+
+float SteerToward(const CarController& car, const Vector3& aim, const Vector3& position,
+                  const engine::Quaternion& rotation) {
+  const Vector3 local = glm::inverse(rotation) * (aim - position);
   const float angle = glm::degrees(std::atan2(local.x, std::max(local.z, 0.01f)));
   const float limit = std::max(car.SteerLimit(), 1.0f);
   return std::clamp(local.z > 0 ? angle / limit : (local.x >= 0 ? 1.0f : -1.0f), -1.0f, 1.0f);
@@ -70,9 +75,11 @@ bool Overtake::Blocked(const Vector3& from, const Vector3& direction, float& spe
 }
 
 Vector3 Overtake::Apply(const CarController& car, const Vector3& aim, float dt, float& wantedKmh) {
-  const engine::Transform& t = car.transform();
-  const Vector3 forward = t.Forward(), right = t.Right();
-  const Vector3 nose = t.Position() + engine::kUp * 0.6f + forward * 2.8f;
+  Vector3 position;
+  engine::Quaternion rotation;
+  car.transform().GetPose(position, rotation);
+  const Vector3 forward = rotation * engine::kForward, right = rotation * engine::kRight;
+  const Vector3 nose = position + engine::kUp * 0.6f + forward * 2.8f;
   float aheadSpeed = 0, aheadDistance = 0;
   const Vector3 lane = nose + right * offset_;
   const bool blocked = car.speed() > 15 && Blocked(lane, forward, aheadSpeed, aheadDistance) &&

@@ -28,6 +28,9 @@ float ApproachSpeed(float targetKmh, float distance, float passRadius, float dec
 // Steering (-1..1) toward `aim`, in the car's own frame; behind the car it
 // turns fully the shorter way.
 float SteerToward(const CarController& car, const engine::Vector3& aim);
+// The same, from the car's world position and rotation read beforehand.
+float SteerToward(const CarController& car, const engine::Vector3& aim,
+                  const engine::Vector3& position, const engine::Quaternion& rotation);
 
 // Sharp turns want less speed whatever the route says.
 float CorneringCap(float wantedKmh, float maximumKmh, float steer);

@@ -14,7 +14,9 @@ TR_DEFINE_COMPONENT(ReplayRecorder) {}
 namespace {
 
 TrackPose PoseOf(const engine::GameObject& o) {
-  return {o.transform.Position(), o.transform.Rotation()};
+  TrackPose pose;
+  o.transform.GetPose(pose.position, pose.rotation);
+  return pose;
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // with nothing moved gives the same bits as working the chain out afresh.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/engine.h"
@@ -107,3 +110,62 @@ TEST_F(TransformCacheTest, PrepareDrawEndsARunOfFramesAndNotEachStep) {
 }
 
 }  // namespace
+
+// Several read at once, or a pose read whole, give what Position() and
+// Rotation() give on a twin read alone, whether neighbours share a parent or not, and after any
+// parent moved.
+TEST_F(TransformCacheTest, PositionsReadTogetherMatchEachRead) {
+  struct Town {
+    GameObject* root;
+    GameObject* route;
+    std::vector<const Transform*> list;
+  };
+  const auto build = [&](const char* name) {
+    Town town;
+    town.root = &scene.CreateObject(name);
+    town.root->transform.localPosition = {1, 2, 3};
+    town.root->transform.localRotation = Euler(10, 20, 30);
+    town.route = &town.root->AddChild("Route");
+    town.route->transform.localScale = {2, 2, 2};
+    for (int k = 0; k < 3; ++k)
+      town.route->AddChild("Point").transform.localPosition = {0.5f * k, 0.25f, -1.0f * k};
+    GameObject& loose = scene.CreateObject("Loose");
+    loose.transform.localPosition = {9, 8, 7};
+    const auto& points = town.route->Children();
+    town.list = {&points[0]->transform, &points[1]->transform,  &loose.transform,
+                 &points[2]->transform, &town.route->transform, &points[0]->transform,
+                 &town.root->transform};
+    return town;
+  };
+  Town together = build("Together"), alone = build("Alone");
+  const std::function<void(Town&)> moves[] = {
+      [](Town&) {},
+      [](Town& t) { t.root->transform.localRotation = Euler(0, 70, 5); },
+      [](Town& t) {
+        t.route->transform.localPosition = {3, -1, 2};
+      },
+      [](Town& t) {
+        t.route->Children()[1]->transform.localScale = {0.5f, 1, 1};
+      },
+  };
+  for (size_t m = 0; m < std::size(moves); ++m) {
+    moves[m](together);
+    moves[m](alone);
+    std::vector<Vector3> read(together.list.size());
+    Transform::Positions(together.list, read);
+    for (size_t i = 0; i < read.size(); ++i) {
+      const Vector3 single = alone.list[i]->Position();
+      EXPECT_EQ(read[i].x, single.x) << "move " << m << ", transform " << i;
+      EXPECT_EQ(read[i].y, single.y) << "move " << m << ", transform " << i;
+      EXPECT_EQ(read[i].z, single.z) << "move " << m << ", transform " << i;
+      Vector3 position;
+      Quaternion rotation;
+      together.list[i]->GetPose(position, rotation);
+      const Quaternion turned = alone.list[i]->Rotation();
+      EXPECT_TRUE(position == single && rotation == turned) << "move " << m << ", pose " << i;
+    }
+  }
+  Vector3 shorter[2] = {{-1, -1, -1}, {-1, -1, -1}};
+  Transform::Positions(together.list, shorter);  // only as many as the output holds
+  EXPECT_EQ(shorter[1].x, alone.list[1]->Position().x);
+}
