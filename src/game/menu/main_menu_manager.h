@@ -116,11 +116,13 @@ class MainMenuManager : public engine::Component {
   void ExitYesClick();
   void ExitNoClick(engine::GameObject* MainMenu);
 
+  // Logs and refuses an index outside a list that a saved value or a button
+  // chose; every panel controller of the menu checks its lists with it.
+  static bool InRange(int index, size_t size, const char* what);
+
  private:
   static void Show(const engine::Ref<engine::GameObject>& object, bool shown);
   static bool Active(const engine::Ref<engine::GameObject>& object);
-  // Logs and refuses an index outside a list that a saved value or a button chose.
-  static bool InRange(int index, size_t size, const char* what);
 
   // Life cycle.
   void WriteFirstRunDefaults();

@@ -33,14 +33,6 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-// Logs and refuses an index outside a list that a saved value or a button chose.
-bool InRange(int index, size_t size, const char* what) {
-  if (index >= 0 && static_cast<size_t>(index) < size) return true;
-  engine::Log::Errorf("MainMenuManager: {} {} does not exist (there are {}); skipped", what, index,
-                      size);
-  return false;
-}
-
 std::string WindowTintKey(int vehicle, int tint) {
   return keys::VehicleWindowColor(vehicle) + std::to_string(tint);
 }
@@ -118,7 +110,7 @@ bool MenuCustomization::BodyEntryOwned(int vehicle, int entry) {
 // ---- body -----------------------------------------------------------------------------
 
 bool MenuCustomization::ColorPresets(int vehicle, const char* what) const {
-  if (!InRange(vehicle, CarsMAterial.size(), what)) return false;
+  if (!MainMenuManager::InRange(vehicle, CarsMAterial.size(), what)) return false;
   return CarsMAterial[static_cast<size_t>(vehicle)] != nullptr;
 }
 
@@ -129,7 +121,7 @@ void MenuCustomization::ChangeColor(int colorIndex) {
                        MainMenuManager::kOwnPaintVehicle);
     return;
   }
-  if (!InRange(colorIndex, vehiclebodyTexture.size(), "body entry")) return;
+  if (!MainMenuManager::InRange(colorIndex, vehiclebodyTexture.size(), "body entry")) return;
   if (!ColorPresets(currentVehicle, "car body material")) return;
   engine::Material& body = *CarsMAterial[static_cast<size_t>(currentVehicle)];
   const BodyTexture& entry = vehiclebodyTexture[static_cast<size_t>(colorIndex)];
@@ -218,8 +210,8 @@ void MenuCustomization::LoadSavedLooks(int vehicle) {
 
 void MenuCustomization::WindowChangeColor(int windowcolorIndex) {
   const int currentVehicle = Vehicle();
-  if (!InRange(windowcolorIndex, WindowColors.size(), "window tint")) return;
-  if (InRange(currentVehicle, WindowCarsMAterial.size(), "car window material"))
+  if (!MainMenuManager::InRange(windowcolorIndex, WindowColors.size(), "window tint")) return;
+  if (MainMenuManager::InRange(currentVehicle, WindowCarsMAterial.size(), "car window material"))
     if (const auto& glass = WindowCarsMAterial[static_cast<size_t>(currentVehicle)])
       glass->SetColor(WindowColors[static_cast<size_t>(windowcolorIndex)]);
   currentwindowcolor = windowcolorIndex;
@@ -267,7 +259,7 @@ size_t MenuCustomization::TyreVariantCount() const {
 // The rims show the previewed variant at once; only an owned variant stays
 // the car's tyre, so a locked one can still be bought.
 void MenuCustomization::ChangeTyreTexture(int TyreTextureIndex) {
-  if (!InRange(TyreTextureIndex, TyreVariantCount(), "tyre variant")) return;
+  if (!MainMenuManager::InRange(TyreTextureIndex, TyreVariantCount(), "tyre variant")) return;
   const int currentVehicle = Vehicle();
   const std::string selection = keys::VehicleTyre(currentVehicle);
   const int saved = PlayerPrefs::GetInt(selection);

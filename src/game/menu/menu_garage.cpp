@@ -27,14 +27,6 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-// Logs and refuses an index outside a list that a saved value or a button chose.
-bool InRange(int index, size_t size, const char* what) {
-  if (index >= 0 && static_cast<size_t>(index) < size) return true;
-  engine::Log::Errorf("MainMenuManager: {} {} does not exist (there are {}); skipped", what, index,
-                      size);
-  return false;
-}
-
 }  // namespace
 
 TR_DEFINE_COMPONENT(MenuGarage) {
@@ -76,7 +68,7 @@ MainMenuManager* MenuGarage::Menu() {
 // ---- the car on show ---------------------------------------------------------------
 
 void MenuGarage::SpawnDisplayCar() {
-  if (!InRange(currentVehicle, PlayerVehicles.size(), "display car")) return;
+  if (!MainMenuManager::InRange(currentVehicle, PlayerVehicles.size(), "display car")) return;
   engine::Scene* scene = gameObject().scene();
   if (!scene) return;
   const engine::Vector3 position =
@@ -125,7 +117,8 @@ void MenuGarage::CheckVehicle() {
     Show(CarSelect_button_of_CarSelectPanel, false);
     Show(BuyBTN, true);
     Show(VideoBtn, true);
-    if (vehiclePrice && InRange(currentVehicle, CarUnlockingPoints.size(), "car price"))
+    if (vehiclePrice &&
+        MainMenuManager::InRange(currentVehicle, CarUnlockingPoints.size(), "car price"))
       vehiclePrice->SetText(
           std::to_string(CarUnlockingPoints[static_cast<size_t>(currentVehicle)]));
     Show(ColorSelectionPanel, false);
@@ -153,7 +146,7 @@ void MenuGarage::ShowPurchaseMessage(const char* text) {
 }
 
 void MenuGarage::BuyVehicle() {
-  if (!InRange(currentVehicle, CarUnlockingPoints.size(), "car price")) return;
+  if (!MainMenuManager::InRange(currentVehicle, CarUnlockingPoints.size(), "car price")) return;
   const int price = CarUnlockingPoints[static_cast<size_t>(currentVehicle)];
   if (CoinBalance() < price) {
     Show(BuyBTN, false);

@@ -40,14 +40,6 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-// Logs and refuses an index outside a list that a saved value chose.
-bool InRange(int index, size_t size, const char* what) {
-  if (index >= 0 && static_cast<size_t>(index) < size) return true;
-  engine::Log::Errorf("MainMenuManager: {} {} does not exist (there are {}); skipped", what, index,
-                      size);
-  return false;
-}
-
 void HideBoxBanner() {
   if (admanager::Instance) admanager::Instance->hideBoxBanner();
 }
@@ -154,7 +146,7 @@ void MenuModes::CheckLockLevels() {
   const int derby = PlayerPrefs::GetInt(keys::kUnlockedDerbyLevels);
   UnlockList(DerbyLevelBTNs, DerbyLocks, derby, "derby");
   if (derby < 2) return;
-  if (!InRange(derby, DerbyLevelBTNs.size(), "derby level button")) return;
+  if (!MainMenuManager::InRange(derby, DerbyLevelBTNs.size(), "derby level button")) return;
   if (const auto& button = DerbyLevelBTNs[static_cast<size_t>(derby)])
     if (auto* image = button->GetComponent<engine::Image>()) image->SetPicture(currentLevel);
 }
