@@ -4,13 +4,12 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/store/store.h"
+#include "game/shell/saved_bytes.h"
 
 namespace game {
 
@@ -26,62 +25,7 @@ constexpr uintmax_t kMostBytes = 64u << 20;
 
 }  // namespace
 
-uint32_t Crc32(std::string_view bytes) {
-  static const std::array<uint32_t, 256> table = [] {
-    std::array<uint32_t, 256> t{};
-    for (uint32_t i = 0; i < 256; ++i) {
-      uint32_t c = i;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[i] = c;
-    }
-    return t;
-  }();
-  uint32_t crc = 0xFFFFFFFFu;
-  for (const char ch : bytes) crc = table[(crc ^ static_cast<uint8_t>(ch)) & 0xFF] ^ (crc >> 8);
-  return crc ^ 0xFFFFFFFFu;
-}
-
 namespace {
-
-class Writer {
- public:
-  void U8(uint8_t v) { out_.push_back(static_cast<char>(v)); }
-  void U16(uint16_t v) {
-    U8(static_cast<uint8_t>(v));
-    U8(static_cast<uint8_t>(v >> 8));
-  }
-  void U32(uint32_t v) {
-    U16(static_cast<uint16_t>(v));
-    U16(static_cast<uint16_t>(v >> 16));
-  }
-  void F32(float v) { U32(std::bit_cast<uint32_t>(v)); }
-  void Raw(const char* p, size_t n) { out_.append(p, n); }
-  std::string& bytes() { return out_; }
-
- private:
-  std::string out_;
-};
-
-class Reader {
- public:
-  explicit Reader(std::string_view in) : in_(in) {}
-  bool Has(uint64_t n) const { return n <= left(); }
-  uint64_t left() const { return in_.size() - at_; }
-  uint8_t U8() { return static_cast<uint8_t>(in_[at_++]); }
-  uint16_t U16() {
-    const uint16_t lo = U8();
-    return static_cast<uint16_t>(lo | (U8() << 8));
-  }
-  uint32_t U32() {
-    const uint32_t lo = U16();
-    return lo | (static_cast<uint32_t>(U16()) << 16);
-  }
-  float F32() { return std::bit_cast<float>(U32()); }
-
- private:
-  std::string_view in_;
-  size_t at_ = 0;
-};
 
 std::array<float, kFields> Fields(const vehicle::VehicleControls& c) {
   return {c.throttle, c.brake, c.steer, c.handbrake, c.nitro};
@@ -105,8 +49,8 @@ bool Finite(const vehicle::TrackPose& p) {
 std::string EncodeGhost(const GhostRun& run) {
   static const vehicle::ControlsTrack kNone;
   const vehicle::ControlsTrack& t = run.track ? *run.track : kNone;
-  Writer w;
-  w.Raw(kMagic, 4);
+  ByteWriter w;
+  w.Raw({kMagic, 4});
   w.U16(kGhostVersion);
   w.U16(static_cast<uint16_t>(t.poseEvery));
   w.F32(run.seconds);
@@ -141,11 +85,11 @@ std::optional<GhostRun> DecodeGhost(std::string_view bytes, std::string& error) 
     return std::nullopt;
   }
   const std::string_view body = bytes.substr(0, bytes.size() - 4);
-  if (Reader(bytes.substr(body.size())).U32() != Crc32(body)) {
+  if (ByteReader(bytes.substr(body.size())).U32() != Crc32(body)) {
     error = "checksum does not match (damaged)";
     return std::nullopt;
   }
-  Reader r(body.substr(4));
+  ByteReader r(body.substr(4));
   const int version = r.U16();
   if (version != kGhostVersion) {
     error = fmt::format("version {}, this game reads {}", version, kGhostVersion);
@@ -213,21 +157,8 @@ bool SaveGhost(const char* mode, int level, const GhostRun& run) {
                           level);
     return false;
   }
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  const std::filesystem::path temp = file.string() + ".new";
-  const std::string bytes = EncodeGhost(run);
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-      engine::Log::Errorf("Ghost {}: cannot be written", temp.string());
-      return false;
-    }
-  }
-  std::filesystem::rename(temp, file, ec);
-  if (ec) {
-    engine::Log::Errorf("Ghost {}: {}", file.string(), ec.message());
+  if (const auto error = WriteWholeFile(file, EncodeGhost(run))) {
+    engine::Log::Errorf("Ghost {}: {}", file.string(), *error);
     return false;
   }
   return true;
@@ -236,21 +167,13 @@ bool SaveGhost(const char* mode, int level, const GhostRun& run) {
 std::optional<GhostRun> LoadGhostFile(const std::filesystem::path& file) {
   std::error_code ec;
   if (file.empty() || !std::filesystem::exists(file, ec)) return std::nullopt;
-  const uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec || size > kMostBytes) {
-    engine::Log::Warningf("Ghost {}: ignored, {}", file.string(),
-                          ec ? ec.message() : "far too large");
-    return std::nullopt;
-  }
-  std::string bytes(static_cast<size_t>(size), '\0');
-  std::ifstream in(file, std::ios::binary);
-  in.read(bytes.data(), static_cast<std::streamsize>(size));
-  if (!in) {
-    engine::Log::Warningf("Ghost {}: ignored, cannot be read", file.string());
-    return std::nullopt;
-  }
   std::string error;
-  auto run = DecodeGhost(bytes, error);
+  const std::optional<std::string> bytes = ReadWholeFile(file, kMostBytes, error);
+  if (!bytes) {
+    engine::Log::Warningf("Ghost {}: ignored, {}", file.string(), error);
+    return std::nullopt;
+  }
+  auto run = DecodeGhost(*bytes, error);
   if (!run) engine::Log::Warningf("Ghost {}: ignored, {}", file.string(), error);
   return run;
 }

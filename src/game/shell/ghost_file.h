@@ -22,9 +22,6 @@ struct GhostRun {
 // and a CRC-32 of everything before it. Little-endian throughout.
 inline constexpr int kGhostVersion = 1;
 
-// The checksum ghost and replay files end with.
-uint32_t Crc32(std::string_view bytes);
-
 std::string EncodeGhost(const GhostRun& run);
 // The run, or nothing with the reason in `error` (damaged, cut short, from
 // another version, absurd figures).

@@ -2,17 +2,15 @@
 
 #include <fmt/format.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/store/store.h"
 #include "game/shell/ghost_file.h"
+#include "game/shell/saved_bytes.h"
 
 namespace game {
 
@@ -25,84 +23,10 @@ constexpr uint32_t kMostOthers = 256;
 constexpr uint32_t kMostSettings = 64;
 constexpr uintmax_t kMostBytes = 64u << 20;
 
-class Writer {
- public:
-  void U8(uint8_t v) { out_.push_back(static_cast<char>(v)); }
-  void U16(uint16_t v) {
-    U8(static_cast<uint8_t>(v));
-    U8(static_cast<uint8_t>(v >> 8));
-  }
-  void U32(uint32_t v) {
-    U16(static_cast<uint16_t>(v));
-    U16(static_cast<uint16_t>(v >> 16));
-  }
-  void F32(float v) { U32(std::bit_cast<uint32_t>(v)); }
-  void Str(const std::string& s) {
-    U16(static_cast<uint16_t>(std::min<size_t>(s.size(), 0xFFFF)));
-    out_.append(s.data(), std::min<size_t>(s.size(), 0xFFFF));
-  }
-  void Pose(const vehicle::TrackPose& p) {
-    for (int k = 0; k < 3; ++k) F32(p.position[k]);
-    for (int k = 0; k < 4; ++k) F32(p.rotation[k]);
-  }
-  std::string& bytes() { return out_; }
-
- private:
-  std::string out_;
-};
-
-class Reader {
- public:
-  explicit Reader(std::string_view in) : in_(in) {}
-  bool ok() const { return ok_; }
-  size_t left() const { return in_.size() - at_; }
-  uint8_t U8() {
-    if (at_ >= in_.size()) {
-      ok_ = false;
-      return 0;
-    }
-    return static_cast<uint8_t>(in_[at_++]);
-  }
-  uint16_t U16() {
-    const uint16_t lo = U8();
-    return static_cast<uint16_t>(lo | (U8() << 8));
-  }
-  uint32_t U32() {
-    const uint32_t lo = U16();
-    return lo | (static_cast<uint32_t>(U16()) << 16);
-  }
-  float F32() {
-    const float f = std::bit_cast<float>(U32());
-    if (!std::isfinite(f)) ok_ = false;
-    return f;
-  }
-  std::string Str() {
-    const size_t n = U16();
-    if (n > left()) {
-      ok_ = false;
-      return {};
-    }
-    std::string s(in_.substr(at_, n));
-    at_ += n;
-    return s;
-  }
-  vehicle::TrackPose Pose() {
-    vehicle::TrackPose p;
-    for (int k = 0; k < 3; ++k) p.position[k] = F32();
-    for (int k = 0; k < 4; ++k) p.rotation[k] = F32();
-    return p;
-  }
-
- private:
-  std::string_view in_;
-  size_t at_ = 0;
-  bool ok_ = true;
-};
-
 }  // namespace
 
 std::string EncodeReplay(const ReplayFile& file) {
-  Writer w;
+  ByteWriter w;
   w.bytes().append(kMagic, 4);
   w.U16(kReplayVersion);
   w.Str(file.scene);
@@ -141,12 +65,12 @@ std::optional<ReplayFile> DecodeReplay(std::string_view bytes, std::string& erro
     return std::nullopt;
   }
   const std::string_view body = bytes.substr(0, bytes.size() - 4);
-  Reader tail(bytes.substr(bytes.size() - 4));
+  ByteReader tail(bytes.substr(bytes.size() - 4));
   if (tail.U32() != Crc32(body)) {
     error = "damaged (checksum)";
     return std::nullopt;
   }
-  Reader r(body.substr(4));
+  ByteReader r(body.substr(4));
   const int version = r.U16();
   if (version != kReplayVersion) {
     error = fmt::format("version {} (this game reads {})", version, kReplayVersion);
@@ -228,40 +152,18 @@ std::filesystem::path LastReplayPath() {
 }
 
 bool SaveReplay(const std::filesystem::path& file, const ReplayFile& replay) {
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  const std::filesystem::path temp = file.string() + ".new";
-  const std::string bytes = EncodeReplay(replay);
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-      engine::Log::Errorf("Replay {}: could not be written", temp.string());
-      return false;
-    }
-  }
-  std::filesystem::rename(temp, file, ec);
-  if (ec) {
-    engine::Log::Errorf("Replay {}: could not be saved ({})", file.string(), ec.message());
+  if (const auto error = WriteWholeFile(file, EncodeReplay(replay))) {
+    engine::Log::Errorf("Replay {}: could not be saved ({})", file.string(), *error);
     return false;
   }
   return true;
 }
 
 std::optional<ReplayFile> LoadReplayFile(const std::filesystem::path& file) {
-  std::error_code ec;
-  const uintmax_t size = std::filesystem::file_size(file, ec);
   std::string error;
   std::optional<ReplayFile> replay;
-  if (ec) {
-    error = "no such file";
-  } else if (size > kMostBytes) {
-    error = "far too large";
-  } else {
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    replay = DecodeReplay(bytes, error);
-  }
+  if (const std::optional<std::string> bytes = ReadWholeFile(file, kMostBytes, error))
+    replay = DecodeReplay(*bytes, error);
   if (!replay) engine::Log::Errorf("Replay {}: refused, {}", file.string(), error);
   return replay;
 }

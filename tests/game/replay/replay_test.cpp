@@ -24,6 +24,7 @@
 #include "game/shell/ghost_file.h"
 #include "game/shell/replay_director.h"
 #include "game/shell/replay_file.h"
+#include "game/shell/saved_bytes.h"
 #include "kits/vehicle/autopilot.h"
 #include "kits/vehicle/car_controller.h"
 
